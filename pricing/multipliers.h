@@ -1,0 +1,40 @@
+// The program-wide table of the nine price multipliers and its settings file.
+#pragma once
+
+#include "pricing/io_error.h"
+
+namespace pricing {
+
+// Nine binary64 factors: one per player-status position, one per reason position.
+// In the settings file they are stored in this order, status first.
+struct MultiplierTable {
+    double StatusMultiplier[5];
+    double ReasonMultiplier[4];
+};
+
+inline constexpr int StatusCount = 5;
+inline constexpr int ReasonCount = 4;
+inline constexpr int MultiplierCount = StatusCount + ReasonCount;
+
+// The one table of the whole run. All zeros until loaded or reset to the defaults.
+extern MultiplierTable PriceMultipliers;
+
+// The built-in defaults, each the binary64 nearest to its decimal.
+extern const MultiplierTable DefaultMultipliers;
+
+// Entry k of a table in file order (0..4 status, 5..8 reason).
+double& MultiplierEntry(MultiplierTable& table, int k);
+double MultiplierEntry(const MultiplierTable& table, int k);
+
+// Name of the settings file, resolved against the working directory.
+inline constexpr const char* SettingsFileName = "setting.dat";
+
+// Fills PriceMultipliers from the settings file, record by record. On the first failing
+// step raises IOError; entries read before it keep their new values.
+void LoadMultipliers();
+
+// Replaces the settings file with the defaults and makes them the table's contents.
+// The old file stays whole until the new one is complete on disk.
+void WriteDefaultMultipliers();
+
+} // namespace pricing
