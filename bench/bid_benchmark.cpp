@@ -19,13 +19,15 @@ struct Input {
 
 // Values a user types (up to a few hundred thousand, either sign) and every pair of list
 // positions; enough of them that the branch predictor cannot learn the sequence.
+constexpr std::size_t InputCount = 4096; // a power of two: the index wraps with a mask
+
 const std::vector<Input>& Inputs() {
     static const std::vector<Input> inputs = [] {
         std::mt19937 random(20240501);
         std::uniform_int_distribution<std::int32_t> value(-300000, 300000);
         std::uniform_int_distribution<std::int32_t> status(0, pricing::StatusCount - 1);
         std::uniform_int_distribution<std::int32_t> reason(0, pricing::ReasonCount - 1);
-        std::vector<Input> v(4096);
+        std::vector<Input> v(InputCount);
         for (Input& in : v) {
             in = {value(random), status(random), reason(random)};
         }
@@ -42,7 +44,7 @@ void RunBids(benchmark::State& state) {
     for (auto _ : state) {
         const Input& in = inputs[i];
         benchmark::DoNotOptimize(Bid(in.value, in.status, in.reason));
-        i = (i + 1) % inputs.size();
+        i = (i + 1) & (InputCount - 1);
     }
     state.SetItemsProcessed(state.iterations());
 }
