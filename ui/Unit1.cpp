@@ -1,0 +1,216 @@
+#include "ui/Unit1.h"
+
+#include "pricing/bid.h"
+#include "pricing/multipliers.h"
+#include "ui/bidquill_application.h"
+#include "ui/note_text.h"
+#include "ui/spin_field.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QWindow>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <functional>
+
+using bidquill::TBidquillApplication;
+using bidquill::TSpinField;
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// Sizes below are for 96 pixels per inch.
+constexpr int ClientWidth = 364;
+constexpr int ClientHeight = 317;
+constexpr int OuterWidth = 372;
+constexpr int OuterHeight = 344;
+
+template <class Widget> Widget* Named(Widget* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), spe_NewBid(Named(new TSpinField(this), "spe_NewBid")),
+      spe_Value(Named(new TSpinField(this), "spe_Value")),
+      spe_Bid(Named(new TSpinField(this), "spe_Bid")),
+      cbx_reseon(Named(new QComboBox(this), "cbx_reseon")),
+      cbx_status(Named(new QComboBox(this), "cbx_status")),
+      Label1(Named(new QLabel(QStringLiteral("all values *1000"), this), "Label1")),
+      Label2(Named(new QLabel(QStringLiteral("Bid to make"), this), "Label2")),
+      Label3(Named(new QLabel(QStringLiteral("Reason"), this), "Label3")),
+      Label4(Named(new QLabel(QStringLiteral("Player status"), this), "Label4")),
+      Label5(Named(new QLabel(QStringLiteral("Bid made"), this), "Label5")),
+      Label6(Named(new QLabel(QStringLiteral("Value"), this), "Label6")),
+      Button1(Named(new QPushButton(QStringLiteral("Calculate"), this), "Button1")),
+      Button2(Named(new QPushButton(QStringLiteral("Button2"), this), "Button2")),
+      Memo1(Named(new QPlainTextEdit(this), "Memo1")) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Bidquill"));
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    face.setColor(QPalette::Base, face.color(QPalette::Button));
+    setPalette(face);
+    setAutoFillBackground(true);
+
+    cbx_status->addItems({QStringLiteral("Indispensable"),
+                          QStringLiteral("Valuable Member of Squad"),
+                          QStringLiteral("Important 1st Team Player"),
+                          QStringLiteral("Hot Prospect for the future"), QStringLiteral("none")});
+    cbx_reseon->addItems({QStringLiteral("Recently Bought by the club"),
+                          QStringLiteral("You are a rival club"),
+                          QStringLiteral("You are in the same division"), QStringLiteral("none")});
+    for (QComboBox* list : {cbx_status, cbx_reseon})
+        list->setCurrentIndex(-1);
+
+    Memo1->document()->setDocumentMargin(2);
+    Memo1->setPlainText(bidquill::NoteText());
+    Memo1->setReadOnly(true);
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Memo1->setFocusPolicy(Qt::StrongFocus);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    const std::pair<QLabel*, QWidget*> named[] = {{Label6, spe_Value},
+                                                  {Label5, spe_Bid},
+                                                  {Label4, cbx_status},
+                                                  {Label3, cbx_reseon},
+                                                  {Label2, spe_NewBid}};
+    for (const auto& [label, field] : named) {
+        label->setBuddy(field);
+        field->setAccessibleName(label->text());
+    }
+
+    Button2->hide();
+
+    setTabOrder(spe_Value, spe_Bid);
+    setTabOrder(spe_Bid, cbx_status);
+    setTabOrder(cbx_status, cbx_reseon);
+    setTabOrder(cbx_reseon, Button1);
+    setTabOrder(Button1, spe_NewBid);
+    setTabOrder(spe_NewBid, Button2);
+    setTabOrder(Button2, Memo1);
+
+    Layout();
+    ConnectHandlers();
+    Run(&TForm1::FormCreate);
+}
+
+void TForm1::Layout() {
+    const double scale = logicalDpiY() / 96.0;
+    const auto px = [scale](int length) { return static_cast<int>(std::lround(length * scale)); };
+    const auto place = [&](QWidget* widget, int left, int top, int width, int height) {
+        widget->setGeometry(px(left), px(top), px(width), px(height));
+    };
+    // Labels grow to fit their text: right-aligned ones to the left, keeping their right edge.
+    const auto placeLabel = [&](QLabel* label, int left, int top, int width, int height) {
+        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        const int fitted = std::max(px(width), needed);
+        if (label->alignment() & Qt::AlignRight)
+            label->setGeometry(px(left + width) - fitted, px(top), fitted, px(height));
+        else
+            label->setGeometry(px(left), px(top), fitted, px(height));
+    };
+
+    for (QLabel* label : {Label2, Label3, Label4, Label5, Label6})
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    place(Memo1, 16, 0, 329, 145);
+    placeLabel(Label6, 78, 152, 27, 13);
+    place(spe_Value, 112, 152, 89, 22);
+    placeLabel(Label1, 208, 152, 75, 13);
+    placeLabel(Label5, 61, 176, 44, 13);
+    place(spe_Bid, 112, 176, 89, 22);
+    place(Button2, 280, 176, 75, 25);
+    placeLabel(Label4, 45, 200, 60, 13);
+    place(cbx_status, 112, 200, 153, 21);
+    placeLabel(Label3, 68, 224, 37, 13);
+    place(cbx_reseon, 112, 224, 153, 21);
+    place(Button1, 112, 248, 89, 17);
+    placeLabel(Label2, 49, 272, 56, 13);
+    place(spe_NewBid, 112, 272, 89, 22);
+
+    FitNote();
+
+    move(192, 107);
+    resize(px(ClientWidth), px(ClientHeight));
+}
+
+// The note keeps the window's font where the whole of it fits; with a wider face than the
+// one the window was drawn for, it is set just small enough to show without scrolling.
+void TForm1::FitNote() {
+    const QRect area = Memo1->contentsRect();
+    const int margins = 2 * static_cast<int>(std::ceil(Memo1->document()->documentMargin()));
+    const int width = area.width() - margins;
+    const int height = area.height() - margins;
+    const QStringList lines = Memo1->toPlainText().split(u'\n');
+    const auto fits = [&](const QFont& font) {
+        const QFontMetrics metrics(font);
+        int needed = 0;
+        for (const QString& line : lines)
+            needed += metrics
+                          .boundingRect(QRect(0, 0, width, INT_MAX), Qt::TextWordWrap,
+                                        line.isEmpty() ? QStringLiteral(" ") : line)
+                          .height();
+        return needed <= height;
+    };
+    QFont noteFont = Memo1->font();
+    constexpr double SmallestSize = 6.0;
+    while (!fits(noteFont) && noteFont.pointSizeF() - 0.5 >= SmallestSize)
+        noteFont.setPointSizeF(noteFont.pointSizeF() - 0.5);
+    Memo1->setFont(noteFont);
+}
+
+// On its first showing the window takes the outer size, where the window system tells the
+// frame; without a frame the client size stands.
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (sized_to_frame_ || !windowHandle())
+        return;
+    sized_to_frame_ = true;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull())
+        return;
+    const double scale = logicalDpiY() / 96.0;
+    resize(static_cast<int>(std::lround(OuterWidth * scale)) - frame.left() - frame.right(),
+           static_cast<int>(std::lround(OuterHeight * scale)) - frame.top() - frame.bottom());
+}
+
+void TForm1::ConnectHandlers() {
+    connect(Button1, &QPushButton::clicked, this, [this] { Run(&TForm1::Button1Click); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Run(&TForm1::Button2Click); });
+}
+
+void TForm1::Run(void (TForm1::*handler)()) {
+    TBidquillApplication::Instance().Guarded(std::bind_front(handler, this));
+}
+
+void TForm1::FormCreate() {
+    pricing::LoadMultipliers();
+    const QStringList& arguments = TBidquillApplication::Instance().Arguments();
+    if (!arguments.isEmpty() && arguments.front() == QLatin1String("debug"))
+        Button2->show();
+}
+
+void TForm1::Button1Click() {
+    const int status = cbx_status->currentIndex();
+    const int reason = cbx_reseon->currentIndex();
+    const std::int32_t value = spe_Value->CheckedValue();
+    spe_NewBid->SetValue(pricing::CalculateBid(value, status, reason));
+}
+
+void TForm1::Button2Click() {
+    pricing::WriteDefaultMultipliers();
+}

@@ -1,0 +1,58 @@
+// The main window: the note, the inputs, the result field and the maintenance button.
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace bidquill {
+class TSpinField;
+}
+
+// Holds its controls only; every figure is read from a control when needed and the
+// multipliers stay in the pricing core.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    bidquill::TSpinField* spe_NewBid;
+    bidquill::TSpinField* spe_Value;
+    bidquill::TSpinField* spe_Bid;
+    QComboBox* cbx_reseon;
+    QComboBox* cbx_status;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLabel* Label6;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPlainTextEdit* Memo1;
+
+    // "Calculate": the bid for the value and the two list positions into spe_NewBid.
+    void Button1Click();
+    // The maintenance button: rewrites the settings file with the default multipliers.
+    void Button2Click();
+    // Runs while the window is created, before it is first shown.
+    void FormCreate();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void Layout();
+    void FitNote();
+    void ConnectHandlers();
+    void Run(void (TForm1::*handler)());
+
+    bool sized_to_frame_ = false;
+};
+
+// The program's one window, set by main while the message loop runs.
+extern TForm1* Form1;

@@ -1,0 +1,87 @@
+#include "ui/bidquill_application.h"
+
+#include <QFileInfo>
+#include <QFont>
+#include <QMessageBox>
+
+namespace bidquill {
+
+namespace {
+
+TBidquillApplication::ErrorBox& ErrorBoxSeam() {
+    static TBidquillApplication::ErrorBox box;
+    return box;
+}
+
+TBidquillApplication::Beeper& BeeperSeam() {
+    static TBidquillApplication::Beeper beeper;
+    return beeper;
+}
+
+void ShowErrorBox(const QString& caption, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+} // namespace
+
+detail::TypedArguments::TypedArguments(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        typed << QString::fromLocal8Bit(argv[i]);
+}
+
+TBidquillApplication::TBidquillApplication(int& argc, char** argv)
+    : detail::TypedArguments(argc, argv), QApplication(argc, argv),
+      title_(TitleFromExecutable(applicationFilePath())) {
+    // The window is drawn for "MS Sans Serif"; where it is absent, faces of the same widths
+    // come first, then whatever sans serif the system offers.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+                                QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+}
+
+TBidquillApplication& TBidquillApplication::Instance() {
+    return *static_cast<TBidquillApplication*>(QCoreApplication::instance());
+}
+
+QString TBidquillApplication::TitleFromExecutable(const QString& path) {
+    QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.indexOf(u'.');
+    if (dot >= 0)
+        name.truncate(dot);
+    if (name.isEmpty())
+        return name;
+    return name.left(1) + name.mid(1).toLower();
+}
+
+QString TBidquillApplication::ReportText(const QString& message) {
+    if (!message.isEmpty() && message.back() > u'.')
+        return message + u'.';
+    return message;
+}
+
+void TBidquillApplication::ReportError(const std::exception& error) {
+    const QString text = ReportText(QString::fromUtf8(error.what()));
+    if (ErrorBoxSeam())
+        ErrorBoxSeam()(title_, text);
+    else
+        ShowErrorBox(title_, text);
+}
+
+void TBidquillApplication::Beep() {
+    if (BeeperSeam())
+        BeeperSeam()();
+    else
+        QApplication::beep();
+}
+
+void TBidquillApplication::SetErrorBox(ErrorBox box) {
+    ErrorBoxSeam() = std::move(box);
+}
+
+void TBidquillApplication::SetBeeper(Beeper beeper) {
+    BeeperSeam() = std::move(beeper);
+}
+
+} // namespace bidquill

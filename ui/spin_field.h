@@ -1,0 +1,38 @@
+// An integer field with up and down arrows over the whole 32-bit range.
+#pragma once
+
+#include <QAbstractSpinBox>
+
+#include <cstdint>
+
+namespace bidquill {
+
+// Typing is limited to digits, "+", "-" and the decimal separator; other printable keys and
+// Enter are refused with a beep. Pasted text is taken as it is and stays on screen as typed;
+// only reading the value interprets it.
+class TSpinField : public QAbstractSpinBox {
+    Q_OBJECT
+
+  public:
+    explicit TSpinField(QWidget* parent = nullptr);
+
+    // The text read as a whole number; 0 for text that is no whole number.
+    std::int32_t Value() const;
+    // The text read as a whole number; 0 for empty text. Raises InvalidWholeNumber for
+    // other text.
+    std::int32_t CheckedValue() const;
+    // Writes the value as plain decimal digits, with a minus sign when negative.
+    void SetValue(std::int32_t value);
+
+    void stepBy(int steps) override;
+    QValidator::State validate(QString& input, int& pos) const override;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    StepEnabled stepEnabled() const override;
+
+  private:
+    bool MayBeTyped(const QString& typed) const;
+};
+
+} // namespace bidquill
