@@ -1,0 +1,549 @@
+// The main window driven as a user drives it, on real settings files in a fresh directory.
+#include "pricing/multipliers.h"
+#include "ui/Unit1.h"
+#include "ui/spin_field.h"
+#include "window_test_main.h"
+
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+using bidquill::TBidquillApplication;
+using bidquill::TSpinField;
+
+namespace {
+
+// The nine factors in file order: five status, four reason.
+using Factors = QList<double>;
+const Factors Defaults = {3.46, 3.15, 3.22, 1.78, 1.0, 2.25, 1.68, 1.45, 1.0};
+const Factors AllTwo(9, 2.0);
+
+QByteArray SettingsBytes(const Factors& factors) {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.setFloatingPointPrecision(QDataStream::DoublePrecision);
+    for (double factor : factors)
+        out << factor;
+    return bytes;
+}
+
+void WriteSettings(const QByteArray& bytes) {
+    QFile file(QStringLiteral("setting.dat"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray ReadSettings() {
+    QFile file(QStringLiteral("setting.dat"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QStringList StatusEntries = {"Indispensable", "Valuable Member of Squad",
+                                   "Important 1st Team Player", "Hot Prospect for the future",
+                                   "none"};
+const QStringList ReasonEntries = {"Recently Bought by the club", "You are a rival club",
+                                   "You are in the same division", "none"};
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString home_;
+    std::unique_ptr<TForm1> form_;
+
+    struct Box {
+        QString caption;
+        QString text;
+        bool windowShown;
+    };
+    QList<Box> boxes_;
+
+    // Creates the window as start-up does and shows it.
+    void Open(const QStringList& arguments = {}) {
+        TBidquillApplication::Instance().SetArguments(arguments);
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+
+    // Chooses a list entry the way a user does: open the list, click the entry.
+    void Choose(QComboBox* list, int position) {
+        if (position < 0)
+            return;
+        list->showPopup();
+        QAbstractItemView* view = list->view();
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        const QRect entry = view->visualRect(view->model()->index(position, 0));
+        QTest::mouseMove(view->viewport(), entry.center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
+        QTRY_VERIFY(!view->isVisible());
+        QCOMPARE(list->currentIndex(), position);
+    }
+
+    // Types text the keys let through, pastes any other.
+    void Enter(TSpinField* field, const QString& text) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        static const QRegularExpression typeable(QStringLiteral("^[-+0-9.]*$"));
+        if (typeable.match(text).hasMatch()) {
+            QTest::keyClicks(field, text);
+        } else {
+            QApplication::clipboard()->setText(text);
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(field->text(), text);
+    }
+
+    void Calculate() { QTest::mouseClick(form_->Button1, Qt::LeftButton); }
+
+    void Select(int status, int reason) {
+        Choose(form_->cbx_status, status);
+        Choose(form_->cbx_reseon, reason);
+    }
+
+  private slots:
+    void init() {
+        home_ = QDir::currentPath();
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        QVERIFY(QDir::setCurrent(dir_->path()));
+        boxes_.clear();
+        // As in a fresh process: nothing loaded yet.
+        pricing::PriceMultipliers = {};
+        TBidquillApplication::SetErrorBox([this](const QString& caption, const QString& text) {
+            bool shown = false;
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                shown = shown || (qobject_cast<TForm1*>(widget) && widget->isVisible());
+            boxes_.append({caption, text, shown});
+        });
+    }
+
+    void cleanup() {
+        form_.reset();
+        QVERIFY(QDir::setCurrent(home_));
+        dir_.reset();
+    }
+
+    void calculates_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<QString>("bid");
+        QTest::newRow("100 Indispensable none") << "100" << 0 << 3 << "345";
+        QTest::newRow("negative value") << "-100" << 0 << 3 << "-345";
+        QTest::newRow("both factors") << "7" << 0 << 0 << "54";
+        QTest::newRow("hexadecimal pasted") << "$64" << 0 << 3 << "345";
+        QTest::newRow("leading blanks pasted") << "  100" << 0 << 3 << "345";
+        QTest::newRow("empty counts as 0") << "" << 0 << 0 << "0";
+    }
+
+    void calculates() {
+        QFETCH(QString, value);
+        QFETCH(int, status);
+        QFETCH(int, reason);
+        QFETCH(QString, bid);
+        WriteSettings(SettingsBytes(Defaults));
+        Open();
+        Enter(form_->spe_Value, value);
+        Select(status, reason);
+        Calculate();
+        QCOMPARE(form_->spe_NewBid->text(), bid);
+        QCOMPARE(form_->spe_Value->text(), value);
+        QVERIFY(boxes_.isEmpty());
+    }
+
+    // Every failing "Calculate" shows its message and leaves the result as it was.
+    void calculateErrors_data() {
+        QTest::addColumn<Factors>("factors");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<QString>("text");
+        const double infinity = std::numeric_limits<double>::infinity();
+        Factors infiniteStatus = Defaults;
+        infiniteStatus[0] = infinity;
+
+        QTest::newRow("decimal separator")
+            << Defaults << "12.5" << 0 << 3 << "'12.5' is not a valid whole number.";
+        QTest::newRow("pasted words")
+            << Defaults << "abc" << 0 << 3 << "'abc' is not a valid whole number.";
+        QTest::newRow("beyond 32 bits")
+            << Defaults << "3000000000" << 0 << 3 << "'3000000000' is not a valid whole number.";
+        QTest::newRow("words before no selection")
+            << Defaults << "abc" << -1 << -1 << "'abc' is not a valid whole number.";
+        QTest::newRow("no selection")
+            << Defaults << "100" << -1 << -1 << "Choose a player status and a reason.";
+        QTest::newRow("no reason")
+            << Defaults << "100" << 0 << -1 << "Choose a player status and a reason.";
+        QTest::newRow("no status")
+            << Defaults << "100" << -1 << 3 << "Choose a player status and a reason.";
+        QTest::newRow("bid out of range")
+            << Defaults << "2147483647" << 0 << 3 << "The bid is out of range.";
+        QTest::newRow("infinite factor")
+            << infiniteStatus << "100" << 0 << 3 << "Invalid floating point operation.";
+        QTest::newRow("zero times infinity")
+            << infiniteStatus << "0" << 0 << 3 << "Invalid floating point operation.";
+    }
+
+    void calculateErrors() {
+        QFETCH(Factors, factors);
+        QFETCH(QString, value);
+        QFETCH(int, status);
+        QFETCH(int, reason);
+        QFETCH(QString, text);
+        WriteSettings(SettingsBytes(factors));
+        Open();
+        Enter(form_->spe_NewBid, QStringLiteral("77"));
+        Enter(form_->spe_Value, value);
+        Select(status, reason);
+        Calculate();
+        QCOMPARE(boxes_.size(), 1);
+        QCOMPARE(boxes_[0].caption, TBidquillApplication::Instance().Title());
+        QCOMPARE(boxes_[0].text, text);
+        QCOMPARE(form_->spe_NewBid->text(), QStringLiteral("77"));
+        QCOMPARE(form_->spe_Value->text(), value);
+        QVERIFY(form_->isVisible());
+    }
+
+    void bidMadeIgnored() {
+        WriteSettings(SettingsBytes(Defaults));
+        Open();
+        Enter(form_->spe_Value, QStringLiteral("100"));
+        Select(0, 3);
+        Calculate();
+        QCOMPARE(form_->spe_NewBid->text(), QStringLiteral("345"));
+        for (const QString& made :
+             {QStringLiteral("999"), QStringLiteral("-5"), QStringLiteral("not a number")}) {
+            Enter(form_->spe_Bid, made);
+            QCOMPARE(form_->spe_NewBid->text(), QStringLiteral("345"));
+            Calculate();
+            QCOMPARE(form_->spe_NewBid->text(), QStringLiteral("345"));
+        }
+        QVERIFY(boxes_.isEmpty());
+    }
+
+    void handEditedResultOverwritten() {
+        WriteSettings(SettingsBytes(Defaults));
+        Open();
+        Enter(form_->spe_Value, QStringLiteral("100"));
+        Select(0, 3);
+        Enter(form_->spe_NewBid, QStringLiteral("999"));
+        Calculate();
+        QCOMPARE(form_->spe_NewBid->text(), QStringLiteral("345"));
+        Enter(form_->spe_NewBid, QStringLiteral("pasted words"));
+        Calculate();
+        QCOMPARE(form_->spe_NewBid->text(), QStringLiteral("345"));
+    }
+
+    void valueFieldSteps() {
+        WriteSettings(SettingsBytes(Defaults));
+        Open();
+        Enter(form_->spe_Value, QStringLiteral("99"));
+        QTest::keyClick(form_->spe_Value, Qt::Key_Up);
+        Select(0, 3);
+        Calculate();
+        QCOMPARE(form_->spe_NewBid->text(), QStringLiteral("345"));
+    }
+
+    // A failing load shows its box before the window, skips the "debug" check, and the
+    // window then opens with what was loaded.
+    void failingFormCreate_data() {
+        QTest::addColumn<bool>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("bought");
+        const QByteArray defaults = SettingsBytes(Defaults);
+        QTest::newRow("no file") << false << QByteArray() << QStringList{} << "File not found."
+                                 << "0";
+        QTest::newRow("no file, debug")
+            << false << QByteArray() << QStringList{"debug"} << "File not found."
+            << "0";
+        QTest::newRow("empty file")
+            << true << QByteArray() << QStringList{} << "Read beyond end of file."
+            << "0";
+        QTest::newRow("40 bytes, debug")
+            << true << defaults.left(40) << QStringList{"debug"} << "Read beyond end of file."
+            << "0";
+        // Eight factors loaded: only the last reason is missing.
+        QTest::newRow("71 bytes") << true << defaults.left(71) << QStringList{}
+                                  << "Read beyond end of file."
+                                  << "778";
+    }
+
+    void failingFormCreate() {
+        QFETCH(bool, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, text);
+        if (file)
+            WriteSettings(bytes);
+        Open(arguments);
+        QCOMPARE(boxes_.size(), 1);
+        QCOMPARE(boxes_[0].caption, TBidquillApplication::Instance().Title());
+        QCOMPARE(boxes_[0].text, text);
+        QVERIFY(!boxes_[0].windowShown);
+        QVERIFY(form_->isVisible());
+        QVERIFY(!form_->Button2->isVisible());
+
+        // The window works with the factors loaded so far; the missing ones are 0.
+        QFETCH(QString, bought);
+        Enter(form_->spe_Value, QStringLiteral("100"));
+        Select(0, 0);
+        Calculate();
+        QCOMPARE(form_->spe_NewBid->text(), bought);
+        Select(0, 3);
+        Calculate();
+        QCOMPARE(form_->spe_NewBid->text(), QStringLiteral("0"));
+        QCOMPARE(boxes_.size(), 1);
+        QCOMPARE(QFileInfo::exists(QStringLiteral("setting.dat")), file);
+    }
+
+    void debugArgument_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("debug") << QStringList{"debug"} << true;
+        QTest::newRow("debug first of two") << QStringList{"debug", "x"} << true;
+        QTest::newRow("DEBUG") << QStringList{"DEBUG"} << false;
+        QTest::newRow("Debug") << QStringList{"Debug"} << false;
+        QTest::newRow("debug second") << QStringList{"x", "debug"} << false;
+        QTest::newRow("no argument") << QStringList{} << false;
+        QTest::newRow("debug with a blank") << QStringList{"debug "} << false;
+        QTest::newRow("longer word") << QStringList{"debugging"} << false;
+        QTest::newRow("as an option") << QStringList{"--debug"} << false;
+    }
+
+    void debugArgument() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, shown);
+        WriteSettings(SettingsBytes(Defaults));
+        Open(arguments);
+        QVERIFY(boxes_.isEmpty());
+        QCOMPARE(form_->Button2->isVisible(), shown);
+        if (shown) {
+            QCOMPARE(form_->Button2->text(), QStringLiteral("Button2"));
+            QVERIFY(form_->Button2->x() > form_->spe_Bid->geometry().right());
+            QCOMPARE(form_->Button2->y(), form_->spe_Bid->y());
+        }
+    }
+
+    void button2WritesDefaultsAndTheNextCalculateUsesThem() {
+        WriteSettings(SettingsBytes(AllTwo));
+        Open({QStringLiteral("debug")});
+        Enter(form_->spe_Value, QStringLiteral("100"));
+        Select(0, 3);
+        Calculate();
+        QCOMPARE(form_->spe_NewBid->text(), QStringLiteral("400"));
+
+        QTest::mouseClick(form_->Button2, Qt::LeftButton);
+        QCOMPARE(ReadSettings(), SettingsBytes(Defaults));
+        QCOMPARE(form_->spe_NewBid->text(), QStringLiteral("400"));
+        Calculate();
+        QCOMPARE(form_->spe_NewBid->text(), QStringLiteral("345"));
+        QVERIFY(form_->Button2->isVisible());
+        QVERIFY(boxes_.isEmpty());
+    }
+
+    void button2CreatesAMissingFile() {
+        Open({QStringLiteral("debug")});
+        QCOMPARE(boxes_.size(), 1);
+        QVERIFY(!form_->Button2->isVisible());
+        // Without the button a fresh start with the file written by hand shows it.
+        form_.reset();
+        boxes_.clear();
+        WriteSettings(SettingsBytes(AllTwo));
+        Open({QStringLiteral("debug")});
+        QVERIFY(QFile::remove(QStringLiteral("setting.dat")));
+        QTest::mouseClick(form_->Button2, Qt::LeftButton);
+        QCOMPARE(ReadSettings(), SettingsBytes(Defaults));
+        QVERIFY(boxes_.isEmpty());
+    }
+
+    void nothingWrittenAtExit() {
+        const QByteArray bytes = SettingsBytes(AllTwo);
+        WriteSettings(bytes);
+        const QDateTime written = QFileInfo(QStringLiteral("setting.dat")).lastModified();
+        Open({QStringLiteral("debug")});
+        Enter(form_->spe_Value, QStringLiteral("100"));
+        Select(0, 3);
+        Calculate();
+        QCOMPARE(form_->spe_NewBid->text(), QStringLiteral("400"));
+        QVERIFY(form_->close());
+        QVERIFY(!form_->isVisible());
+        form_.reset();
+        QCoreApplication::processEvents();
+        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"setting.dat"});
+        QCOMPARE(ReadSettings(), bytes);
+        QCOMPARE(QFileInfo(QStringLiteral("setting.dat")).lastModified(), written);
+    }
+
+    void controls() {
+        WriteSettings(SettingsBytes(Defaults));
+        Open();
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Bidquill"));
+        const std::pair<QWidget*, const char*> names[] = {
+            {form_->spe_NewBid, "spe_NewBid"}, {form_->spe_Value, "spe_Value"},
+            {form_->spe_Bid, "spe_Bid"},       {form_->cbx_reseon, "cbx_reseon"},
+            {form_->cbx_status, "cbx_status"}, {form_->Label1, "Label1"},
+            {form_->Label2, "Label2"},         {form_->Label3, "Label3"},
+            {form_->Label4, "Label4"},         {form_->Label5, "Label5"},
+            {form_->Label6, "Label6"},         {form_->Button1, "Button1"},
+            {form_->Button2, "Button2"},       {form_->Memo1, "Memo1"}};
+        for (const auto& [widget, name] : names) {
+            QCOMPARE(widget->objectName(), QLatin1String(name));
+            QCOMPARE(widget->parentWidget(), form_.get());
+        }
+
+        for (TSpinField* field : {form_->spe_Value, form_->spe_Bid, form_->spe_NewBid})
+            QCOMPARE(field->text(), QStringLiteral("0"));
+
+        const std::pair<QComboBox*, QStringList> lists[] = {{form_->cbx_status, StatusEntries},
+                                                            {form_->cbx_reseon, ReasonEntries}};
+        for (const auto& [list, entries] : lists) {
+            QCOMPARE(list->currentIndex(), -1);
+            QVERIFY(!list->isEditable());
+            QStringList shown;
+            for (int i = 0; i < list->count(); ++i)
+                shown << list->itemText(i);
+            QCOMPARE(shown, entries);
+        }
+
+        QCOMPARE(form_->Label1->text(), QStringLiteral("all values *1000"));
+        QCOMPARE(form_->Button1->text(), QStringLiteral("Calculate"));
+
+        const std::pair<QLabel*, QWidget*> buddies[] = {{form_->Label6, form_->spe_Value},
+                                                        {form_->Label5, form_->spe_Bid},
+                                                        {form_->Label4, form_->cbx_status},
+                                                        {form_->Label3, form_->cbx_reseon},
+                                                        {form_->Label2, form_->spe_NewBid}};
+        const QStringList labelTexts = {"Value", "Bid made", "Player status", "Reason",
+                                        "Bid to make"};
+        int i = 0;
+        for (const auto& [label, field] : buddies) {
+            QCOMPARE(label->text(), labelTexts[i++]);
+            QCOMPARE(label->buddy(), field);
+            QCOMPARE(field->accessibleName(), label->text());
+        }
+    }
+
+    void note() {
+        WriteSettings(SettingsBytes(Defaults));
+        Open();
+        const QString expected = QStringLiteral(
+            "OK, this Util, although helpful is still not perfect and we could do with \n"
+            "some help researching the prices.  Please e-mail Bidquill Research \n"
+            "(research@bidquill.example) if you would like to be a researcher for this \n"
+            "utility.  It doesn't involve a lot of work, just that you note down some \n"
+            "information while you are playing your club-management game.\n"
+            "\n"
+            "Also if you find that you cannot buy the player you want for the price \n"
+            "given here please e-mail Bidquill Research (research@bidquill.example)");
+        QPlainTextEdit* memo = form_->Memo1;
+        QCOMPARE(memo->toPlainText(), expected);
+
+        // Selectable but not changeable.
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(memo->textCursor().selectedText().size(), expected.size());
+        QTest::keyClicks(memo, "typed");
+        QTest::keyClick(memo, Qt::Key_Delete);
+        QCOMPARE(memo->toPlainText(), expected);
+        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    }
+
+    void layout() {
+        WriteSettings(SettingsBytes(Defaults));
+        Open({QStringLiteral("debug")});
+        const double scale = form_->logicalDpiY() / 96.0;
+        const auto px = [scale](int length) { return int(std::lround(length * scale)); };
+        const auto scaled = [&](int l, int t, int w, int h) {
+            return QRect(px(l), px(t), px(w), px(h));
+        };
+        QCOMPARE(form_->Memo1->geometry(), scaled(16, 0, 329, 145));
+        QCOMPARE(form_->spe_Value->geometry(), scaled(112, 152, 89, 22));
+        QCOMPARE(form_->spe_Bid->geometry(), scaled(112, 176, 89, 22));
+        QCOMPARE(form_->Button2->geometry(), scaled(280, 176, 75, 25));
+        QCOMPARE(form_->cbx_status->geometry(), scaled(112, 200, 153, 21));
+        QCOMPARE(form_->cbx_reseon->geometry(), scaled(112, 224, 153, 21));
+        QCOMPARE(form_->Button1->geometry(), scaled(112, 248, 89, 17));
+        QCOMPARE(form_->spe_NewBid->geometry(), scaled(112, 272, 89, 22));
+
+        // Right-aligned labels end seven pixels left of their fields; every label's text fits.
+        for (QLabel* label :
+             {form_->Label2, form_->Label3, form_->Label4, form_->Label5, form_->Label6}) {
+            QCOMPARE(label->geometry().right() + 1, px(105));
+            QCOMPARE(label->buddy()->y(), label->y());
+            QVERIFY(label->alignment() & Qt::AlignRight);
+        }
+        QCOMPARE(form_->Label1->pos(), QPoint(px(208), px(152)));
+        for (QLabel* label : form_->findChildren<QLabel*>()) {
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->objectName()));
+            QVERIFY(label->x() >= 0);
+        }
+        // The whole note shows without scrolling.
+        QCOMPARE(form_->Memo1->verticalScrollBar()->maximum(), 0);
+
+        // Controls keep their places when the window is resized.
+        const QRect before = form_->Button1->geometry();
+        form_->resize(form_->width() + 100, form_->height() + 80);
+        QCOMPARE(form_->Button1->geometry(), before);
+        QCOMPARE(form_->Memo1->geometry(), scaled(16, 0, 329, 145));
+    }
+
+    void tabOrder_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("without the maintenance button")
+            << QStringList{} << QStringList{"spe_Value", "spe_Bid",    "cbx_status", "cbx_reseon",
+                                            "Button1",   "spe_NewBid", "Memo1",      "spe_Value"};
+        QTest::newRow("with the maintenance button")
+            << QStringList{"debug"}
+            << QStringList{"spe_Value",  "spe_Bid", "cbx_status", "cbx_reseon", "Button1",
+                           "spe_NewBid", "Button2", "Memo1",      "spe_Value"};
+    }
+
+    void tabOrder() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, order);
+        WriteSettings(SettingsBytes(Defaults));
+        Open(arguments);
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QStringList visited;
+        QTRY_VERIFY(QApplication::focusWidget());
+        for (int i = 0; i < order.size(); ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            // A spin field's focus sits in its inner text field.
+            while (focus->parentWidget() && focus->parentWidget() != form_.get())
+                focus = focus->parentWidget();
+            visited << focus->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(visited, order);
+    }
+};
+
+BIDQUILL_TEST_MAIN(WindowTest)
+#include "window_test.moc"
