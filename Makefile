@@ -5,10 +5,11 @@ GENERATOR = $(if $(shell command -v ninja 2>/dev/null),-G Ninja,)
 
 # Debian packages the build and the tests need.
 BUILD_PACKAGES = cmake ninja-build g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
-                 qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
-TEST_PACKAGES  = xvfb xauth x11-utils
+                 qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core dpkg-dev
+TEST_PACKAGES  = xvfb xauth x11-utils desktop-file-utils appstream \
+                 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus xdotool
 
-.PHONY: all deps test-deps configure build test run bench clean
+.PHONY: all deps test-deps configure build test run package bench clean
 
 all: build
 
@@ -24,14 +25,63 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j$(JOBS)
 
-test: test-deps build
+test: test-deps build test-sanitize cross-test
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 
-run: build
+run:
+	@scripts/run.sh --check-display
+	@$(MAKE) --no-print-directory build
 	@scripts/run.sh $(BUILD)
+
+# The Debian package, in the build directory.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 bench: build
 	$(BUILD)/bench/bid_benchmark
 
 clean:
 	rm -rf $(BUILD)
+
+# --- Reliability: sanitizers, aarch64, fuzzing, soak ---------------------------------------
+.PHONY: test-sanitize cross-test cross-deps fuzz fuzz-deps soak
+SANITIZE_BUILD ?= build-asan
+SANITIZE_FLAGS  = -fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=all \
+                  -fno-omit-frame-pointer
+AARCH64_BUILD  ?= build-aarch64
+FUZZ_BUILD     ?= build-fuzz
+FUZZ_SECONDS   ?= 60
+SOAK_COUNT     ?= 100000000
+
+# The core's tests built with AddressSanitizer and UndefinedBehaviorSanitizer; any report
+# fails the run. The vptr check is off: it probes memory through a pipe, which fails in the
+# test children that run with no file handles left (RLIMIT_NOFILE) and then reports every
+# object as having an invalid vptr.
+test-sanitize: deps
+	@cmake -S . -B $(SANITIZE_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DBIDQUILL_BUILD_UI=OFF -DBIDQUILL_BUILD_BENCH=OFF \
+	    -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" >/dev/null
+	@cmake --build $(SANITIZE_BUILD) -j$(JOBS)
+	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	    UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j$(JOBS)
+
+cross-deps:
+	@scripts/install-deps.sh g++-aarch64-linux-gnu qemu-user
+
+# The core's tests built for aarch64 (long double of 113 bits) and run under qemu-user.
+cross-test: cross-deps
+	scripts/cross-test.sh scripts/toolchains/aarch64-linux-gnu.cmake $(AARCH64_BUILD) $(JOBS)
+
+fuzz-deps: deps
+	@scripts/install-deps.sh clang libclang-rt-14-dev
+
+# Each libFuzzer target for FUZZ_SECONDS from the committed seed corpus.
+fuzz: fuzz-deps
+	@cmake -S fuzz -B $(FUZZ_BUILD) $(GENERATOR) -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j$(JOBS)
+	scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# CalculateBid against the hardware's long double for SOAK_COUNT random inputs.
+soak: configure
+	@cmake --build $(BUILD) -j$(JOBS) --target bid_soak
+	$(BUILD)/tests/reliability/bid_soak $(SOAK_COUNT)

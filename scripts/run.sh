@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Starts the program from the build directory given.
+# Installs the built program into a staging prefix inside the build directory and starts
+# it through its launcher, exactly as an installed copy starts.
+# Usage: run.sh --check-display | run.sh BUILD_DIR [ARGUMENT...]
 set -euo pipefail
-build=${1:-build}
-if [ ! -x "$build/ui/bidquill" ]; then
-    echo "The window is not built yet; nothing to start."
-    exit 0
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "make run: there is no display (DISPLAY and WAYLAND_DISPLAY are unset); 'make screenshot' renders the window to docs/screenshot.png instead." >&2
+    exit 1
 fi
-exec "$build/ui/bidquill" "${@:2}"
+[ "${1:-}" = --check-display ] && exit 0
+build=${1:-build}
+stage=$build/stage
+cmake --install "$build" --prefix "$stage" >/dev/null
+exec "$stage/bin/bidquill-launch" "${@:2}"

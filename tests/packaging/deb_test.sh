@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Builds the Debian package, installs it, starts the installed launcher with a fresh empty
+# home in the X server of DISPLAY, and removes the package again. Installs with dpkg when
+# run as root on a system without the package, else unpacks it into a scratch root.
+# Usage: deb_test.sh BUILD_DIR  (run under with-xvfb.sh)
+set -u
+build=$1
+failures=0
+passes=0
+check() {
+    local what=$1
+    shift
+    if "$@"; then
+        echo "ok: $what"
+        passes=$((passes + 1))
+    else
+        echo "FAILED: $what"
+        failures=$((failures + 1))
+    fi
+}
+
+scratch=$(mktemp -d)
+app=
+installed_here=no
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null
+    [ "$installed_here" = yes ] && dpkg -r bidquill >/dev/null 2>&1
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+(cd "$build" && cpack -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1) || {
+    cat "$scratch/cpack.log"
+    echo "FAILED: cpack"
+    exit 1
+}
+deb=$(ls "$scratch"/out/bidquill_*.deb)
+echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
+echo "depends: $(dpkg-deb -f "$deb" Depends)"
+check "package declares its run-time libraries" grep -q libqt6widgets6 <<<"$(dpkg-deb -f "$deb" Depends)"
+
+if [ "$(id -u)" -eq 0 ] && ! dpkg -s bidquill >/dev/null 2>&1; then
+    dpkg -i "$deb" >"$scratch/dpkg.log" 2>&1 || { cat "$scratch/dpkg.log"; exit 1; }
+    installed_here=yes
+    root=
+else
+    dpkg-deb -x "$deb" "$scratch/root"
+    root=$scratch/root
+fi
+check "launcher installed" test -x "$root/usr/bin/bidquill-launch"
+check "defaults installed" test -s "$root/usr/share/bidquill/setting.dat"
+check "desktop entry starts the launcher" \
+    grep -q '^Exec=bidquill-launch' "$root/usr/share/applications/example.bidquill.Bidquill.desktop"
+
+home=$scratch/home
+mkdir "$home"
+HOME=$home XDG_DATA_HOME= "$root/usr/bin/bidquill-launch" >"$scratch/app.log" 2>&1 &
+app=$!
+
+# Windows on screen (mapped and viewable) with exactly the caption given.
+shown() {
+    local id
+    for id in $(xwininfo -root -tree 2>/dev/null | awk -v name="\"$1\":" '$2 == name { print $1 }'); do
+        xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$id"
+    done
+}
+for _ in $(seq 300); do
+    [ -n "$(shown Bidquill)" ] && break
+    kill -0 "$app" 2>/dev/null || break
+    sleep 0.1
+done
+check "main window appears" test -n "$(shown Bidquill)"
+sleep 0.5
+# The error box would carry the program's name as its caption.
+check "no error box" test -z "$(shown bidquill)"
+settings=$home/.local/share/bidquill/setting.dat
+check "settings file is the 72 default bytes" cmp -s "$settings" "$root/usr/share/bidquill/setting.dat"
+check "first record is 3.46" test "$(od -An -tx1 -N8 "$settings" | tr -d ' \n')" = ae47e17a14ae0b40
+
+kill "$app" 2>/dev/null
+wait "$app" 2>/dev/null
+app=
+
+if [ "$installed_here" = yes ]; then
+    dpkg -r bidquill >/dev/null 2>&1
+    installed_here=no
+    check "package removed" test "$(dpkg-query -W -f='${Status}' bidquill 2>/dev/null)" != "install ok installed"
+    check "program removed" test ! -e /usr/bin/bidquill -a ! -e /usr/bin/bidquill-launch
+    check "data removed" test ! -e /usr/share/bidquill
+fi
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]
