@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWindow>
 
 #include <algorithm>
@@ -142,35 +144,68 @@ void TForm1::Layout() {
     placeLabel(Label2, 49, 272, 56, 13);
     place(spe_NewBid, 112, 272, 89, 22);
 
-    FitNote();
+    FitTexts();
 
     move(192, 107);
     resize(px(ClientWidth), px(ClientHeight));
 }
 
-// The note keeps the window's font where the whole of it fits; with a wider face than the
-// one the window was drawn for, it is set just small enough to show without scrolling.
-void TForm1::FitNote() {
+namespace {
+
+// The largest size, from the font's own down to a smallest readable one in half points, at
+// which the text fits.
+template <class Fits> QFont LargestFitting(QFont font, Fits fits) {
+    constexpr double SmallestSize = 6.0;
+    while (!fits(QFontMetrics(font)) && font.pointSizeF() - 0.5 >= SmallestSize)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    return font;
+}
+
+} // namespace
+
+// The window was drawn for a narrow face. With a wider one, the note and the lists keep the
+// window's font where their text fits, and are set just small enough where it does not: the
+// whole note shows without scrolling, and every list entry whole.
+void TForm1::FitTexts() {
     const QRect area = Memo1->contentsRect();
     const int margins = 2 * static_cast<int>(std::ceil(Memo1->document()->documentMargin()));
-    const int width = area.width() - margins;
-    const int height = area.height() - margins;
+    const QRect page(0, 0, area.width() - margins, INT_MAX);
     const QStringList lines = Memo1->toPlainText().split(u'\n');
-    const auto fits = [&](const QFont& font) {
-        const QFontMetrics metrics(font);
-        int needed = 0;
+    Memo1->setFont(LargestFitting(font(), [&](const QFontMetrics& metrics) {
+        int height = 0;
         for (const QString& line : lines)
-            needed += metrics
-                          .boundingRect(QRect(0, 0, width, INT_MAX), Qt::TextWordWrap,
+            height += metrics
+                          .boundingRect(page, Qt::TextWordWrap,
                                         line.isEmpty() ? QStringLiteral(" ") : line)
                           .height();
-        return needed <= height;
-    };
-    QFont noteFont = Memo1->font();
-    constexpr double SmallestSize = 6.0;
-    while (!fits(noteFont) && noteFont.pointSizeF() - 0.5 >= SmallestSize)
-        noteFont.setPointSizeF(noteFont.pointSizeF() - 0.5);
-    Memo1->setFont(noteFont);
+        return height <= area.height() - margins;
+    }));
+
+    const QFont listFont = LargestFitting(font(), [&](const QFontMetrics& metrics) {
+        for (const QComboBox* list : {cbx_status, cbx_reseon}) {
+            const int room = ListTextWidth(list);
+            for (int i = 0; i < list->count(); ++i) {
+                if (metrics.horizontalAdvance(list->itemText(i)) > room)
+                    return false;
+            }
+        }
+        return true;
+    });
+    cbx_status->setFont(listFont);
+    cbx_reseon->setFont(listFont);
+}
+
+// The width a closed list gives the chosen entry's text.
+int TForm1::ListTextWidth(const QComboBox* list) {
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.rect = list->rect();
+    option.editable = false;
+    option.frame = true;
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, list);
+    // The label is drawn one pixel in from each side of the field.
+    return field.width() - 2;
 }
 
 // On its first showing the window takes the outer size, where the window system tells the

@@ -47,7 +47,8 @@ class TForm1 : public QWidget {
 
   private:
     void Layout();
-    void FitNote();
+    void FitTexts();
+    static int ListTextWidth(const QComboBox* list);
     void ConnectHandlers();
     void Run(void (TForm1::*handler)());
 

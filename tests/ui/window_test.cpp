@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -501,8 +503,23 @@ class WindowTest : public QObject {
                      qPrintable(label->objectName()));
             QVERIFY(label->x() >= 0);
         }
-        // The whole note shows without scrolling.
+        // The whole note shows without scrolling, every list entry shows whole.
         QCOMPARE(form_->Memo1->verticalScrollBar()->maximum(), 0);
+        for (QComboBox* list : {form_->cbx_status, form_->cbx_reseon}) {
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            option.rect = list->rect();
+            option.frame = true;
+            const int room = list->style()
+                                 ->subControlRect(QStyle::CC_ComboBox, &option,
+                                                  QStyle::SC_ComboBoxEditField, list)
+                                 .width();
+            for (int i = 0; i < list->count(); ++i)
+                QVERIFY2(list->fontMetrics().horizontalAdvance(list->itemText(i)) < room,
+                         qPrintable(list->itemText(i)));
+        }
+        for (QPushButton* button : {form_->Button1, form_->Button2})
+            QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) < button->width());
 
         // Controls keep their places when the window is resized.
         const QRect before = form_->Button1->geometry();
