@@ -5,7 +5,7 @@ GENERATOR = $(if $(shell command -v ninja 2>/dev/null),-G Ninja,)
 
 # Debian packages the build and the tests need.
 BUILD_PACKAGES = cmake ninja-build g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
-                 qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core dpkg-dev
+                 qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-liberation2 dpkg-dev
 TEST_PACKAGES  = xvfb xauth x11-utils desktop-file-utils appstream \
                  at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus xdotool
 
@@ -85,3 +85,8 @@ fuzz: fuzz-deps
 soak: configure
 	@cmake --build $(BUILD) -j$(JOBS) --target bid_soak
 	$(BUILD)/tests/reliability/bid_soak $(SOAK_COUNT)
+
+# The window rendered in a real X window under Xvfb, for the README.
+.PHONY: screenshot
+screenshot: test-deps build
+	@scripts/screenshot.sh $(BUILD) docs/screenshot.png
