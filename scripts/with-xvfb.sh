@@ -24,6 +24,7 @@ trap finish EXIT
 
 # The server accepts any cookie in its file; the client finds the cookie by display number.
 cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+touch "$work/server" "$work/client"
 xauth -q -f "$work/server" add :0 MIT-MAGIC-COOKIE-1 "$cookie"
 
 Xvfb -displayfd 3 -auth "$work/server" -nolisten tcp -screen 0 1280x1024x24 -dpi 96 \
