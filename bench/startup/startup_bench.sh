@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# Start-up benchmark: times the program from exec to its window being mapped and to its first
+# paint, and reads its resident memory once shown, beside the toolkit's floor for the same
+# window, an empty Qt window, xcalc and galculator. Every program runs once a round, in an
+# order that rotates from round to round, all under one private Xvfb, so drift hits all alike.
+#
+# Usage: startup_bench.sh BUILD_DIRECTORY [ROUNDS]
+# BUILD_DIRECTORY holds ui/bidquill, bench/startup/{floor_window,empty_window,startup_probe}
+# and packaging/write_default_settings. ROUNDS defaults to 30. STARTUP_SETTLE_MS (default 300)
+# is how long after the first paint the memory is read. STARTUP_KEEP=DIR keeps the raw runs.
+set -euo pipefail
+
+if [ $# -lt 1 ] || [ $# -gt 2 ]; then
+    echo "usage: $0 BUILD_DIRECTORY [ROUNDS]" >&2
+    exit 2
+fi
+build=$(cd "$1" && pwd)
+rounds=${2:-30}
+settle_ms=${STARTUP_SETTLE_MS:-300}
+
+probe=$build/bench/startup/startup_probe
+for file in "$build/ui/bidquill" "$build/bench/startup/floor_window" \
+    "$build/bench/startup/empty_window" "$probe" "$build/packaging/write_default_settings"; do
+    if [ ! -x "$file" ]; then
+        echo "startup_bench.sh: $file is missing (make bench-startup builds it)" >&2
+        exit 1
+    fi
+done
+for tool in Xvfb xauth xcalc galculator python3; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "startup_bench.sh: $tool is missing (make bench-startup installs it)" >&2
+        exit 1
+    fi
+done
+
+work=$(mktemp -d)
+server=
+finish() {
+    if [ -n "$server" ]; then
+        kill "$server" 2>/dev/null || true
+        wait "$server" 2>/dev/null || true
+    fi
+    if [ -n "${STARTUP_KEEP:-}" ]; then
+        mkdir -p "$STARTUP_KEEP" && cp "$work/runs" "$STARTUP_KEEP/" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap finish EXIT
+
+# A private server; -noreset keeps it from resetting between the clients that come and go.
+cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+touch "$work/server" "$work/client"
+xauth -q -f "$work/server" add :0 MIT-MAGIC-COOKIE-1 "$cookie"
+Xvfb -noreset -displayfd 3 -auth "$work/server" -nolisten tcp -screen 0 1280x1024x24 -dpi 96 \
+    3>"$work/display" 2>"$work/xvfb.log" &
+server=$!
+for _ in $(seq 200); do
+    if [ "$(tail -c1 "$work/display" 2>/dev/null | od -An -c | tr -d ' ')" = '\n' ]; then
+        break
+    fi
+    if ! kill -0 "$server" 2>/dev/null; then
+        echo "startup_bench.sh: Xvfb did not start:" >&2
+        cat "$work/xvfb.log" >&2
+        exit 1
+    fi
+    sleep 0.05
+done
+display=:$(head -n1 "$work/display")
+if [ "$display" = ":" ]; then
+    echo "startup_bench.sh: Xvfb gave no display number" >&2
+    exit 1
+fi
+
+# The same clean environment for every program: its own home, no session bus, no desktop.
+mkdir -p "$work/home" "$work/runtime" "$work/bidquill" "$work/other"
+chmod 700 "$work/runtime"
+"$build/packaging/write_default_settings" "$work/bidquill"
+export XAUTHORITY="$work/client"
+xauth -q add "$display" MIT-MAGIC-COOKIE-1 "$cookie"
+export DISPLAY="$display" QT_QPA_PLATFORM=xcb HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
+unset DBUS_SESSION_BUS_ADDRESS XDG_CURRENT_DESKTOP DESKTOP_SESSION SESSION_MANAGER \
+    QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR GTK_MODULES
+
+names=(bidquill floor empty_qt xcalc galculator)
+dirs=("$work/bidquill" "$work/other" "$work/other" "$work/other" "$work/other")
+commands=("$build/ui/bidquill" "$build/bench/startup/floor_window"
+    "$build/bench/startup/empty_window" xcalc galculator)
+
+run() { # index round
+    local line
+    if ! line=$(cd "${dirs[$1]}" && "$probe" -s "$settle_ms" "${commands[$1]}" 2>>"$work/stderr"); then
+        echo "startup_bench.sh: ${names[$1]} failed in round $2:" >&2
+        tail -n 5 "$work/stderr" >&2
+        exit 1
+    fi
+    echo "$2 ${names[$1]} $line" >>"$work/runs"
+}
+
+echo "Start-up: $rounds rounds on display $display, memory read ${settle_ms} ms after the first paint"
+# One round first that is not counted, so that no program pays alone for cold caches.
+for i in "${!names[@]}"; do
+    run "$i" warm-up
+done
+: >"$work/runs"
+count=${#names[@]}
+for round in $(seq 1 "$rounds"); do
+    for step in $(seq 0 $((count - 1))); do
+        run $(((round + step) % count)) "$round"
+    done
+done
+
+python3 - "$work/runs" <<'EOF'
+import statistics, sys
+
+runs = {}
+for line in open(sys.argv[1]):
+    round_, name, *fields = line.split()
+    values = dict(field.split("=") for field in fields)
+    runs.setdefault(name, {})[int(round_)] = {
+        "map": float(values["map_ms"]), "paint": float(values["paint_ms"]),
+        "rss": float(values["rss_kib"]) / 1024}
+
+def spread(values):
+    q1, median, q3 = statistics.quantiles(values, n=4, method="inclusive")
+    return f"{median:8.1f}  [{q1:7.1f} {q3:7.1f}]  {min(values):7.1f} {max(values):7.1f}"
+
+names = ("bidquill", "floor", "empty_qt", "xcalc", "galculator")
+print("\nmedian  [quartiles]  min max, over", len(runs["bidquill"]), "rounds")
+for key, title in (("map", "exec to window mapped, ms"), ("paint", "exec to first paint, ms"),
+                   ("rss", "resident memory once shown, MiB")):
+    print(f"\n{title}")
+    for name in names:
+        print(f"  {name:<11}{spread([run[key] for run in runs[name].values()])}")
+
+print("\nbidquill / floor: ratio of the medians; per-round ratios median [quartiles]; budget 1.10")
+floor, program = runs["floor"], runs["bidquill"]
+missed = []
+for key, title in (("map", "window mapped"), ("paint", "first paint"), ("rss", "memory")):
+    ratio = statistics.median(r[key] for r in program.values()) / \
+        statistics.median(r[key] for r in floor.values())
+    paired = [program[n][key] / floor[n][key] for n in program if n in floor]
+    q1, median, q3 = statistics.quantiles(paired, n=4, method="inclusive")
+    verdict = "within" if ratio <= 1.10 else "MISSES"
+    if ratio > 1.10:
+        missed.append(title)
+    print(f"  {title:<14}{ratio:6.3f}   {median:6.3f} [{q1:.3f} {q3:.3f}]   {verdict} budget")
+print("\nother / floor, ratio of the medians:")
+for name in ("empty_qt", "xcalc", "galculator"):
+    cells = "  ".join(
+        f"{key} {statistics.median(r[key] for r in runs[name].values()) / statistics.median(r[key] for r in floor.values()):.3f}"
+        for key in ("map", "paint", "rss"))
+    print(f"  {name:<11}{cells}")
+if missed:
+    print("\nover budget:", ", ".join(missed))
+EOF
