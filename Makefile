@@ -37,7 +37,7 @@ run:
 package: build
 	cd $(BUILD) && cpack -G DEB
 
-bench: build
+bench: build bench-startup
 	$(BUILD)/bench/bid_benchmark
 
 clean:
@@ -90,3 +90,15 @@ soak: configure
 .PHONY: screenshot
 screenshot: test-deps build
 	@scripts/screenshot.sh $(BUILD) docs/screenshot.png
+
+# --- Start-up benchmark ---------------------------------------------------------------------
+.PHONY: bench-startup
+STARTUP_ROUNDS  ?= 30
+STARTUP_PACKAGES = xvfb xauth x11-apps galculator libx11-dev libxdamage-dev python3
+
+# The program's start-up time and memory beside the toolkit's floor for its window, an empty
+# Qt window, xcalc and galculator, under a private Xvfb, STARTUP_ROUNDS rounds interleaved.
+bench-startup: deps
+	@scripts/install-deps.sh $(STARTUP_PACKAGES)
+	@$(MAKE) --no-print-directory build
+	bench/startup/startup_bench.sh $(BUILD) $(STARTUP_ROUNDS)
