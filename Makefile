@@ -81,6 +81,14 @@ fuzz: fuzz-deps
 	@cmake --build $(FUZZ_BUILD) -j$(JOBS)
 	scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
+# The same for 32-bit x86 (-m32, x87 intermediates), under qemu-i386. Not yet part of
+# `make test`: a signalling NaN read from setting.dat comes back quieted there.
+.PHONY: cross-test-i686
+I686_BUILD ?= build-i686
+cross-test-i686: deps
+	@scripts/install-deps.sh g++-multilib qemu-user
+	scripts/cross-test.sh scripts/toolchains/i686-linux-gnu.cmake $(I686_BUILD) $(JOBS)
+
 # CalculateBid against the hardware's long double for SOAK_COUNT random inputs.
 soak: configure
 	@cmake --build $(BUILD) -j$(JOBS) --target bid_soak
