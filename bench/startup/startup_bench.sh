@@ -118,7 +118,7 @@ for line in open(sys.argv[1]):
     values = dict(field.split("=") for field in fields)
     runs.setdefault(name, {})[int(round_)] = {
         "map": float(values["map_ms"]), "paint": float(values["paint_ms"]),
-        "rss": float(values["rss_kib"]) / 1024}
+        "rss": float(values["rss_kib"]) / 1024, "cpu": float(values["cpu_ms"])}
 
 def spread(values):
     q1, median, q3 = statistics.quantiles(values, n=4, method="inclusive")
@@ -127,7 +127,8 @@ def spread(values):
 names = ("bidquill", "floor", "empty_qt", "xcalc", "galculator")
 print("\nmedian  [quartiles]  min max, over", len(runs["bidquill"]), "rounds")
 for key, title in (("map", "exec to window mapped, ms"), ("paint", "exec to first paint, ms"),
-                   ("rss", "resident memory once shown, MiB")):
+                   ("rss", "resident memory once shown, MiB"),
+                   ("cpu", "processor time up to the first paint, ms (all threads)")):
     print(f"\n{title}")
     for name in names:
         print(f"  {name:<11}{spread([run[key] for run in runs[name].values()])}")
@@ -135,20 +136,23 @@ for key, title in (("map", "exec to window mapped, ms"), ("paint", "exec to firs
 print("\nbidquill / floor: ratio of the medians; per-round ratios median [quartiles]; budget 1.10")
 floor, program = runs["floor"], runs["bidquill"]
 missed = []
-for key, title in (("map", "window mapped"), ("paint", "first paint"), ("rss", "memory")):
+for key, title in (("map", "window mapped"), ("paint", "first paint"), ("rss", "memory"),
+                   ("cpu", "processor time")):
     ratio = statistics.median(r[key] for r in program.values()) / \
         statistics.median(r[key] for r in floor.values())
     paired = [program[n][key] / floor[n][key] for n in program if n in floor]
     q1, median, q3 = statistics.quantiles(paired, n=4, method="inclusive")
-    verdict = "within" if ratio <= 1.10 else "MISSES"
-    if ratio > 1.10:
+    verdict = "within budget" if ratio <= 1.10 else "MISSES budget"
+    if key == "cpu":
+        verdict = "(no budget; shows the program's own work with less noise)"
+    elif ratio > 1.10:
         missed.append(title)
-    print(f"  {title:<14}{ratio:6.3f}   {median:6.3f} [{q1:.3f} {q3:.3f}]   {verdict} budget")
+    print(f"  {title:<14}{ratio:6.3f}   {median:6.3f} [{q1:.3f} {q3:.3f}]   {verdict}")
 print("\nother / floor, ratio of the medians:")
 for name in ("empty_qt", "xcalc", "galculator"):
     cells = "  ".join(
         f"{key} {statistics.median(r[key] for r in runs[name].values()) / statistics.median(r[key] for r in floor.values()):.3f}"
-        for key in ("map", "paint", "rss"))
+        for key in ("map", "paint", "rss", "cpu"))
     print(f"  {name:<11}{cells}")
 if missed:
     print("\nover budget:", ", ".join(missed))

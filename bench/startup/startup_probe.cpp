@@ -3,8 +3,9 @@
 // into, then its resident memory once shown and settled; then ends it.
 //
 // Usage: startup_probe [-s SETTLE_MS] [-t TIMEOUT_MS] [-v] COMMAND [ARGUMENT...]
-// Prints one line: map_ms=... paint_ms=... rss_kib=...
-// With -v, every damage report on the window goes to standard error, with its time.
+// Prints one line: map_ms=... paint_ms=... rss_kib=... cpu_ms=... (processor time used by the
+// first paint).
+// With -v, the exec time on CLOCK_MONOTONIC and every damage report go to standard error.
 //
 // Windows are watched from their creation (CreateNotify on the root), so a paint that follows
 // the mapping at once is not missed. Override-redirect windows (menus, tooltips) are not
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -64,13 +66,39 @@ static long resident_kib(pid_t pid) {
     return kib;
 }
 
+// Processor time the process has had so far, all its threads together, in milliseconds:
+// less disturbed by other load on the machine than the wall-clock times.
+static double cpu_ms(pid_t pid) {
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%d/task", static_cast<int>(pid));
+    DIR* tasks = opendir(path);
+    if (!tasks)
+        return -1;
+    double total_ns = 0;
+    while (const dirent* task = readdir(tasks)) {
+        if (task->d_name[0] == '.')
+            continue;
+        char stat_path[sizeof path + 256 + 16];
+        snprintf(stat_path, sizeof stat_path, "%s/%s/schedstat", path, task->d_name);
+        FILE* file = fopen(stat_path, "r");
+        if (!file)
+            continue;
+        unsigned long long on_cpu_ns = 0;
+        if (fscanf(file, "%llu", &on_cpu_ns) == 1)
+            total_ns += static_cast<double>(on_cpu_ns);
+        fclose(file);
+    }
+    closedir(tasks);
+    return total_ns / 1e6;
+}
+
 // Waits for the next X event until the deadline; returns 0 on time-out.
 static int next_event(Display* display, XEvent* event, double deadline) {
     while (!XPending(display)) {
         const double left = deadline - now_ms();
         if (left <= 0)
             return 0;
-        struct pollfd fd = {.fd = ConnectionNumber(display), .events = POLLIN};
+        pollfd fd = {.fd = ConnectionNumber(display), .events = POLLIN, .revents = 0};
         poll(&fd, 1, left < 1 ? 1 : static_cast<int>(left));
     }
     XNextEvent(display, event);
@@ -155,9 +183,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     close(report[0]);
+    if (verbose)
+        fprintf(stderr, "exec at %.3f ms on CLOCK_MONOTONIC\n", start);
 
     Window shown = None;
-    double mapped_at = -1, painted_at = -1;
+    double mapped_at = -1, painted_at = -1, cpu_at_paint = -1;
     const double deadline = now_ms() + timeout_ms;
     XEvent event;
     while (painted_at < 0 && next_event(display, &event, deadline)) {
@@ -179,8 +209,10 @@ int main(int argc, char** argv) {
                 fprintf(stderr, "damage %.2f ms window 0x%lx area %dx%d%+d%+d\n", at - start,
                         damage->drawable, damage->area.width, damage->area.height, damage->area.x,
                         damage->area.y);
-            if (shown != None && damage->drawable == shown)
+            if (shown != None && damage->drawable == shown) {
                 painted_at = at;
+                cpu_at_paint = cpu_ms(child);
+            }
             // Acknowledge, so that the next drawing is reported too.
             XDamageSubtract(display, damage->damage, None, None);
             XFlush(display);
@@ -211,6 +243,7 @@ int main(int argc, char** argv) {
         XDamageDestroy(display, watched[i].damage);
     XCloseDisplay(display);
 
-    printf("map_ms=%.3f paint_ms=%.3f rss_kib=%ld\n", mapped_at - start, painted_at - start, rss);
+    printf("map_ms=%.3f paint_ms=%.3f rss_kib=%ld cpu_ms=%.3f\n", mapped_at - start,
+           painted_at - start, rss, cpu_at_paint);
     return rss < 0;
 }
