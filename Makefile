@@ -38,7 +38,7 @@ package: build
 	cd $(BUILD) && cpack -G DEB
 
 bench: build bench-startup
-	$(BUILD)/bench/bid_benchmark
+	scripts/bid_bench.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD)
