@@ -8,6 +8,8 @@
 # BUILD_DIRECTORY holds ui/bidquill, bench/startup/{floor_window,empty_window,startup_probe}
 # and packaging/write_default_settings. ROUNDS defaults to 30. STARTUP_SETTLE_MS (default 300)
 # is how long after the first paint the memory is read. STARTUP_KEEP=DIR keeps the raw runs.
+# STARTUP_EXTRA="NAME=PROGRAM ..." adds programs to every round, run like bidquill in a directory
+# with the default settings file: other builds of the program, to try a change beside it.
 set -euo pipefail
 
 if [ $# -lt 1 ] || [ $# -gt 2 ]; then
@@ -85,6 +87,11 @@ names=(bidquill floor empty_qt xcalc galculator)
 dirs=("$work/bidquill" "$work/other" "$work/other" "$work/other" "$work/other")
 commands=("$build/ui/bidquill" "$build/bench/startup/floor_window"
     "$build/bench/startup/empty_window" xcalc galculator)
+for extra in ${STARTUP_EXTRA:-}; do
+    names+=("${extra%%=*}")
+    dirs+=("$work/bidquill")
+    commands+=("${extra#*=}")
+done
 
 run() { # index round
     local line
@@ -125,13 +132,14 @@ def spread(values):
     return f"{median:8.1f}  [{q1:7.1f} {q3:7.1f}]  {min(values):7.1f} {max(values):7.1f}"
 
 names = ("bidquill", "floor", "empty_qt", "xcalc", "galculator")
+names += tuple(name for name in runs if name not in names)
 print("\nmedian  [quartiles]  min max, over", len(runs["bidquill"]), "rounds")
 for key, title in (("map", "exec to window mapped, ms"), ("paint", "exec to first paint, ms"),
                    ("rss", "resident memory once shown, MiB"),
                    ("cpu", "processor time up to the first paint, ms (all threads)")):
     print(f"\n{title}")
     for name in names:
-        print(f"  {name:<11}{spread([run[key] for run in runs[name].values()])}")
+        print(f"  {name:<12} {spread([run[key] for run in runs[name].values()])}")
 
 print("\nbidquill / floor: ratio of the medians; per-round ratios median [quartiles]; budget 1.10")
 floor, program = runs["floor"], runs["bidquill"]
@@ -149,11 +157,11 @@ for key, title in (("map", "window mapped"), ("paint", "first paint"), ("rss", "
         missed.append(title)
     print(f"  {title:<14}{ratio:6.3f}   {median:6.3f} [{q1:.3f} {q3:.3f}]   {verdict}")
 print("\nother / floor, ratio of the medians:")
-for name in ("empty_qt", "xcalc", "galculator"):
+for name in names[2:]:
     cells = "  ".join(
         f"{key} {statistics.median(r[key] for r in runs[name].values()) / statistics.median(r[key] for r in floor.values()):.3f}"
         for key in ("map", "paint", "rss", "cpu"))
-    print(f"  {name:<11}{cells}")
+    print(f"  {name:<12} {cells}")
 if missed:
     print("\nover budget:", ", ".join(missed))
 EOF
