@@ -38,6 +38,14 @@ void TSpinField::SetValue(std::int32_t value) {
     lineEdit()->setText(QString::number(value));
 }
 
+std::int32_t TSpinField::Minimum() {
+    return Lowest;
+}
+
+std::int32_t TSpinField::Maximum() {
+    return Highest;
+}
+
 void TSpinField::stepBy(int steps) {
     const std::int64_t next = std::int64_t{Value()} + steps;
     SetValue(static_cast<std::int32_t>(std::clamp<std::int64_t>(next, Lowest, Highest)));

@@ -12,6 +12,10 @@ namespace bidquill {
 // only reading the value interprets it.
 class TSpinField : public QAbstractSpinBox {
     Q_OBJECT
+    // Read by assistive technology (the accessible value interface of a spin box).
+    Q_PROPERTY(int value READ Value WRITE SetValue USER true)
+    Q_PROPERTY(int minimum READ Minimum CONSTANT)
+    Q_PROPERTY(int maximum READ Maximum CONSTANT)
 
   public:
     explicit TSpinField(QWidget* parent = nullptr);
@@ -23,6 +27,9 @@ class TSpinField : public QAbstractSpinBox {
     std::int32_t CheckedValue() const;
     // Writes the value as plain decimal digits, with a minus sign when negative.
     void SetValue(std::int32_t value);
+    // The range: every 32-bit value.
+    static std::int32_t Minimum();
+    static std::int32_t Maximum();
 
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& pos) const override;

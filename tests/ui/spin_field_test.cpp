@@ -3,6 +3,8 @@
 #include "ui/whole_number_text.h"
 #include "window_test_main.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QClipboard>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
@@ -217,6 +219,20 @@ class SpinFieldTest : public QObject {
         field_->SetValue(value);
         QCOMPARE(field_->text(), text);
         QCOMPARE(field_->Value(), value);
+    }
+
+    // A screen reader reads and sets the number through the accessible value interface.
+    void accessibleValue() {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field_);
+        QVERIFY(accessible);
+        QAccessibleValueInterface* number = accessible->valueInterface();
+        QVERIFY(number);
+        field_->SetValue(345);
+        QCOMPARE(number->currentValue().toInt(), 345);
+        QCOMPARE(number->minimumValue().toInt(), int(-2147483647 - 1));
+        QCOMPARE(number->maximumValue().toInt(), 2147483647);
+        number->setCurrentValue(-12);
+        QCOMPARE(field_->text(), QStringLiteral("-12"));
     }
 };
 
