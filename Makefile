@@ -98,6 +98,7 @@ soak: configure
 .PHONY: screenshot
 screenshot: test-deps build
 	@scripts/screenshot.sh $(BUILD) docs/screenshot.png
+	@QT_SCALE_FACTOR=2 scripts/screenshot.sh $(BUILD) docs/screenshot@2x.png
 
 # --- Start-up benchmark ---------------------------------------------------------------------
 .PHONY: bench-startup
