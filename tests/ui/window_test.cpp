@@ -19,6 +19,7 @@
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <cmath>
 #include <limits>
@@ -520,6 +521,12 @@ class WindowTest : public QObject {
         }
         for (QPushButton* button : {form_->Button1, form_->Button2})
             QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) < button->width());
+
+        // On a high-density screen (QT_SCALE_FACTOR) the whole window scales by the factor.
+        const int factor = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                               ? qEnvironmentVariableIntValue("QT_SCALE_FACTOR")
+                               : 1;
+        QCOMPARE(form_->windowHandle()->devicePixelRatio(), qreal(factor));
 
         // Controls keep their places when the window is resized.
         const QRect before = form_->Button1->geometry();
