@@ -101,6 +101,21 @@ TEST(BidRule, PositionWithoutAListEntryAsksForASelection) {
     }
 }
 
+// Each row's bid raises Error with the message; the rows' bid column is not used.
+template <class Error, std::size_t N>
+void ExpectErrorForEachRow(const FactorRow (&rows)[N], const char* message) {
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        UseFactors(row.status, row.reason);
+        try {
+            CalculateBid(row.value, 0, 0);
+            ADD_FAILURE() << "no error";
+        } catch (const Error& e) {
+            EXPECT_STREQ(e.what(), message);
+        }
+    }
+}
+
 TEST(BidRule, InvalidOperations) {
     const double signalling = std::bit_cast<double>(0x7FF0000000000001ULL);
     const FactorRow rows[] = {
@@ -115,16 +130,7 @@ TEST(BidRule, InvalidOperations) {
         {Int32Min, -0x1p32, 1.0, 0, "2^63 again, from the negative side"},
         {1, 1e300, 1e300, 0, "far beyond int64"},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.what);
-        UseFactors(row.status, row.reason);
-        try {
-            CalculateBid(row.value, 0, 0);
-            ADD_FAILURE() << "no error";
-        } catch (const pricing::InvalidOperation& e) {
-            EXPECT_STREQ(e.what(), "Invalid floating point operation");
-        }
-    }
+    ExpectErrorForEachRow<pricing::InvalidOperation>(rows, "Invalid floating point operation");
 }
 
 TEST(BidRule, BidBeyondInt32IsOutOfRangeNotWrapped) {
@@ -135,16 +141,7 @@ TEST(BidRule, BidBeyondInt32IsOutOfRangeNotWrapped) {
         {Int32Min, 0x1p32, 1.0, 0, "-2^63 itself is an int64 but no int32"},
         {Int32Min, -1.0, 1.0, 0, "2^31"},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.what);
-        UseFactors(row.status, row.reason);
-        try {
-            CalculateBid(row.value, 0, 0);
-            ADD_FAILURE() << "no error";
-        } catch (const pricing::BidOutOfRange& e) {
-            EXPECT_STREQ(e.what(), "The bid is out of range");
-        }
-    }
+    ExpectErrorForEachRow<pricing::BidOutOfRange>(rows, "The bid is out of range");
 }
 
 TEST(BidRule, ReadsOnlyTheChosenEntries) {

@@ -5,19 +5,7 @@
 # Usage: deb_test.sh BUILD_DIR  (run under with-xvfb.sh)
 set -u
 build=$1
-failures=0
-passes=0
-check() {
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok: $what"
-        passes=$((passes + 1))
-    else
-        echo "FAILED: $what"
-        failures=$((failures + 1))
-    fi
-}
+. "$(dirname "$0")/check.sh"
 
 scratch=$(mktemp -d)
 app=
@@ -89,5 +77,4 @@ if [ "$installed_here" = yes ]; then
     check "data removed" test ! -e /usr/share/bidquill
 fi
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+summary

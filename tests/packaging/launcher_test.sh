@@ -5,19 +5,7 @@
 set -u
 launcher=$1
 defaults=$2
-failures=0
-passes=0
-check() { # check DESCRIPTION COMMAND...
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok: $what"
-        passes=$((passes + 1))
-    else
-        echo "FAILED: $what"
-        failures=$((failures + 1))
-    fi
-}
+. "$(dirname "$0")/check.sh"
 
 scratch=$(mktemp -d)
 trap 'chmod -R u+w "$scratch"; rm -rf "$scratch"' EXIT
@@ -89,5 +77,4 @@ status=$?
 check "unwritable data directory fails" test $status -ne 0
 check "unwritable data directory says so" grep -q "cannot write the settings file" <<<"$message"
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+summary
