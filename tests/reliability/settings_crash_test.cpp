@@ -141,6 +141,7 @@ class SettingsCrash : public ScratchDirectory, public testing::WithParamInterfac
             sawOld = sawOld || (!isNew && killed);
         }
         ASSERT_TRUE(finished) << "the write never got through";
+        RecordProperty("kills", kills);
         EXPECT_GT(kills, 1);
         EXPECT_TRUE(sawOld) << "no kill came before the new file was in place";
         EXPECT_EQ(ReadFile(Settings), NewFile());
