@@ -40,6 +40,9 @@ int main(int argc, char* argv[]) {
         "Also if you find that you cannot buy the player you want for the price \n"
         "given here please e-mail Bidquill Research (research@bidquill.example)"));
     note->setReadOnly(true);
+    // The window's note shows without scroll bars.
+    note->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    note->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     note->setGeometry(16, 0, 329, 145);
 
     label("Value", 78, 152, 27, 13);
