@@ -1,5 +1,5 @@
 #include "pricing/bid.h"
-#include "pricing/extended.h"
+#include "pricing/extended_multiply.h"
 #include "pricing/multipliers.h"
 
 #include <cstdint>
@@ -7,23 +7,54 @@
 
 namespace pricing {
 
+namespace {
+
+// The bid for a non-zero value and two normal factors, the everyday case, or false where the
+// general path must decide. With such operands no product can leave the normal range, so
+// each step is just the multiplication and its rounding, with no checks between.
+bool TryNormalBid(Extended value, Extended status, Extended reason, std::int32_t& bid) {
+    std::int32_t exponent = static_cast<std::int32_t>(value.biasedExponent()) +
+                            static_cast<std::int32_t>(status.biasedExponent()) -
+                            Extended::ExponentBias;
+    std::uint64_t significand = detail::RoundProduct(
+        detail::MultiplySignificands(value.significand(), status.significand(), exponent),
+        exponent);
+    exponent += static_cast<std::int32_t>(reason.biasedExponent()) - Extended::ExponentBias;
+    significand = detail::RoundProduct(
+        detail::MultiplySignificands(significand, reason.significand(), exponent), exponent);
+    const std::int32_t unbiased = exponent - Extended::ExponentBias;
+    if (unbiased >= 31) {
+        return false; // 2^31 or more: the range checks of the general path
+    }
+    const std::int32_t magnitude =
+        unbiased < 0 ? 0 : static_cast<std::int32_t>(significand >> (63 - unbiased));
+    const bool negative = value.sign() != (status.sign() != reason.sign());
+    bid = negative ? -magnitude : magnitude;
+    return true;
+}
+
+} // namespace
+
 std::int32_t CalculateBid(std::int32_t value, std::int32_t status, std::int32_t reason) {
     if (status < 0 || status >= StatusCount || reason < 0 || reason >= ReasonCount) {
         throw NoSelection();
     }
     // value * status factor first, then * reason factor, each product rounded to a 64-bit
     // significand; never through binary64, which would round 345.99999999999999644 to 346.
-    const Extended byStatus =
-        Multiply(Extended::fromInt32(value),
-                 Extended::fromDouble(PriceMultipliers.StatusMultiplier[status]));
-    const Extended product =
-        Multiply(byStatus, Extended::fromDouble(PriceMultipliers.ReasonMultiplier[reason]));
-    const std::int64_t bid = TruncateToInt64(product);
-    if (bid < std::numeric_limits<std::int32_t>::min() ||
-        bid > std::numeric_limits<std::int32_t>::max()) {
+    const Extended v = Extended::fromInt32(value);
+    const Extended s = Extended::fromDouble(PriceMultipliers.StatusMultiplier[status]);
+    const Extended r = Extended::fromDouble(PriceMultipliers.ReasonMultiplier[reason]);
+    std::int32_t bid;
+    if (value != 0 && detail::IsFiniteNormal(s) && detail::IsFiniteNormal(r) &&
+        TryNormalBid(v, s, r, bid)) [[likely]] {
+        return bid;
+    }
+    const std::int64_t truncated = TruncateToInt64(Multiply(Multiply(v, s), r));
+    if (truncated < std::numeric_limits<std::int32_t>::min() ||
+        truncated > std::numeric_limits<std::int32_t>::max()) {
         throw BidOutOfRange();
     }
-    return static_cast<std::int32_t>(bid);
+    return static_cast<std::int32_t>(truncated);
 }
 
 } // namespace pricing

@@ -1,19 +1,12 @@
-// Multiplication in the extended format, rounded to a 64-bit significand.
-#include "pricing/extended.h"
+// Multiplication of the rare operands: NaNs, infinities, zeros, denormals.
+#include "pricing/extended_multiply.h"
 #include "pricing/invalid_operation.h"
-#include "pricing/round_pack.h"
-#include "pricing/wide_multiply.h"
 
 #include <bit>
 
 namespace pricing {
 
 namespace {
-
-bool IsFiniteNormal(std::uint16_t exponent, std::uint64_t significand) {
-    return exponent != 0 && exponent != Extended::MaxExponent &&
-           (significand & Extended::IntegerBit) != 0;
-}
 
 // With at least one quiet NaN operand and no signalling one: the NaN with the larger
 // significand wins, the first operand on a tie, as the x87 unit chooses.
@@ -27,8 +20,8 @@ Extended PropagateNaN(Extended a, Extended b) {
     return b.significand() > a.significand() ? b : a;
 }
 
-// A finite non-zero operand as significand with its top bit set and an unbiased-scale
-// exponent; denormals (and pseudo-denormals) are brought to normal form.
+// A finite non-zero operand as significand with its top bit set and a biased exponent,
+// 0 or below for a denormal (or pseudo-denormal) brought to normal form.
 void Normalise(Extended x, std::int32_t& exponent, std::uint64_t& significand) {
     exponent = x.biasedExponent();
     significand = x.significand();
@@ -39,21 +32,9 @@ void Normalise(Extended x, std::int32_t& exponent, std::uint64_t& significand) {
     }
 }
 
-// The rounded product of two normalised finite operands.
-Extended MultiplyNormalised(bool sign, std::int32_t expA, std::uint64_t sigA, std::int32_t expB,
-                            std::uint64_t sigB) {
-    UInt128 p = MultiplyWide(sigA, sigB);
-    std::int32_t exponent = expA + expB - Extended::ExponentBias + 1;
-    if ((p.high & Extended::IntegerBit) == 0) {
-        p.high = (p.high << 1) | (p.low >> 63);
-        p.low <<= 1;
-        --exponent;
-    }
-    return RoundPackToExtended(sign, exponent, p.high, p.low);
-}
+} // namespace
 
-// NaNs, infinities, zeros, denormals and unsupported encodings.
-Extended MultiplySpecial(Extended a, Extended b) {
+Extended detail::MultiplySpecial(Extended a, Extended b) {
     const bool sign = a.sign() != b.sign();
     const std::uint16_t signBits = sign ? 0x8000 : 0;
     const auto unsupported = [](Extended x) {
@@ -81,17 +62,6 @@ Extended MultiplySpecial(Extended a, Extended b) {
     Normalise(a, expA, sigA);
     Normalise(b, expB, sigB);
     return MultiplyNormalised(sign, expA, sigA, expB, sigB);
-}
-
-} // namespace
-
-Extended Multiply(Extended a, Extended b) {
-    const std::uint16_t expA = a.biasedExponent();
-    const std::uint16_t expB = b.biasedExponent();
-    if (!IsFiniteNormal(expA, a.significand()) || !IsFiniteNormal(expB, b.significand())) {
-        return MultiplySpecial(a, b);
-    }
-    return MultiplyNormalised(a.sign() != b.sign(), expA, a.significand(), expB, b.significand());
 }
 
 } // namespace pricing

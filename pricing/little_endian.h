@@ -1,26 +1,29 @@
-// Binary64 values as eight little-endian bytes, whatever the host's byte order.
+// Binary64 values as eight little-endian bytes, whatever the host's byte order. Values are
+// moved as their 64 bits and taken by reference: on 32-bit x86 a double passed by value may
+// travel through the x87 stack, which would quiet a signalling NaN read from a file.
 #pragma once
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace pricing {
 
 inline constexpr std::size_t RecordSize = 8;
 
-inline void EncodeLittleEndian(double value, unsigned char (&bytes)[RecordSize]) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+inline void EncodeLittleEndian(const double& value, unsigned char (&bytes)[RecordSize]) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
     for (std::size_t i = 0; i < RecordSize; ++i) {
         bytes[i] = static_cast<unsigned char>(bits >> (8 * i));
     }
 }
 
-inline double DecodeLittleEndian(const unsigned char (&bytes)[RecordSize]) {
+inline void DecodeLittleEndian(const unsigned char (&bytes)[RecordSize], double& value) {
     std::uint64_t bits = 0;
     for (std::size_t i = 0; i < RecordSize; ++i) {
         bits |= std::uint64_t{bytes[i]} << (8 * i);
     }
-    return std::bit_cast<double>(bits);
+    std::memcpy(&value, &bits, sizeof value);
 }
 
 } // namespace pricing

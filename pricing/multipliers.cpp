@@ -15,7 +15,7 @@ double& MultiplierEntry(MultiplierTable& table, int k) {
     return k < StatusCount ? table.StatusMultiplier[k] : table.ReasonMultiplier[k - StatusCount];
 }
 
-double MultiplierEntry(const MultiplierTable& table, int k) {
+const double& MultiplierEntry(const MultiplierTable& table, int k) {
     return k < StatusCount ? table.StatusMultiplier[k] : table.ReasonMultiplier[k - StatusCount];
 }
 

@@ -24,7 +24,7 @@ extern const MultiplierTable DefaultMultipliers;
 
 // Entry k of a table in file order (0..4 status, 5..8 reason).
 double& MultiplierEntry(MultiplierTable& table, int k);
-double MultiplierEntry(const MultiplierTable& table, int k);
+const double& MultiplierEntry(const MultiplierTable& table, int k);
 
 // Name of the settings file, resolved against the working directory.
 inline constexpr const char* SettingsFileName = "setting.dat";

@@ -4,12 +4,6 @@ namespace pricing {
 
 namespace {
 
-constexpr std::uint64_t Half = std::uint64_t{1} << 63;
-
-std::uint16_t SignBits(bool sign) {
-    return sign ? 0x8000 : 0;
-}
-
 // Shifts high:low right by count bits; bits shifted out are or-ed into the lowest bit
 // so that rounding still sees that the value was not exact.
 void ShiftRightJamming(std::uint64_t& high, std::uint64_t& low, std::int32_t count) {
@@ -30,30 +24,18 @@ void ShiftRightJamming(std::uint64_t& high, std::uint64_t& low, std::int32_t cou
 
 } // namespace
 
-Extended RoundPackToExtended(bool sign, std::int32_t exponent, std::uint64_t high,
+Extended RoundPackOutOfRange(bool sign, std::int32_t exponent, std::uint64_t high,
                              std::uint64_t low) {
+    const std::uint16_t signBits = sign ? 0x8000 : 0;
     if (exponent >= Extended::MaxExponent) {
-        return Extended::fromBits(SignBits(sign) | Extended::MaxExponent, Extended::IntegerBit);
+        return Extended::fromBits(signBits | Extended::MaxExponent, Extended::IntegerBit);
     }
-    if (exponent <= 0) {
-        ShiftRightJamming(high, low, 1 - exponent);
-        exponent = 0;
-    }
-    if (low > Half || (low == Half && (high & 1) != 0)) {
-        ++high;
-        if (high == 0) { // carried out of the significand: 1.111...1 rounded to 10.000...0
-            high = Extended::IntegerBit;
-            ++exponent;
-            if (exponent >= Extended::MaxExponent) {
-                return Extended::fromBits(SignBits(sign) | Extended::MaxExponent,
-                                          Extended::IntegerBit);
-            }
-        }
-    }
-    if (exponent == 0 && (high & Extended::IntegerBit) != 0) {
-        exponent = 1; // a denormal that rounded up to the smallest normal
-    }
-    return Extended::fromBits(SignBits(sign) | static_cast<std::uint16_t>(exponent), high);
+    // Too small for a normal number: a denormal, whose exponent field 0 scales like 1.
+    ShiftRightJamming(high, low, 1 - exponent);
+    RoundToNearestEven(high, low); // cannot carry out: high < 2^63 after the shift
+    // A denormal that rounded up to 1.000...0 is the smallest normal number.
+    const std::uint16_t field = (high & Extended::IntegerBit) != 0 ? 1 : 0;
+    return Extended::fromBits(signBits | field, high);
 }
 
 } // namespace pricing

@@ -11,7 +11,7 @@ void LoadMultipliers() {
     for (int k = 0; k < MultiplierCount; ++k) {
         unsigned char record[RecordSize];
         file.ReadRecord(record, RecordSize);
-        MultiplierEntry(PriceMultipliers, k) = DecodeLittleEndian(record);
+        DecodeLittleEndian(record, MultiplierEntry(PriceMultipliers, k));
     }
     file.Close();
 }

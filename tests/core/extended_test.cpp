@@ -2,6 +2,7 @@
 // Expected bit patterns were worked out with exact rational arithmetic, independently of
 // this code; on x86 the hardware oracle test checks the same operations bit for bit.
 #include "pricing/extended.h"
+#include "pricing/extended_multiply.h"
 #include "pricing/invalid_operation.h"
 
 #include <bit>

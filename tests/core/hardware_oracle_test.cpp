@@ -2,6 +2,7 @@
 // that format (x86 with GCC or Clang). Elsewhere they are skipped, and say so.
 #include "pricing/bid.h"
 #include "pricing/extended.h"
+#include "pricing/extended_multiply.h"
 #include "pricing/invalid_operation.h"
 #include "pricing/multipliers.h"
 
