@@ -19,6 +19,10 @@ fi
 build=$(cd "$1" && pwd)
 rounds=${2:-30}
 settle_ms=${STARTUP_SETTLE_MS:-300}
+if ! [ "$rounds" -ge 2 ] 2>/dev/null; then
+    echo "startup_bench.sh: ROUNDS must be a whole number of at least 2 (quartiles need two)" >&2
+    exit 2
+fi
 
 probe=$build/bench/startup/startup_probe
 for file in "$build/ui/bidquill" "$build/bench/startup/floor_window" \
