@@ -9,7 +9,7 @@ status=0
 export TMPDIR="$build/scratch" # the targets' scratch directories, removed afterwards
 mkdir -p "$TMPDIR"
 trap 'rm -rf "$TMPDIR"' EXIT
-for target in settings; do
+for target in settings value_text; do
     binary="$build/${target}_fuzzer"
     work="$root/fuzz/corpus-run/$target" # grows between runs; not committed
     findings="$build/findings/$target"
