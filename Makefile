@@ -25,7 +25,7 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j$(JOBS)
 
-test: test-deps build test-sanitize cross-test
+test: test-deps build test-sanitize cross-test cross-test-i686
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 
 run:
@@ -53,17 +53,17 @@ FUZZ_BUILD     ?= build-fuzz
 FUZZ_SECONDS   ?= 60
 SOAK_COUNT     ?= 100000000
 
-# The core's tests built with AddressSanitizer and UndefinedBehaviorSanitizer; any report
-# fails the run. The vptr check is off: it probes memory through a pipe, which fails in the
+# The core's and the window's tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
+# any report fails the run. (The packaging tests check the install, not the code: left out.) The vptr check is off: it probes memory through a pipe, which fails in the
 # test children that run with no file handles left (RLIMIT_NOFILE) and then reports every
 # object as having an invalid vptr.
 test-sanitize: deps
 	@cmake -S . -B $(SANITIZE_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	    -DBIDQUILL_BUILD_UI=OFF -DBIDQUILL_BUILD_BENCH=OFF \
+	    -DBIDQUILL_BUILD_UI=ON -DBIDQUILL_BUILD_BENCH=OFF \
 	    -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j$(JOBS)
 	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-	    UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j$(JOBS)
+	    UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j$(JOBS) -LE packaging
 
 cross-deps:
 	@scripts/install-deps.sh g++-aarch64-linux-gnu qemu-user
@@ -81,8 +81,8 @@ fuzz: fuzz-deps
 	@cmake --build $(FUZZ_BUILD) -j$(JOBS)
 	scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-# The same for 32-bit x86 (-m32, x87 intermediates), under qemu-i386. Not yet part of
-# `make test`: a signalling NaN read from setting.dat comes back quieted there.
+# The same for 32-bit x86 (-m32, where the compiler may keep values in x87 registers),
+# under qemu-i386.
 .PHONY: cross-test-i686
 I686_BUILD ?= build-i686
 cross-test-i686: deps

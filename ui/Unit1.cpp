@@ -57,7 +57,6 @@ TForm1::TForm1(QWidget* parent)
       Memo1(Named(new QPlainTextEdit(this), "Memo1")) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Bidquill"));
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));

@@ -39,6 +39,9 @@ TBidquillApplication::TBidquillApplication(int& argc, char** argv)
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
                                 QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+    // Set for the whole program before any control exists, so that no control first loads
+    // the system's default face only to change it.
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 }
 
 TBidquillApplication& TBidquillApplication::Instance() {

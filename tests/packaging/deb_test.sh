@@ -36,6 +36,8 @@ else
     root=$scratch/root
 fi
 check "launcher installed" test -x "$root/usr/bin/bidquill-launch"
+check "program has no built-in library search path" \
+    bash -c "! readelf -d '$root/usr/bin/bidquill' | grep -E 'R(UN)?PATH'"
 check "defaults installed" test -s "$root/usr/share/bidquill/setting.dat"
 check "desktop entry starts the launcher" \
     grep -q '^Exec=bidquill-launch' "$root/usr/share/applications/example.bidquill.Bidquill.desktop"
