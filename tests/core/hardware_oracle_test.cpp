@@ -5,6 +5,7 @@
 #include "pricing/extended_multiply.h"
 #include "pricing/invalid_operation.h"
 #include "pricing/multipliers.h"
+#include "tests/reliability/long_double_bid.h"
 
 #include <bit>
 #include <cfenv>
@@ -19,7 +20,7 @@ namespace {
 
 using pricing::Extended;
 
-constexpr bool HardwareIsExtended = std::numeric_limits<long double>::digits == 64;
+constexpr bool HardwareIsExtended = reliability::LongDoubleIsX87Extended;
 
 #define SKIP_WITHOUT_EXTENDED_HARDWARE()                                                           \
     if (!HardwareIsExtended) {                                                                     \
@@ -59,30 +60,6 @@ HardwareResult HardwareMultiply(Extended a, Extended b) {
     std::feclearexcept(FE_ALL_EXCEPT);
     volatile long double p = x * y;
     return {FromLongDouble(p), std::fetestexcept(FE_INVALID) != 0};
-}
-
-// The bid rule on the hardware: nullopt-like flag for the invalid operation.
-struct HardwareBid {
-    bool invalid;
-    std::int64_t truncated;
-};
-
-HardwareBid HardwareCalculate(std::int32_t value, double status, double reason) {
-    volatile long double v = value;
-    volatile double s = status;
-    volatile double r = reason;
-    std::feclearexcept(FE_ALL_EXCEPT);
-    volatile long double p = v * static_cast<long double>(s);
-    p = p * static_cast<long double>(r);
-    const long double product = p;
-    if (std::fetestexcept(FE_INVALID) || std::isnan(product) || std::isinf(product)) {
-        return {true, 0};
-    }
-    const long double cut = std::trunc(product);
-    if (cut >= 0x1p63L || cut < -0x1p63L) {
-        return {true, 0};
-    }
-    return {false, static_cast<std::int64_t>(cut)};
 }
 
 // Draws binary64 factors from every kind of value, weighted toward those that matter.
@@ -183,6 +160,25 @@ TEST(HardwareOracle, MultiplyMatchesBitForBit) {
     }
 }
 
+// The outcome of a bid rule: the bid, or which error it raised.
+struct Outcome {
+    enum Kind { Bid, NoSelection, Invalid, OutOfRange } kind;
+    std::int32_t bid;
+    friend bool operator==(const Outcome&, const Outcome&) = default;
+};
+
+template <class Rule> Outcome Evaluate(Rule rule, std::int32_t value, int status, int reason) {
+    try {
+        return {Outcome::Bid, rule(value, status, reason)};
+    } catch (const pricing::NoSelection&) {
+        return {Outcome::NoSelection, 0};
+    } catch (const pricing::InvalidOperation&) {
+        return {Outcome::Invalid, 0};
+    } catch (const pricing::BidOutOfRange&) {
+        return {Outcome::OutOfRange, 0};
+    }
+}
+
 TEST(HardwareOracle, BidMatchesIncludingErrors) {
     SKIP_WITHOUT_EXTENDED_HARDWARE();
     FactorSource source(4711);
@@ -192,24 +188,12 @@ TEST(HardwareOracle, BidMatchesIncludingErrors) {
         const int reason = static_cast<int>(source.pick(4));
         pricing::PriceMultipliers.StatusMultiplier[status] = source.next();
         pricing::PriceMultipliers.ReasonMultiplier[reason] = source.next();
-        const double s = pricing::PriceMultipliers.StatusMultiplier[status];
-        const double r = pricing::PriceMultipliers.ReasonMultiplier[reason];
-        const HardwareBid expected = HardwareCalculate(value, s, r);
-        const auto where = [&] {
-            return testing::Message() << value << " x " << std::hexfloat << s << " x " << r;
-        };
-        try {
-            const std::int32_t bid = pricing::CalculateBid(value, status, reason);
-            ASSERT_FALSE(expected.invalid) << where();
-            ASSERT_EQ(bid, expected.truncated) << where();
-        } catch (const pricing::InvalidOperation&) {
-            ASSERT_TRUE(expected.invalid) << where();
-        } catch (const pricing::BidOutOfRange&) {
-            ASSERT_FALSE(expected.invalid) << where();
-            ASSERT_TRUE(expected.truncated < std::numeric_limits<std::int32_t>::min() ||
-                        expected.truncated > std::numeric_limits<std::int32_t>::max())
-                << where();
-        }
+        const Outcome expected = Evaluate(reliability::LongDoubleBid, value, status, reason);
+        const Outcome actual = Evaluate(pricing::CalculateBid, value, status, reason);
+        ASSERT_EQ(actual, expected)
+            << value << " x " << std::hexfloat << pricing::PriceMultipliers.StatusMultiplier[status]
+            << " x " << pricing::PriceMultipliers.ReasonMultiplier[reason] << ": " << actual.kind
+            << ' ' << actual.bid << ", hardware " << expected.kind << ' ' << expected.bid;
     }
 }
 

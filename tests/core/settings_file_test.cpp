@@ -5,7 +5,7 @@
 #include "pricing/io_error.h"
 #include "pricing/multipliers.h"
 #include "pricing/system_calls.h"
-#include "scratch_directory.h"
+#include "tests/support/scratch_directory.h"
 
 #include <bit>
 #include <cerrno>
@@ -18,6 +18,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace testsupport;
 using pricing::IOError;
 using pricing::MultiplierTable;
 using pricing::PriceMultipliers;
@@ -35,8 +36,8 @@ const unsigned char DefaultFileBytes[72] = {
     0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF0, 0x3F, // 1.0
 };
 
-std::string DefaultBytes() {
-    return {reinterpret_cast<const char*>(DefaultFileBytes), sizeof DefaultFileBytes};
+Bytes DefaultBytes() {
+    return Bytes(std::begin(DefaultFileBytes), std::end(DefaultFileBytes));
 }
 
 // Nine values that are none of the defaults, to see which entries an operation touched.
@@ -48,21 +49,6 @@ MultiplierTable Marker() {
     return t;
 }
 
-std::string Bytes(const MultiplierTable& t) {
-    std::string bytes;
-    for (int k = 0; k < pricing::MultiplierCount; ++k) {
-        const auto bits = std::bit_cast<std::uint64_t>(pricing::MultiplierEntry(t, k));
-        for (int i = 0; i < 8; ++i) {
-            bytes.push_back(static_cast<char>(bits >> (8 * i)));
-        }
-    }
-    return bytes;
-}
-
-bool SameBits(const MultiplierTable& a, const MultiplierTable& b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
 // Entries 0..count-1 from one table, the rest from another.
 MultiplierTable Mixed(const MultiplierTable& first, const MultiplierTable& rest, int count) {
     MultiplierTable t = rest;
@@ -72,10 +58,12 @@ MultiplierTable Mixed(const MultiplierTable& first, const MultiplierTable& rest,
     return t;
 }
 
-class SettingsFile : public testing::Test {
+class SettingsFile : public ScratchDirectory {
   protected:
-    void SetUp() override { PriceMultipliers = Marker(); }
-    void TearDown() override { PriceMultipliers = {}; }
+    void SetUp() override {
+        ScratchDirectory::SetUp();
+        PriceMultipliers = Marker();
+    }
 
     static void ExpectIOError(const std::function<void()>& operation, int code,
                               const char* message) {
@@ -93,14 +81,13 @@ class SettingsFile : public testing::Test {
         EXPECT_EQ(outcome.message, message);
     }
 
-    ScratchDirectory dir_;
-    const fs::path settings_ = "setting.dat";
+    const std::string settings_ = "setting.dat";
 };
 
 TEST_F(SettingsFile, WrittenDefaultsAreTheExactBytesAndLoadBackBitForBit) {
     pricing::WriteDefaultMultipliers();
     EXPECT_TRUE(SameBits(PriceMultipliers, pricing::DefaultMultipliers));
-    EXPECT_EQ(ReadWholeFile(settings_), DefaultBytes());
+    EXPECT_EQ(ReadFile(settings_), DefaultBytes());
     EXPECT_FALSE(fs::exists("setting.dat.tmp"));
 
     PriceMultipliers = Marker();
@@ -121,7 +108,8 @@ TEST_F(SettingsFile, ShortFileLoadsTheWholeRecordsBeforeItsEnd) {
     } rows[] = {{0, 0}, {7, 0}, {40, 5}, {47, 5}, {71, 8}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.size);
-        WriteWholeFile(settings_, DefaultBytes().substr(0, row.size));
+        const Bytes all = DefaultBytes();
+        WriteFile(settings_, Bytes(all.begin(), all.begin() + static_cast<long>(row.size)));
         PriceMultipliers = Marker();
         ExpectIOError(pricing::LoadMultipliers, 100, "Read beyond end of file");
         EXPECT_TRUE(SameBits(PriceMultipliers,
@@ -130,28 +118,30 @@ TEST_F(SettingsFile, ShortFileLoadsTheWholeRecordsBeforeItsEnd) {
 }
 
 TEST_F(SettingsFile, BytesAfterTheNinthRecordAreIgnored) {
-    WriteWholeFile(settings_, DefaultBytes() + std::string("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 8));
+    Bytes longer = DefaultBytes();
+    longer.insert(longer.end(), 8, 0xFF);
+    WriteFile(settings_, longer);
     pricing::LoadMultipliers();
     EXPECT_TRUE(SameBits(PriceMultipliers, pricing::DefaultMultipliers));
 }
 
 TEST_F(SettingsFile, ArbitraryBytesLoadUnchecked) {
-    std::string bytes;
+    Bytes bytes;
     const std::uint64_t patterns[] = {0x7FF0000000000001, 0xFFF8000000000000, 0x7FF0000000000000,
                                       0x8000000000000000, 0x0000000000000001, 0x0123456789ABCDEF,
                                       0xFFFFFFFFFFFFFFFF, 0xC00921FB54442D18, 0};
     for (const std::uint64_t p : patterns) {
         for (int i = 0; i < 8; ++i) {
-            bytes.push_back(static_cast<char>(p >> (8 * i)));
+            bytes.push_back(static_cast<unsigned char>(p >> (8 * i)));
         }
     }
-    WriteWholeFile(settings_, bytes);
+    WriteFile(settings_, bytes);
     pricing::LoadMultipliers();
-    EXPECT_EQ(Bytes(PriceMultipliers), bytes);
+    EXPECT_EQ(EncodeTable(PriceMultipliers), bytes);
 }
 
 TEST_F(SettingsFile, ReadOnlyFileLoads) {
-    WriteWholeFile(settings_, DefaultBytes());
+    WriteFile(settings_, DefaultBytes());
     ::chmod(settings_.c_str(), 0444);
     const ChildOutcome outcome = RunInChild({.unprivileged = true}, pricing::LoadMultipliers);
     ExpectOutcome(outcome, 0, "");
@@ -159,7 +149,7 @@ TEST_F(SettingsFile, ReadOnlyFileLoads) {
 }
 
 TEST_F(SettingsFile, UnreadableFileIsAccessDenied) {
-    WriteWholeFile(settings_, DefaultBytes());
+    WriteFile(settings_, DefaultBytes());
     ::chmod(settings_.c_str(), 0200);
     const ChildOutcome outcome = RunInChild({.unprivileged = true}, pricing::LoadMultipliers);
     ExpectOutcome(outcome, 5, "File access denied");
@@ -177,56 +167,56 @@ TEST_F(SettingsFile, DirectoryNamedLikeTheFileIsAccessDenied) {
 }
 
 TEST_F(SettingsFile, UnwritableDirectoryLeavesTableAndDirectoryAlone) {
-    ::chmod(dir_.path().c_str(), 0555);
+    ::chmod(directory().c_str(), 0555);
     const ChildOutcome outcome =
         RunInChild({.unprivileged = true}, pricing::WriteDefaultMultipliers);
     ExpectOutcome(outcome, 5, "File access denied");
     EXPECT_TRUE(SameBits(outcome.table, Marker()));
-    EXPECT_TRUE(fs::is_empty(dir_.path()));
+    EXPECT_TRUE(fs::is_empty(directory()));
 }
 
 TEST_F(SettingsFile, UnwritableExistingFileStaysUntouched) {
-    const std::string old = Bytes(Marker());
-    WriteWholeFile(settings_, old);
+    const Bytes old = EncodeTable(Marker());
+    WriteFile(settings_, old);
     ::chmod(settings_.c_str(), 0444);
     const ChildOutcome outcome =
         RunInChild({.unprivileged = true}, pricing::WriteDefaultMultipliers);
     ExpectOutcome(outcome, 5, "File access denied");
     EXPECT_TRUE(SameBits(outcome.table, Marker()));
-    EXPECT_EQ(ReadWholeFile(settings_), old);
+    EXPECT_EQ(ReadFile(settings_), old);
     EXPECT_FALSE(fs::exists("setting.dat.tmp"));
 }
 
 TEST_F(SettingsFile, ShortWriteKeepsTheOldFileAndAdoptsTheDefaults) {
-    const std::string old = Bytes(Marker());
-    WriteWholeFile(settings_, old);
+    const Bytes old = EncodeTable(Marker());
+    WriteFile(settings_, old);
     // Room for two records and half of the third.
     const ChildOutcome outcome =
         RunInChild({.fileSizeLimit = 20}, pricing::WriteDefaultMultipliers);
     ExpectOutcome(outcome, 101, "Disk full");
     EXPECT_TRUE(SameBits(outcome.table, pricing::DefaultMultipliers));
-    EXPECT_EQ(ReadWholeFile(settings_), old);
+    EXPECT_EQ(ReadFile(settings_), old);
     EXPECT_FALSE(fs::exists("setting.dat.tmp"));
 }
 
 TEST_F(SettingsFile, TooManyOpenFiles) {
-    WriteWholeFile(settings_, DefaultBytes());
+    WriteFile(settings_, DefaultBytes());
     for (const auto& operation : {pricing::LoadMultipliers, pricing::WriteDefaultMultipliers}) {
         const ChildOutcome outcome = RunInChild({.openFileLimit = 0}, operation);
         ExpectOutcome(outcome, 4, "Too many open files");
         EXPECT_TRUE(SameBits(outcome.table, Marker()));
     }
-    EXPECT_EQ(ReadWholeFile(settings_), DefaultBytes());
+    EXPECT_EQ(ReadFile(settings_), DefaultBytes());
 }
 
 TEST_F(SettingsFile, LinkKeepsPointingAtTheFileItReplaces) {
     fs::create_directory("real");
-    WriteWholeFile("real/target.dat", Bytes(Marker()));
+    WriteFile("real/target.dat", EncodeTable(Marker()));
     fs::create_symlink("real/target.dat", settings_);
     pricing::WriteDefaultMultipliers();
     ASSERT_TRUE(fs::is_symlink(settings_));
     EXPECT_EQ(fs::read_symlink(settings_), "real/target.dat");
-    EXPECT_EQ(ReadWholeFile("real/target.dat"), DefaultBytes());
+    EXPECT_EQ(ReadFile("real/target.dat"), DefaultBytes());
     EXPECT_FALSE(fs::exists("real/target.dat.tmp"));
     EXPECT_FALSE(fs::exists("setting.dat.tmp"));
 }
@@ -239,7 +229,7 @@ TEST_F(SettingsFile, LinkLoopIsAnInvalidFilename) {
 }
 
 TEST_F(SettingsFile, ReplacementKeepsThePermissionBits) {
-    WriteWholeFile(settings_, Bytes(Marker()));
+    WriteFile(settings_, EncodeTable(Marker()));
     ::chmod(settings_.c_str(), 0640);
     pricing::WriteDefaultMultipliers();
     EXPECT_EQ(fs::status(settings_).permissions(),
@@ -247,9 +237,9 @@ TEST_F(SettingsFile, ReplacementKeepsThePermissionBits) {
 }
 
 TEST_F(SettingsFile, StaleTemporaryFileFromAnInterruptedRunIsReplaced) {
-    WriteWholeFile("setting.dat.tmp", "leftover");
+    WriteFile("setting.dat.tmp", Bytes{'o', 'l', 'd'});
     pricing::WriteDefaultMultipliers();
-    EXPECT_EQ(ReadWholeFile(settings_), DefaultBytes());
+    EXPECT_EQ(ReadFile(settings_), DefaultBytes());
     EXPECT_FALSE(fs::exists("setting.dat.tmp"));
 }
 
@@ -280,7 +270,7 @@ TEST_F(SettingsFile, InterruptedCallsAreRetried) {
     pricing::LoadMultipliers();
     pricing::ActiveSystemCalls() = pricing::RealSystemCalls();
     EXPECT_TRUE(SameBits(PriceMultipliers, pricing::DefaultMultipliers));
-    EXPECT_EQ(ReadWholeFile(settings_), DefaultBytes());
+    EXPECT_EQ(ReadFile(settings_), DefaultBytes());
 }
 
 TEST_F(SettingsFile, DefaultsTakeEffectWithoutReload) {

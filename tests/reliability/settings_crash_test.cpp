@@ -1,6 +1,6 @@
 // The maintenance write killed with SIGKILL at every point of its run: setting.dat must be
 // the whole old file or the whole new one afterwards, and leftovers must not pile up.
-#include "scratch_directory.h"
+#include "tests/support/scratch_directory.h"
 
 #include "pricing/multipliers.h"
 #include "pricing/system_calls.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace reliability;
+using namespace testsupport;
 
 constexpr const char* Settings = "setting.dat";
 constexpr const char* Fresh = "setting.dat.tmp";

@@ -1,6 +1,6 @@
 // A failure injected at every single system call of loading and of writing the settings
 // file: the error raised, the table left behind and the bytes on disk after each.
-#include "scratch_directory.h"
+#include "tests/support/scratch_directory.h"
 
 #include "pricing/io_error.h"
 #include "pricing/multipliers.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-using namespace reliability;
+using namespace testsupport;
 using pricing::MultiplierTable;
 
 constexpr const char* Settings = "setting.dat";

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace reliability {
+namespace testsupport {
 
 using Bytes = std::vector<unsigned char>;
 
@@ -25,9 +25,10 @@ using Bytes = std::vector<unsigned char>;
 inline Bytes EncodeTable(const pricing::MultiplierTable& table) {
     Bytes bytes;
     for (int k = 0; k < pricing::MultiplierCount; ++k) {
+        // Copied from memory, never through a floating-point register, which could quiet a
+        // signalling NaN on 32-bit x86.
         std::uint64_t bits;
-        const double value = pricing::MultiplierEntry(table, k);
-        std::memcpy(&bits, &value, sizeof bits);
+        std::memcpy(&bits, &pricing::MultiplierEntry(table, k), sizeof bits);
         for (int i = 0; i < 8; ++i) {
             bytes.push_back(static_cast<unsigned char>(bits >> (8 * i)));
         }
@@ -69,6 +70,8 @@ class ScratchDirectory : public testing::Test {
         std::string pattern = (std::filesystem::temp_directory_path() / "bidquill-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         directory_ = pattern;
+        // Open to the unprivileged user that permission cases run as.
+        std::filesystem::permissions(directory_, std::filesystem::perms::all);
         std::filesystem::current_path(directory_);
         pricing::ActiveSystemCalls() = pricing::RealSystemCalls();
         pricing::PriceMultipliers = {};
@@ -77,12 +80,23 @@ class ScratchDirectory : public testing::Test {
     void TearDown() override {
         pricing::ActiveSystemCalls() = pricing::RealSystemCalls();
         std::filesystem::current_path(previous_);
+        // Removable again, whatever a test did to the permissions inside.
+        std::error_code ignored;
+        std::filesystem::permissions(directory_, std::filesystem::perms::all, ignored);
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(directory_, ignored)) {
+            if (!entry.is_symlink()) {
+                std::filesystem::permissions(entry.path(), std::filesystem::perms::all, ignored);
+            }
+        }
         std::filesystem::remove_all(directory_);
     }
+
+    const std::filesystem::path& directory() const { return directory_; }
 
   private:
     std::filesystem::path previous_;
     std::filesystem::path directory_;
 };
 
-} // namespace reliability
+} // namespace testsupport
