@@ -2,6 +2,7 @@
 # Runs a command against a private Xvfb X server, with the xcb platform.
 # The server picks a free display number itself, so several runs may go side by side.
 # Usage: with-xvfb.sh COMMAND [ARGUMENT...]
+# XVFB_OPTIONS adds options to the server's command line (e.g. -noreset).
 set -euo pipefail
 
 for tool in Xvfb xauth; do
@@ -27,7 +28,8 @@ cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
 touch "$work/server" "$work/client"
 xauth -q -f "$work/server" add :0 MIT-MAGIC-COOKIE-1 "$cookie"
 
-Xvfb -displayfd 3 -auth "$work/server" -nolisten tcp -screen 0 1280x1024x24 -dpi 96 \
+# shellcheck disable=SC2086 # the options are words
+Xvfb ${XVFB_OPTIONS:-} -displayfd 3 -auth "$work/server" -nolisten tcp -screen 0 1280x1024x24 -dpi 96 \
     3>"$work/display" 2>"$work/xvfb.log" &
 server=$!
 

@@ -12,6 +12,13 @@
 # with the default settings file: other builds of the program, to try a change beside it.
 set -euo pipefail
 
+# A private server of our own; -noreset keeps it from resetting between the clients that come
+# and go.
+if [ -z "${STARTUP_UNDER_XVFB:-}" ]; then
+    here=$(cd "$(dirname "$0")" && pwd)
+    STARTUP_UNDER_XVFB=1 XVFB_OPTIONS=-noreset exec "$here/../../scripts/with-xvfb.sh" "$0" "$@"
+fi
+
 if [ $# -lt 1 ] || [ $# -gt 2 ]; then
     echo "usage: $0 BUILD_DIRECTORY [ROUNDS]" >&2
     exit 2
@@ -32,7 +39,7 @@ for file in "$build/ui/bidquill" "$build/bench/startup/floor_window" \
         exit 1
     fi
 done
-for tool in Xvfb xauth xcalc galculator python3; do
+for tool in xcalc galculator python3; do
     if ! command -v "$tool" >/dev/null; then
         echo "startup_bench.sh: $tool is missing (make bench-startup installs it)" >&2
         exit 1
@@ -40,50 +47,20 @@ for tool in Xvfb xauth xcalc galculator python3; do
 done
 
 work=$(mktemp -d)
-server=
 finish() {
-    if [ -n "$server" ]; then
-        kill "$server" 2>/dev/null || true
-        wait "$server" 2>/dev/null || true
-    fi
     if [ -n "${STARTUP_KEEP:-}" ]; then
         mkdir -p "$STARTUP_KEEP" && cp "$work/runs" "$STARTUP_KEEP/" 2>/dev/null || true
     fi
     rm -rf "$work"
 }
 trap finish EXIT
-
-# A private server; -noreset keeps it from resetting between the clients that come and go.
-cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
-touch "$work/server" "$work/client"
-xauth -q -f "$work/server" add :0 MIT-MAGIC-COOKIE-1 "$cookie"
-Xvfb -noreset -displayfd 3 -auth "$work/server" -nolisten tcp -screen 0 1280x1024x24 -dpi 96 \
-    3>"$work/display" 2>"$work/xvfb.log" &
-server=$!
-for _ in $(seq 200); do
-    if [ "$(tail -c1 "$work/display" 2>/dev/null | od -An -c | tr -d ' ')" = '\n' ]; then
-        break
-    fi
-    if ! kill -0 "$server" 2>/dev/null; then
-        echo "startup_bench.sh: Xvfb did not start:" >&2
-        cat "$work/xvfb.log" >&2
-        exit 1
-    fi
-    sleep 0.05
-done
-display=:$(head -n1 "$work/display")
-if [ "$display" = ":" ]; then
-    echo "startup_bench.sh: Xvfb gave no display number" >&2
-    exit 1
-fi
+display=$DISPLAY
 
 # The same clean environment for every program: its own home, no session bus, no desktop.
 mkdir -p "$work/home" "$work/runtime" "$work/bidquill" "$work/other"
 chmod 700 "$work/runtime"
 "$build/packaging/write_default_settings" "$work/bidquill"
-export XAUTHORITY="$work/client"
-xauth -q add "$display" MIT-MAGIC-COOKIE-1 "$cookie"
-export DISPLAY="$display" QT_QPA_PLATFORM=xcb HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
+export QT_QPA_PLATFORM=xcb HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
 unset DBUS_SESSION_BUS_ADDRESS XDG_CURRENT_DESKTOP DESKTOP_SESSION SESSION_MANAGER \
     QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR GTK_MODULES
 
