@@ -93,9 +93,14 @@ int FailWith(int error) {
     return -1;
 }
 
+// The failing return of the planned call: EINTR once for an interruption, else its error.
+int FailAsPlanned() {
+    return FailWith(Planned.fault == Fault::Interrupted ? EINTR : Planned.error);
+}
+
 int TracedOpen(const char* path, int flags, mode_t mode) {
     if (Record({Call::Open, path, flags})) {
-        return FailWith(Planned.fault == Fault::Interrupted ? EINTR : Planned.error);
+        return FailAsPlanned();
     }
     const int fd = pricing::RealSystemCalls().open(path, flags, mode);
     if (fd >= 0) {
@@ -109,7 +114,7 @@ ssize_t TracedRead(int fd, void* buffer, std::size_t count) {
         if (Planned.fault == Fault::Short) {
             return pricing::RealSystemCalls().read(fd, buffer, count / 2);
         }
-        return FailWith(Planned.fault == Fault::Interrupted ? EINTR : Planned.error);
+        return FailAsPlanned();
     }
     return pricing::RealSystemCalls().read(fd, buffer, count);
 }
@@ -119,14 +124,14 @@ ssize_t TracedWrite(int fd, const void* buffer, std::size_t count) {
         if (Planned.fault == Fault::Short) {
             return pricing::RealSystemCalls().write(fd, buffer, count / 2);
         }
-        return FailWith(Planned.fault == Fault::Interrupted ? EINTR : Planned.error);
+        return FailAsPlanned();
     }
     return pricing::RealSystemCalls().write(fd, buffer, count);
 }
 
 int TracedFsync(int fd) {
     if (Record({Call::Fsync, PathOf(fd)})) {
-        return FailWith(Planned.fault == Fault::Interrupted ? EINTR : Planned.error);
+        return FailAsPlanned();
     }
     return pricing::RealSystemCalls().fsync(fd);
 }
@@ -137,21 +142,21 @@ int TracedClose(int fd) {
     // Linux releases the handle even when close reports an error.
     const int result = pricing::RealSystemCalls().close(fd);
     if (fail) {
-        return FailWith(Planned.fault == Fault::Interrupted ? EINTR : Planned.error);
+        return FailAsPlanned();
     }
     return result;
 }
 
 int TracedRename(const char* from, const char* to) {
     if (Record({Call::Rename, std::string(from) + " -> " + to})) {
-        return FailWith(Planned.fault == Fault::Interrupted ? EINTR : Planned.error);
+        return FailAsPlanned();
     }
     return pricing::RealSystemCalls().rename(from, to);
 }
 
 int TracedUnlink(const char* path) {
     if (Record({Call::Unlink, path})) {
-        return FailWith(Planned.fault == Fault::Interrupted ? EINTR : Planned.error);
+        return FailAsPlanned();
     }
     return pricing::RealSystemCalls().unlink(path);
 }
