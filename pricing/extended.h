@@ -57,7 +57,6 @@ class Extended {
     constexpr bool isInfinity() const {
         return biasedExponent() == MaxExponent && (sig_ & ~IntegerBit) == 0;
     }
-    constexpr bool isZero() const { return sig_ == 0 && biasedExponent() == 0; }
 
     friend bool operator==(const Extended&, const Extended&) = default;
 
