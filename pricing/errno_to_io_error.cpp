@@ -1,33 +1,32 @@
 #include "pricing/errno_to_io_error.h"
 
 #include <cerrno>
-#include <string>
 
 namespace pricing {
 
 IOError IOErrorFromErrno(int error) {
     switch (error) {
     case ENOENT:
-        return IOError(2);
+        return IOError(FileNotFoundCode);
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP:
-        return IOError(3);
+        return IOError(InvalidFilenameCode);
     case EMFILE:
     case ENFILE:
-        return IOError(4);
+        return IOError(TooManyOpenFilesCode);
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
-        return IOError(5);
+        return IOError(AccessDeniedCode);
     case ENOSPC:
 #ifdef EDQUOT
     case EDQUOT:
 #endif
         return IOError(ShortWriteCode);
     default:
-        return IOError(error, "I/O error " + std::to_string(error));
+        return IOError(error, NumberedIOErrorMessage(error));
     }
 }
 

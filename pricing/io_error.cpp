@@ -4,23 +4,27 @@ namespace pricing {
 
 std::string IOErrorMessage(int code) {
     switch (code) {
-    case 2:
+    case FileNotFoundCode:
         return "File not found";
-    case 3:
+    case InvalidFilenameCode:
         return "Invalid filename";
-    case 4:
+    case TooManyOpenFilesCode:
         return "Too many open files";
-    case 5:
+    case AccessDeniedCode:
         return "File access denied";
     case ShortReadCode:
         return "Read beyond end of file";
     case ShortWriteCode:
         return "Disk full";
-    case 106:
+    case InvalidNumericInputCode:
         return "Invalid numeric input";
     default:
-        return "I/O error " + std::to_string(code);
+        return NumberedIOErrorMessage(code);
     }
+}
+
+std::string NumberedIOErrorMessage(int code) {
+    return "I/O error " + std::to_string(code);
 }
 
 } // namespace pricing

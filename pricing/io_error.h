@@ -6,12 +6,21 @@
 
 namespace pricing {
 
-// Codes of the file layer's own failures, beside the operating system's.
+// The codes the messages were made for: the operating system's numbers for a missing file,
+// a bad name, too many open files and a denied access, and the file layer's own codes.
+inline constexpr int FileNotFoundCode = 2;
+inline constexpr int InvalidFilenameCode = 3;
+inline constexpr int TooManyOpenFilesCode = 4;
+inline constexpr int AccessDeniedCode = 5;
 inline constexpr int ShortReadCode = 100;
 inline constexpr int ShortWriteCode = 101;
+inline constexpr int InvalidNumericInputCode = 106;
 
 // The message shown for an I/O error code ("File not found", "I/O error 27", ...).
 std::string IOErrorMessage(int code);
+
+// "I/O error N": the message of a code that has no text of its own.
+std::string NumberedIOErrorMessage(int code);
 
 class IOError : public std::runtime_error {
   public:

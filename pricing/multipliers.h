@@ -26,15 +26,7 @@ extern const MultiplierTable DefaultMultipliers;
 double& MultiplierEntry(MultiplierTable& table, int k);
 const double& MultiplierEntry(const MultiplierTable& table, int k);
 
-// Name of the settings file, resolved against the working directory.
-inline constexpr const char* SettingsFileName = "setting.dat";
-
-// Fills PriceMultipliers from the settings file, record by record. On the first failing
-// step raises IOError; entries read before it keep their new values.
-void LoadMultipliers();
-
-// Replaces the settings file with the defaults and makes them the table's contents.
-// The old file stays whole until the new one is complete on disk.
-void WriteDefaultMultipliers();
-
 } // namespace pricing
+
+// The settings file's operations on this table.
+#include "pricing/settings_file.h"
