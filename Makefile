@@ -68,9 +68,10 @@ cross-test: cross-deps
 	ctest --preset aarch64 -j$(JOBS)
 
 # The same for 32-bit x86 (-m32, where the compiler may keep values in x87 registers),
-# under qemu-i386.
+# under qemu-i386. (g++-12-multilib, not g++-multilib: that one conflicts with the aarch64 cross
+# compiler, and installing either would remove the other.)
 cross-test-i686: deps
-	@scripts/install-deps.sh g++-multilib qemu-user
+	@scripts/install-deps.sh g++-12-multilib qemu-user
 	@cmake --preset i686 >/dev/null
 	@cmake --build --preset i686 -j$(JOBS)
 	ctest --preset i686 -j$(JOBS)
@@ -106,3 +107,10 @@ bench-startup: deps
 	@scripts/install-deps.sh $(STARTUP_PACKAGES)
 	@$(MAKE) --no-print-directory build
 	bench/startup/startup_bench.sh $(BUILD) $(STARTUP_ROUNDS)
+
+# --- Mutation check (by hand, never part of make test) --------------------------------------
+.PHONY: mutate
+# Each deliberate fault of tests/mutation/mutants.txt alone, in a copy of the tree under
+# build-mutate/: rebuilt and run against the suites; prints killed or survived for each.
+mutate: test-deps
+	scripts/mutate.py
