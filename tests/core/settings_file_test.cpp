@@ -371,8 +371,23 @@ TEST_F(SettingsFile, WhenEveryNameDrawnIsTakenTheWriteFailsAndChangesNothing) {
     EXPECT_EQ(ReadFile(".setting.dat.tmp-000000000000"), (Bytes{'o', 't', 'h', 'e', 'r'}));
 }
 
+// Opening setting.dat for writing fails with a code of its own (EDOM, "I/O error 33"): a
+// file that is not regular must be refused before any such open is tried.
+int RefusingWriteOpens(const char* path, int flags, mode_t mode) {
+    if (std::strcmp(path, "setting.dat") == 0 && (flags & O_ACCMODE) != O_RDONLY) {
+        errno = EDOM;
+        return -1;
+    }
+    return pricing::RealSystemCalls().open(path, flags, mode);
+}
+
+void WriteDefaultsOpeningNothingForWriting() {
+    pricing::ActiveSystemCalls().open = RefusingWriteOpens;
+    pricing::WriteDefaultMultipliers();
+}
+
 // A FIFO or a socket named setting.dat: neither operation waits on it, and neither replaces
-// it. Loading a socket is refused by the system itself (ENXIO).
+// it, nor opens it for writing. Loading a socket is refused by the system itself (ENXIO).
 void MakeFifo(const char* name) {
     ASSERT_EQ(::mkfifo(name, 0666), 0);
 }
@@ -405,7 +420,8 @@ TEST_F(SettingsFile, FifoOrSocketIsRefusedWithoutWaiting) {
         const ChildOutcome loaded = RunInChild({.timeLimit = 2}, pricing::LoadMultipliers);
         ExpectOutcome(loaded, row.loadCode, row.loadMessage);
         EXPECT_TRUE(SameBits(loaded.table, Marker()));
-        const ChildOutcome written = RunInChild({.timeLimit = 2}, pricing::WriteDefaultMultipliers);
+        const ChildOutcome written =
+            RunInChild({.timeLimit = 2}, WriteDefaultsOpeningNothingForWriting);
         ExpectOutcome(written, 5, "File access denied");
         EXPECT_TRUE(SameBits(written.table, Marker()));
         EXPECT_EQ(fs::symlink_status(settings_).type(), row.type);
@@ -447,6 +463,7 @@ TEST_F(SettingsFile, LinkToADeviceNodeIsNeverOpenedNorReplaced) {
     }
     fs::create_symlink("null-device", settings_);
     ExpectIOError(pricing::LoadMultipliers, 5, "File access denied");
+    pricing::ActiveSystemCalls().open = RefusingWriteOpens;
     ExpectIOError(pricing::WriteDefaultMultipliers, 5, "File access denied");
     EXPECT_TRUE(SameBits(PriceMultipliers, Marker()));
     struct stat status {};
