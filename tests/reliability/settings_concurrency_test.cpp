@@ -149,8 +149,8 @@ TEST_F(SettingsConcurrency, WritersInProcessesNeverShowReadersAPartialFile) {
         children.push_back(Start(Load, ReadsEach));
     }
     ExpectAllFinished(children);
-    EXPECT_EQ(board_->wholeReads.load() + board_->failures.load(), 2 * ReadsEach);
     ExpectWholeAndAlone();
+    EXPECT_EQ(board_->wholeReads.load(), 2 * ReadsEach);
 }
 
 // The same within one process: each thread its own replacement, no shared table.
@@ -177,8 +177,8 @@ TEST_F(SettingsConcurrency, WritersInThreadsNeverShowReadersAPartialFile) {
         ::_exit(0);
     }
     ExpectAllFinished({child});
-    EXPECT_EQ(board_->wholeReads.load() + board_->failures.load(), 3 * ReadsEach);
     ExpectWholeAndAlone();
+    EXPECT_EQ(board_->wholeReads.load(), 3 * ReadsEach);
 }
 
 } // namespace

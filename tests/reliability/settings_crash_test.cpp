@@ -94,6 +94,17 @@ void AgeLeftovers() {
     }
 }
 
+// Whether a writer's own new file is there: a leftover that was not aged.
+bool HasYoungLeftover() {
+    const auto recent = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(30);
+    for (const std::string& name : DirectoryEntries()) {
+        if (IsLeftover(name) && std::filesystem::last_write_time(name) > recent) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Runs a whole write of the defaults in a child with the real calls; true if it succeeded.
 bool RivalWriteSucceeds() {
     const pid_t rival = ::fork();
@@ -326,6 +337,81 @@ TEST_P(SettingsCrash, AnotherWriterCompletesWhileOneIsStoppedBeforeEachFileCall)
         EXPECT_TRUE(finished) << "the write never got through";
         EXPECT_GT(stops, 10);
     }
+}
+
+// Starts a write that stops itself before its n-th call through the seam. Returns its pid
+// once it has stopped, or 0 if it finished without getting there.
+pid_t StartWriterStoppedAt(int n) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        StopBefore = n;
+        pricing::ActiveSystemCalls() = StallingCalls;
+        WriteDefaultsAndExit();
+    }
+    EXPECT_GT(child, 0);
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, WUNTRACED), child);
+    if (WIFSTOPPED(status)) {
+        return child;
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the write failed in the child, status " << status;
+    return 0;
+}
+
+// Two writers interleaved every way the seam can stop them: one stopped at its m-th call
+// (each call while its own new file exists), the other at its n-th (each call); the first
+// then completes and the second is killed. (With one
+// fixed temporary name, the second would remove the first's file and the first would
+// rename the second's half-written one into place.)
+TEST_P(SettingsCrash, WriterKilledAtEachPointWhileAnotherStoppedAtEachPointCompletes) {
+    if (!OldFilePresent()) {
+        GTEST_SKIP() << "the interleavings are the same without an old file; one run is enough";
+    }
+    int pairs = 0;
+    for (int m = 0; m < MaxStops; ++m) {
+        bool lastM = false;
+        for (int n = 0; n < MaxStops; ++n) {
+            SCOPED_TRACE("completing writer stopped at " + std::to_string(m) +
+                         ", killed writer at " + std::to_string(n));
+            PrepareOldFile();
+            AgeLeftovers();
+            const pid_t completing = StartWriterStoppedAt(m);
+            if (completing == 0) {
+                lastM = true;
+                break;
+            }
+            if (!HasYoungLeftover()) {
+                // No file of its own yet or any more: nothing another writer could take.
+                ::kill(completing, SIGKILL);
+                ::waitpid(completing, nullptr, 0);
+                break;
+            }
+            const pid_t killed = StartWriterStoppedAt(n);
+            ::kill(completing, SIGCONT);
+            int status = 0;
+            ASSERT_EQ(::waitpid(completing, &status, 0), completing);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                << "the completing writer failed, status " << status;
+            if (killed != 0) {
+                ::kill(killed, SIGKILL);
+                ASSERT_EQ(::waitpid(killed, &status, 0), killed);
+                ++pairs;
+            }
+            EXPECT_TRUE(CheckAftermath("after both")) << "the completed write is not in place";
+            if (HasFailure()) {
+                return;
+            }
+            if (killed == 0) {
+                break;
+            }
+        }
+        if (lastM) {
+            break;
+        }
+    }
+    RecordProperty("pairs", pairs);
+    EXPECT_GT(pairs, 50);
 }
 
 INSTANTIATE_TEST_SUITE_P(OldFile, SettingsCrash, testing::Values(true, false),
