@@ -22,8 +22,8 @@ namespace {
 // new file is made beside that one, in the same directory, so that the rename can put it
 // in place. What stands there must be a regular file the user may write, or nothing: the
 // rename itself needs only the directory's permission, so without this look it would
-// replace a read-only file, a device or a FIFO. It comes before anything is created, so
-// a refusal leaves no trace.
+// replace a read-only file, a device or a FIFO. It comes before the create, so that a
+// refusal leaves no trace: no new file to clear away, and the table as it was.
 std::string ReplacementTarget(const std::string& path) {
     std::string target = ResolveSymbolicLinks(path);
     RequireReplaceableIfPresent(target);
