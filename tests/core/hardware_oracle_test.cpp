@@ -30,8 +30,8 @@ constexpr bool HardwareIsExtended = reliability::LongDoubleIsX87Extended;
 long double ToLongDouble(Extended x) {
     long double result = 0;
     unsigned char bytes[sizeof(long double)] = {};
-    const std::uint64_t significand = x.significand();
-    const std::uint16_t signAndExponent = x.signAndExponent();
+    const std::uint64_t significand = x.Significand();
+    const std::uint16_t signAndExponent = x.SignAndExponent();
     std::memcpy(bytes, &significand, 8);
     std::memcpy(bytes + 8, &signAndExponent, 2);
     std::memcpy(&result, bytes, sizeof result);
@@ -45,7 +45,7 @@ Extended FromLongDouble(long double value) {
     std::uint16_t signAndExponent;
     std::memcpy(&significand, bytes, 8);
     std::memcpy(&signAndExponent, bytes + 8, 2);
-    return Extended::fromBits(signAndExponent, significand);
+    return Extended::FromBits(signAndExponent, significand);
 }
 
 // The hardware product, and whether the unit flagged an invalid operation.
@@ -121,41 +121,41 @@ TEST(HardwareOracle, MultiplyMatchesBitForBit) {
         switch (source.pick(3)) {
         case 0: { // as in the bid rule: a value times a finite factor, then times another
             const double factor = source.next();
-            a = pricing::Multiply(Extended::fromInt32(source.nextValue()),
-                                  Extended::fromDouble(std::isfinite(factor) ? factor : 1.0));
-            b = Extended::fromDouble(source.next());
+            a = pricing::Multiply(Extended::FromInt32(source.nextValue()),
+                                  Extended::FromDouble(std::isfinite(factor) ? factor : 1.0));
+            b = Extended::FromDouble(source.next());
             break;
         }
         case 1: // raw encodings over the whole exponent range, denormals included
-            a = Extended::fromBits(static_cast<std::uint16_t>(source.engine()()),
+            a = Extended::FromBits(static_cast<std::uint16_t>(source.engine()()),
                                    source.engine()() | Extended::IntegerBit);
-            b = Extended::fromBits(static_cast<std::uint16_t>(source.engine()()),
+            b = Extended::FromBits(static_cast<std::uint16_t>(source.engine()()),
                                    source.engine()() | Extended::IntegerBit);
             if (source.pick(4) == 0) {
-                a = Extended::fromBits(a.signAndExponent() & 0x8000,
-                                       a.significand() >> source.pick(64));
+                a = Extended::FromBits(a.SignAndExponent() & 0x8000,
+                                       a.Significand() >> source.pick(64));
             }
             break;
         default:
-            a = Extended::fromDouble(source.next());
-            b = Extended::fromDouble(source.next());
+            a = Extended::FromDouble(source.next());
+            b = Extended::FromDouble(source.next());
             break;
         }
         const HardwareResult expected = HardwareMultiply(a, b);
         try {
             const Extended actual = pricing::Multiply(a, b);
             ASSERT_FALSE(expected.invalid)
-                << std::hex << a.signAndExponent() << ':' << a.significand() << " x "
-                << b.signAndExponent() << ':' << b.significand();
+                << std::hex << a.SignAndExponent() << ':' << a.Significand() << " x "
+                << b.SignAndExponent() << ':' << b.Significand();
             ASSERT_EQ(actual, expected.value)
-                << std::hex << a.signAndExponent() << ':' << a.significand() << " x "
-                << b.signAndExponent() << ':' << b.significand() << " = "
-                << actual.signAndExponent() << ':' << actual.significand() << ", hardware "
-                << expected.value.signAndExponent() << ':' << expected.value.significand();
+                << std::hex << a.SignAndExponent() << ':' << a.Significand() << " x "
+                << b.SignAndExponent() << ':' << b.Significand() << " = "
+                << actual.SignAndExponent() << ':' << actual.Significand() << ", hardware "
+                << expected.value.SignAndExponent() << ':' << expected.value.Significand();
         } catch (const pricing::InvalidOperation&) {
             ASSERT_TRUE(expected.invalid)
-                << std::hex << a.signAndExponent() << ':' << a.significand() << " x "
-                << b.signAndExponent() << ':' << b.significand();
+                << std::hex << a.SignAndExponent() << ':' << a.Significand() << " x "
+                << b.SignAndExponent() << ':' << b.Significand();
         }
     }
 }
