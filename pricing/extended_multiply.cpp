@@ -13,7 +13,7 @@ namespace pricing {
 namespace {
 
 // With at least one quiet NaN operand and no signalling one: the NaN with the larger
-// significand wins, the first operand on a tie, as the x87 unit chooses.
+// significand wins, the positive one where both are the same, as the x87 unit chooses.
 Extended PropagateNaN(Extended a, Extended b) {
     if (!b.IsNaN()) {
         return a;
@@ -21,7 +21,10 @@ Extended PropagateNaN(Extended a, Extended b) {
     if (!a.IsNaN()) {
         return b;
     }
-    return b.Significand() > a.Significand() ? b : a;
+    if (a.Significand() != b.Significand()) {
+        return b.Significand() > a.Significand() ? b : a;
+    }
+    return a.Sign() ? b : a;
 }
 
 // A non-zero exponent without the integer bit (an unnormal, a pseudo-NaN or

@@ -114,6 +114,10 @@ const MultiplyRow HandCheckedProducts[] = {
      {0x3FFE, 0x8000000000000000},
      {0x0001, 0x8000000000000000},
      "a denormal that rounds up into the smallest normal"},
+    {{0x0001, 0xAE97BA94D0EDA82F},
+     {0x3FFD, 0xD48C2D5834789ECF},
+     {0x0000, 0x487AA0350D12393B},
+     "a denormal just above a tie only in the bit shifted out: rounds up"},
     {{0x0000, 0x0000000000000003},
      {0x3FFD, 0x8000000000000000},
      {0x0000, 0x0000000000000001},
@@ -143,6 +147,10 @@ const MultiplyRow HandCheckedProducts[] = {
      {0xFFFF, 0xC000000000000002},
      {0xFFFF, 0xC000000000000002},
      "of two quiet NaNs the larger significand wins"},
+    {{0xFFFF, 0xC000000000000001},
+     {0x7FFF, 0xC000000000000001},
+     {0x7FFF, 0xC000000000000001},
+     "of two quiet NaNs with the same significand the positive one wins, even second"},
 };
 
 TEST(ExtendedMultiply, MatchesHandCheckedProducts) {
