@@ -40,7 +40,8 @@ Extended RoundPack(bool sign, std::int32_t exponent, std::uint64_t high, std::ui
         ShiftRightJamming(high, low, 1 - exponent);
         RoundToNearestEven(high, low); // cannot carry out: high < 2^63 after the shift
         // A denormal that rounded up to 1.000...0 is the smallest normal number.
-        return Extended::FromFields(sign, (high & Extended::IntegerBit) != 0 ? 1 : 0, high);
+        const std::uint32_t field = (high & Extended::IntegerBit) != 0 ? 1 : 0;
+        return Extended::FromFields(sign, field, high);
     }
     if (RoundToNearestEven(high, low)) { // 1.111...1 rounded up to 10.000...0
         ++exponent;
