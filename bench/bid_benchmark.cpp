@@ -20,8 +20,8 @@ struct Input {
 // Values a user types (up to a few hundred thousand, either sign) and every pair of list
 // positions, drawn at random: 2^20 of them, far more than a branch predictor's history can
 // learn, so that each branch on the operands costs what it costs on a fresh input.
-constexpr std::size_t InputCount = std::size_t{1}
-                                   << 20; // a power of two: the index wraps with a mask
+// A power of two: the index wraps with a mask.
+constexpr std::size_t InputCount = std::size_t{1} << 20;
 
 const std::vector<Input>& Inputs() {
     static const std::vector<Input> inputs = [] {
