@@ -13,7 +13,8 @@ namespace pricing {
 class Extended {
   public:
     static constexpr std::uint16_t SignBit = 0x8000;
-    static constexpr std::uint16_t MaxExponent = 0x7FFF; // infinities and NaNs
+    static constexpr std::uint16_t ExponentMask = 0x7FFF;
+    static constexpr std::uint16_t MaxExponent = ExponentMask; // infinities and NaNs
     static constexpr std::int32_t ExponentBias = 16383;
     static constexpr std::uint64_t IntegerBit = std::uint64_t{1} << 63;
     static constexpr std::uint64_t QuietBit = std::uint64_t{1} << 62;
@@ -44,7 +45,7 @@ class Extended {
     constexpr std::uint16_t SignAndExponent() const { return signAndExponent_; }
     constexpr std::uint64_t Significand() const { return significand_; }
     constexpr bool Sign() const { return (signAndExponent_ & SignBit) != 0; }
-    constexpr std::uint32_t BiasedExponent() const { return signAndExponent_ & MaxExponent; }
+    constexpr std::uint32_t BiasedExponent() const { return signAndExponent_ & ExponentMask; }
 
     constexpr bool IsNaN() const {
         return BiasedExponent() == MaxExponent && (significand_ & ~IntegerBit) != 0;

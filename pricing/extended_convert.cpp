@@ -9,8 +9,8 @@ namespace pricing {
 
 namespace {
 
-// The fraction of a binary64 moves up to sit just below the explicit integer bit.
-constexpr int FractionShift = 63 - Binary64::FractionBits;
+// A binary64's significand, its hidden bit made explicit, moves up to the top of 64 bits.
+constexpr int SignificandShift = 63 - Binary64::FractionBits;
 
 } // namespace
 
@@ -30,13 +30,14 @@ Extended Extended::FromInt32(std::int32_t value) {
 Extended Extended::FromBinary64(Binary64 x) {
     const std::uint32_t exponent = x.BiasedExponent();
     const std::uint64_t fraction = x.Fraction();
-    if (exponent ==
-        Binary64::MaxExponent) { // infinity or NaN: the payload moves up, the quiet bit with it
-        return FromFields(x.Sign(), MaxExponent, IntegerBit | (fraction << FractionShift));
+    if (exponent == Binary64::MaxExponent) {
+        // Infinity or NaN: the payload moves up, the quiet bit with it.
+        return FromFields(x.Sign(), MaxExponent,
+                          (Binary64::HiddenBit | fraction) << SignificandShift);
     }
     if (exponent != 0) {
         return FromFields(x.Sign(), exponent - Binary64::ExponentBias + ExponentBias,
-                          IntegerBit | (fraction << FractionShift));
+                          (Binary64::HiddenBit | fraction) << SignificandShift);
     }
     if (fraction == 0) {
         return FromFields(x.Sign(), 0, 0);
