@@ -9,14 +9,14 @@ namespace pricing {
 
 class Binary64 {
   public:
-    static constexpr std::uint64_t SignMask = std::uint64_t{1} << 63;
     static constexpr int FractionBits = 52;
     static constexpr int ExponentShift = FractionBits;
-    static constexpr std::uint64_t ExponentMask = std::uint64_t{0x7FF} << ExponentShift;
-    static constexpr std::uint64_t FractionMask = (std::uint64_t{1} << ExponentShift) - 1;
-    static constexpr std::uint64_t HiddenBit = std::uint64_t{1} << ExponentShift;
     static constexpr std::uint32_t MaxExponent = 0x7FF; // infinities and NaNs
     static constexpr std::int32_t ExponentBias = 1023;
+    static constexpr std::uint64_t SignMask = std::uint64_t{1} << 63;
+    static constexpr std::uint64_t ExponentMask = std::uint64_t{MaxExponent} << ExponentShift;
+    static constexpr std::uint64_t FractionMask = (std::uint64_t{1} << FractionBits) - 1;
+    static constexpr std::uint64_t HiddenBit = std::uint64_t{1} << FractionBits;
     // A subnormal is its fraction times 2^DenormalExponent.
     static constexpr std::int32_t DenormalExponent = 1 - ExponentBias - FractionBits;
 
