@@ -58,8 +58,6 @@ void RequireArguments(const CommandLine& line, const std::string& command) {
 CommandLine ParseCommandLine(const std::vector<std::string>& words) {
     CommandLine line;
     std::optional<std::string> command;
-    bool help = false;
-    bool version = false;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
@@ -72,10 +70,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& words) {
             }
         } else if (word == "--") {
             optionsEnded = true;
-        } else if (word == "--help") {
-            help = true;
-        } else if (word == "--version") {
-            version = true;
+        } else if (word == "--help" || word == "--version") {
+            // As the first of them is met: what follows is not looked at.
+            line.request = word == "--help" ? Request::Help : Request::Version;
+            return line;
         } else if (word == "--raw") {
             line.raw = true;
         } else if (word == "--file" || word.rfind("--file=", 0) == 0) {
@@ -96,14 +94,6 @@ CommandLine ParseCommandLine(const std::vector<std::string>& words) {
         } else {
             throw UsageError("unknown option " + Quoted(word));
         }
-    }
-    if (help) {
-        line.request = Request::Help;
-        return line;
-    }
-    if (version) {
-        line.request = Request::Version;
-        return line;
     }
     if (!command) {
         throw UsageError("no command given");

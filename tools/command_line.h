@@ -16,9 +16,9 @@ struct CommandLine {
     std::vector<std::string> arguments;
 };
 
-// Reads argv[1..]. Options may stand anywhere before "--"; --help and --version win over
-// everything else. Raises UsageError for an unknown command or option, a missing or extra
-// argument, or an option the command does not take.
+// Reads argv[1..]. Options may stand anywhere before "--"; --help and --version end the
+// reading where they stand, whatever follows. Raises UsageError for an unknown command or option, a
+// missing or extra argument, or an option the command does not take.
 CommandLine ParseCommandLine(const std::vector<std::string>& words);
 
 // The text --help prints.

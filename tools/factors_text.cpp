@@ -115,10 +115,14 @@ pricing::MultiplierTable ReadFactorsText(std::istream& in, const std::string& so
     if (!anyFactor) {
         problems.push_back(source + ": holds no factors (NAME = VALUE, one a line)");
     } else {
+        std::string missing;
         for (int k = 0; k < pricing::MultiplierCount; ++k) {
             if (givenOnLine[k] == 0) {
-                problem(lineNumber, "the text ends without " + FactorLabel(k));
+                missing += (missing.empty() ? "" : ", ") + FactorLabel(k);
             }
+        }
+        if (!missing.empty()) {
+            problem(lineNumber, "the text ends without " + missing);
         }
     }
     if (!problems.empty()) {

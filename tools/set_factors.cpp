@@ -63,7 +63,15 @@ void SetFactors(const std::string& path, const std::vector<std::string>& assignm
         messages.push_back(path + ": nothing written");
         throw Refusal(messages);
     }
-    const pricing::MultiplierTable before = ReadAllFactors(path);
+    pricing::MultiplierTable before;
+    try {
+        before = ReadAllFactors(path);
+    } catch (const Refusal& refusal) {
+        std::vector<std::string> messages = refusal.messages();
+        messages.push_back(path + ": nothing written; set keeps the other factors, so it needs " +
+                           "all nine: 'reset' writes the defaults, 'import' factors of your own");
+        throw Refusal(messages);
+    }
     pricing::MultiplierTable after = before;
     for (const Change& change : changes) {
         pricing::MultiplierEntry(after, change.entry) = change.value;
