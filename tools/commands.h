@@ -17,14 +17,16 @@ void ShowFactors(const std::string& path, bool raw, std::ostream& out);
 void SetFactors(const std::string& path, const std::vector<std::string>& assignments,
                 std::ostream& out);
 
-// Writes the defaults, as the window's maintenance button does.
-void ResetFactors(const std::string& path, std::ostream& out);
+// Writes the defaults, as the window's maintenance button does. With makeDirectory, makes
+// the directory for the file where missing.
+void ResetFactors(const std::string& path, bool makeDirectory, std::ostream& out);
 
 // Prints the factors as a text that ImportFactors reads back.
 void ExportFactors(const std::string& path, std::ostream& out);
 
-// Writes all nine factors from the text in the file input ("-": standardInput).
-void ImportFactors(const std::string& path, const std::string& input, std::istream& standardInput,
-                   std::ostream& out);
+// Writes all nine factors from the text in the file input ("-": standardInput). With
+// makeDirectory, makes the directory for the file where missing, once the text is read.
+void ImportFactors(const std::string& path, bool makeDirectory, const std::string& input,
+                   std::istream& standardInput, std::ostream& out);
 
 } // namespace settings_tool

@@ -26,8 +26,8 @@ pricing::MultiplierTable ReadInput(const std::string& input, std::istream& stand
 
 } // namespace
 
-void ImportFactors(const std::string& path, const std::string& input, std::istream& standardInput,
-                   std::ostream& out) {
+void ImportFactors(const std::string& path, bool makeDirectory, const std::string& input,
+                   std::istream& standardInput, std::ostream& out) {
     pricing::MultiplierTable table;
     try {
         table = ReadInput(input, standardInput);
@@ -36,7 +36,7 @@ void ImportFactors(const std::string& path, const std::string& input, std::istre
         messages.push_back(path + ": nothing written");
         throw Refusal(messages);
     }
-    ReplaceSettingsFile(path, table);
+    ReplaceSettingsFile(path, table, makeDirectory);
     out << path << ": the factors from " << (input == "-" ? "standard input" : input)
         << " written\n";
 }

@@ -5,8 +5,8 @@
 
 namespace settings_tool {
 
-void ResetFactors(const std::string& path, std::ostream& out) {
-    ReplaceSettingsFile(path, pricing::DefaultMultipliers);
+void ResetFactors(const std::string& path, bool makeDirectory, std::ostream& out) {
+    ReplaceSettingsFile(path, pricing::DefaultMultipliers, makeDirectory);
     out << path << ": the default factors written\n";
 }
 

@@ -76,7 +76,7 @@ void SetFactors(const std::string& path, const std::vector<std::string>& assignm
     for (const Change& change : changes) {
         pricing::MultiplierEntry(after, change.entry) = change.value;
     }
-    ReplaceSettingsFile(path, after);
+    ReplaceSettingsFile(path, after, false);
     for (const Change& change : changes) {
         out << path << ": " << FactorLabel(change.entry) << " "
             << FactorText(pricing::MultiplierEntry(before, change.entry)) << " -> "

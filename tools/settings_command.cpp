@@ -29,19 +29,13 @@ void Run(const CommandLine& line, const std::string& path, bool defaultPath, std
         break;
     case Request::Reset:
         // The default place may not exist before the launcher's first run.
-        if (defaultPath) {
-            MakeDirectoryFor(path);
-        }
-        ResetFactors(path, out);
+        ResetFactors(path, defaultPath, out);
         break;
     case Request::Export:
         ExportFactors(path, out);
         break;
     case Request::Import:
-        if (defaultPath) {
-            MakeDirectoryFor(path);
-        }
-        ImportFactors(path, line.arguments.front(), in, out);
+        ImportFactors(path, defaultPath, line.arguments.front(), in, out);
         break;
     case Request::Help:
     case Request::Version:

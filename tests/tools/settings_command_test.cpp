@@ -397,6 +397,26 @@ const CommandCase Cases[] = {
      .environment = {"HOME={dir}", "XDG_DATA_HOME="},
      .status = 1,
      .err = "bidquill-settings: {dir}/.local/share/bidquill/setting.dat: File not found\n"},
+    {.name = "import refused at the default place makes no directory",
+     .arguments = {"import", "-"},
+     .input = "Indispensable = 3.46\n",
+     .environment = {"XDG_DATA_HOME={dir}/data"},
+     .status = 1,
+     .err = "bidquill-settings: standard input:1: the text ends without Valuable Member of "
+            "Squad (status.1), Important 1st Team Player (status.2), Hot Prospect for the "
+            "future (status.3), none (status.4), Recently Bought by the club (reason.0), You "
+            "are a rival club (reason.1), You are in the same division (reason.2), none "
+            "(reason.3)\n"
+            "bidquill-settings: {dir}/data/bidquill/setting.dat: nothing written\n",
+     .path = "data/bidquill/setting.dat"},
+    {.name = "a default directory that cannot be made",
+     .arguments = {"reset"},
+     .text = "a file where a directory should be",
+     .environment = {"XDG_DATA_HOME={dir}/factors.txt"},
+     .status = 1,
+     .err = "bidquill-settings: cannot create the directory {dir}/factors.txt/bidquill: Not a "
+            "directory\n",
+     .path = "factors.txt/bidquill/setting.dat"},
     {.name = "no home and no data directory",
      .arguments = {"reset"},
      .environment = {},
