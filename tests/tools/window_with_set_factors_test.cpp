@@ -1,5 +1,6 @@
 // The window started on a settings file that bidquill-settings changed: "Calculate" uses the
 // new factors and the ones the command kept.
+#include "pricing/multiplier_names.h"
 #include "pricing/multipliers.h"
 #include "ui/Unit1.h"
 #include "ui/bidquill_application.h"
@@ -68,6 +69,22 @@ class WindowWithSetFactorsTest : public QObject {
         form_.reset();
         QVERIFY(QDir::setCurrent(home_));
         dir_.reset();
+    }
+
+    // The names the command takes are the window's list entries, position by position.
+    void listsShowTheFactorsNames() {
+        TBidquillApplication::Instance().SetArguments({});
+        pricing::WriteDefaultMultipliers();
+        form_ = std::make_unique<TForm1>();
+        QStringList names;
+        for (const pricing::MultiplierName& name : pricing::MultiplierNames)
+            names.append(QString::fromUtf8(name.listText));
+        QStringList entries;
+        for (const QComboBox* list : {form_->cbx_status, form_->cbx_reseon})
+            for (int i = 0; i < list->count(); ++i)
+                entries.append(list->itemText(i));
+        QCOMPARE(entries, names);
+        QCOMPARE(form_->cbx_status->count(), pricing::StatusCount);
     }
 
     void calculatesWithTheFactorsSet_data() {
