@@ -127,6 +127,7 @@ struct CommandCase {
     std::string path = "setting.dat"; // the settings file checked afterwards
     std::optional<Bytes> after;       // its bytes; nullopt: it must not exist
     bool outputToFullDevice = false;
+    long fileSizeLimit = -1; // RLIMIT_FSIZE for the command
 };
 
 void PrintTo(const CommandCase& row, std::ostream* os) {
@@ -343,6 +344,21 @@ const CommandCase Cases[] = {
      .status = 1,
      .err = "bidquill-settings: setting.dat: File access denied\n",
      .after = Defaults},
+    {.name = "set when a file may grow no larger than 40 bytes keeps the old file",
+     .arguments = {"--file", "setting.dat", "set", "status.0=2"},
+     .before = Defaults,
+     .status = 1,
+     .err = "bidquill-settings: setting.dat: I/O error 27\n", // EFBIG
+     .after = Defaults,
+     .fileSizeLimit = 40},
+    {.name = "import when a file may grow no larger than 40 bytes keeps the old file",
+     .arguments = {"--file", "setting.dat", "import", "-"},
+     .before = DefaultsWith({{0, One}}),
+     .input = DefaultsExported,
+     .status = 1,
+     .err = "bidquill-settings: setting.dat: I/O error 27\n",
+     .after = DefaultsWith({{0, One}}),
+     .fileSizeLimit = 40},
     {.name = "set in a missing directory",
      .arguments = {"--file", "missing/setting.dat", "set", "status.0=2"},
      .status = 1,
@@ -647,6 +663,7 @@ TEST_P(SettingsCommandTable, Runs) {
     }
     setup.unprivileged = row.readOnly;
     setup.outputToFullDevice = row.outputToFullDevice;
+    setup.fileSizeLimit = row.fileSizeLimit;
     const ToolRun run = RunSettingsCommand(row.arguments, setup);
 
     EXPECT_EQ(run.status, row.status);

@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <pwd.h>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <tuple>
 #include <unistd.h>
@@ -89,6 +90,15 @@ ToolRun RunSettingsCommand(const std::vector<std::string>& arguments, const Tool
         }
         if (setup.unprivileged && ::geteuid() == 0) {
             DropPrivileges();
+        }
+        if (setup.fileSizeLimit >= 0) {
+            // An ignored signal stays ignored in the program: a write past the limit fails.
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{static_cast<rlim_t>(setup.fileSizeLimit),
+                               static_cast<rlim_t>(setup.fileSizeLimit)};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+                ChildFails("setrlimit");
+            }
         }
         ::execve(argv[0], argv.data(), envp.data());
         ChildFails(argv[0]);

@@ -16,6 +16,7 @@ struct ToolSetup {
     std::vector<std::string> environment; // the whole environment, "NAME=value"
     bool unprivileged = false;            // as "nobody" when the test runs as root
     bool outputToFullDevice = false;      // standard output on /dev/full
+    long fileSizeLimit = -1;              // RLIMIT_FSIZE in bytes, SIGXFSZ ignored; -1: none
 };
 
 // The command as built, with the emulator of a cross build in front.
