@@ -31,7 +31,8 @@ std::string ExportName(int k) {
 
 void WriteFactorsText(std::ostream& out, const pricing::MultiplierTable& table,
                       const std::string& source) {
-    out << "# Bidquill's factors, from " << source << "\n"
+    // Quoted: a line break in the name would end the comment.
+    out << "# Bidquill's factors, from " << Quoted(source) << "\n"
         << "# NAME = VALUE, one a line; 'bidquill-settings import' reads this back.\n";
     const char* group = nullptr;
     for (int k = 0; k < pricing::MultiplierCount; ++k) {

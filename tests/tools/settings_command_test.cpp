@@ -91,7 +91,7 @@ const std::string DefaultsShown = "Factors in setting.dat:\n"
                                   "reason.3  Reason         none                          1\n";
 
 const std::string DefaultsExported =
-    "# Bidquill's factors, from setting.dat\n"
+    "# Bidquill's factors, from 'setting.dat'\n"
     "# NAME = VALUE, one a line; 'bidquill-settings import' reads this back.\n"
     "\n"
     "# Player status\n"
@@ -449,7 +449,7 @@ const CommandCase Cases[] = {
     {.name = "export marks factors that stand out",
      .arguments = {"--file", "setting.dat", "export"},
      .before = DefaultsWith({{0, Infinity}, {4, Zero}}),
-     .out = "# Bidquill's factors, from setting.dat\n"
+     .out = "# Bidquill's factors, from 'setting.dat'\n"
             "# NAME = VALUE, one a line; 'bidquill-settings import' reads this back.\n"
             "\n"
             "# Player status\n"
