@@ -8,20 +8,46 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 
 namespace settings_tool {
 
 namespace {
 
+// A factors text is a few lines; more than this is some other file (or /dev/zero), refused
+// before it fills the memory.
+constexpr std::size_t LongestText = 1 << 20;
+
+std::string ReadText(std::istream& in, const std::string& source) {
+    std::string text;
+    char buffer[4096];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > LongestText) {
+            throw Refusal(source + ": longer than " + std::to_string(LongestText) +
+                          " bytes: not a text of factors");
+        }
+    }
+    if (in.bad()) {
+        throw Refusal(source + ": cannot read: " + std::strerror(errno));
+    }
+    return text;
+}
+
 pricing::MultiplierTable ReadInput(const std::string& input, std::istream& standardInput) {
+    const std::string source = input == "-" ? "standard input" : input;
+    std::string text;
     if (input == "-") {
-        return ReadFactorsText(standardInput, "standard input");
+        text = ReadText(standardInput, source);
+    } else {
+        std::ifstream file(input, std::ios::binary);
+        if (!file.is_open()) {
+            throw Refusal(input + ": cannot open: " + std::strerror(errno));
+        }
+        text = ReadText(file, source);
     }
-    std::ifstream file(input);
-    if (!file.is_open()) {
-        throw Refusal(input + ": cannot open: " + std::strerror(errno));
-    }
-    return ReadFactorsText(file, input);
+    std::istringstream lines(text);
+    return ReadFactorsText(lines, source);
 }
 
 } // namespace
