@@ -105,7 +105,7 @@ pricing::MultiplierTable ReadFactorsText(std::istream& in, const std::string& so
         try {
             value = ParseFactorValue(valueText);
         } catch (const Refusal& refusal) {
-            problem(lineNumber, refusal.what());
+            problem(lineNumber, FactorLabel(k) + ": " + refusal.what());
             continue;
         }
         pricing::MultiplierEntry(table, k) = value;

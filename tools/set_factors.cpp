@@ -33,16 +33,22 @@ std::vector<Change> ReadAssignments(const std::vector<std::string>& assignments)
             continue;
         }
         const std::string_view text = assignment;
+        int k = 0;
         try {
-            const int k = FactorByName(Trimmed(text.substr(0, equals)));
-            if (given[k]) {
-                problems.push_back(FactorLabel(k) + " is given twice");
-                continue;
-            }
-            given[k] = true;
-            changes.push_back({k, ParseFactorValue(Trimmed(text.substr(equals + 1)))});
+            k = FactorByName(Trimmed(text.substr(0, equals)));
         } catch (const Refusal& refusal) {
             problems.push_back(refusal.what());
+            continue;
+        }
+        if (given[k]) {
+            problems.push_back(FactorLabel(k) + " is given twice");
+            continue;
+        }
+        given[k] = true;
+        try {
+            changes.push_back({k, ParseFactorValue(Trimmed(text.substr(equals + 1)))});
+        } catch (const Refusal& refusal) {
+            problems.push_back(FactorLabel(k) + ": " + refusal.what());
         }
     }
     if (!problems.empty()) {
