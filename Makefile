@@ -6,7 +6,7 @@ JOBS     ?= 2
 # Debian packages the build and the tests need.
 BUILD_PACKAGES = cmake ninja-build g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
                  qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-liberation2 dpkg-dev
-TEST_PACKAGES  = xvfb xauth x11-utils desktop-file-utils appstream \
+TEST_PACKAGES  = xvfb xauth x11-utils desktop-file-utils appstream groff-base \
                  at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus xdotool
 
 .PHONY: all deps test-deps configure build test run package bench clean
