@@ -7,6 +7,7 @@
 #include "pricing/system_calls.h"
 #include "tests/support/scratch_directory.h"
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <chrono>
@@ -322,7 +323,10 @@ TEST_F(SettingsFile, WriteClearsOnlyOldLeftoversOfItsOwnNames) {
     for (const auto& row : rows) {
         EXPECT_EQ(entries.count(row.name) == 0, row.cleared) << row.name << ": " << row.why;
     }
-    EXPECT_EQ(entries.size(), std::size(rows) - 2 + 2); // the kept ones, kept.dat, setting.dat
+    const auto cleared = std::count_if(std::begin(rows), std::end(rows),
+                                       [](const auto& row) { return row.cleared; });
+    EXPECT_EQ(entries.size(), std::size(rows) - static_cast<std::size_t>(cleared) + 2)
+        << "the rows kept, kept.dat and setting.dat, nothing else";
 }
 
 // Whatever stands at the names a writer draws, it passes over them to a free one: another
