@@ -375,10 +375,11 @@ TEST_F(SettingsFile, WhenEveryNameDrawnIsTakenTheWriteFailsAndChangesNothing) {
     EXPECT_EQ(ReadFile(".setting.dat.tmp-000000000000"), (Bytes{'o', 't', 'h', 'e', 'r'}));
 }
 
-// Opening setting.dat for writing fails with a code of its own (EDOM, "I/O error 33"): a
-// file that is not regular must be refused before any such open is tried.
+// Opening an existing file for writing (the check that the old file may be written; the new
+// file is made with O_CREAT) fails with a code of its own, EDOM ("I/O error 33"): a file that
+// is not regular must be refused before any such open is tried.
 int RefusingWriteOpens(const char* path, int flags, mode_t mode) {
-    if (std::strcmp(path, "setting.dat") == 0 && (flags & O_ACCMODE) != O_RDONLY) {
+    if ((flags & O_ACCMODE) != O_RDONLY && (flags & O_CREAT) == 0) {
         errno = EDOM;
         return -1;
     }
