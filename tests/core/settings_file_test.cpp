@@ -7,6 +7,7 @@
 #include "pricing/system_calls.h"
 #include "tests/support/scratch_directory.h"
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <chrono>
@@ -322,7 +323,10 @@ TEST_F(SettingsFile, WriteClearsOnlyOldLeftoversOfItsOwnNames) {
     for (const auto& row : rows) {
         EXPECT_EQ(entries.count(row.name) == 0, row.cleared) << row.name << ": " << row.why;
     }
-    EXPECT_EQ(entries.size(), std::size(rows) - 2 + 2); // the kept ones, kept.dat, setting.dat
+    const auto cleared = std::count_if(std::begin(rows), std::end(rows),
+                                       [](const auto& row) { return row.cleared; });
+    EXPECT_EQ(entries.size(), std::size(rows) - static_cast<std::size_t>(cleared) + 2)
+        << "the rows kept, kept.dat and setting.dat, nothing else";
 }
 
 // Whatever stands at the names a writer draws, it passes over them to a free one: another
@@ -371,10 +375,11 @@ TEST_F(SettingsFile, WhenEveryNameDrawnIsTakenTheWriteFailsAndChangesNothing) {
     EXPECT_EQ(ReadFile(".setting.dat.tmp-000000000000"), (Bytes{'o', 't', 'h', 'e', 'r'}));
 }
 
-// Opening setting.dat for writing fails with a code of its own (EDOM, "I/O error 33"): a
-// file that is not regular must be refused before any such open is tried.
+// Opening an existing file for writing (the check that the old file may be written; the new
+// file is made with O_CREAT) fails with a code of its own, EDOM ("I/O error 33"): a file that
+// is not regular must be refused before any such open is tried.
 int RefusingWriteOpens(const char* path, int flags, mode_t mode) {
-    if (std::strcmp(path, "setting.dat") == 0 && (flags & O_ACCMODE) != O_RDONLY) {
+    if ((flags & O_ACCMODE) != O_RDONLY && (flags & O_CREAT) == 0) {
         errno = EDOM;
         return -1;
     }

@@ -44,11 +44,19 @@ Bytes NewFile() {
     _exit(0);
 }
 
-// In the child: stops itself before the chosen call through the seam.
+// In the child: stops itself before the chosen call through the seam. With runs collapsed,
+// a call of the same kind as the one before it (the second of nine writes, say) is no new
+// point: stopping there shows another writer nothing that stopping before the first would not.
 int StopBefore = 0;
 int CallsSoFar = 0;
+bool CollapseRuns = false;
+const void* LastKind = nullptr;
 
-void CountAndMaybeStop() {
+void CountAndMaybeStop(const void* kind) {
+    if (CollapseRuns && kind == LastKind) {
+        return;
+    }
+    LastKind = kind;
     if (CallsSoFar++ == StopBefore) {
         ::raise(SIGSTOP);
     }
@@ -56,7 +64,8 @@ void CountAndMaybeStop() {
 
 // Every call through the seam, stopping first where chosen.
 template <auto Member, typename... Args> auto Stalling(Args... args) {
-    CountAndMaybeStop();
+    static const char kind = 0;
+    CountAndMaybeStop(&kind);
     return (pricing::RealSystemCalls().*Member)(args...);
 }
 
@@ -339,12 +348,14 @@ TEST_P(SettingsCrash, AnotherWriterCompletesWhileOneIsStoppedBeforeEachFileCall)
     }
 }
 
-// Starts a write that stops itself before its n-th call through the seam. Returns its pid
-// once it has stopped, or 0 if it finished without getting there.
+// Starts a write that stops itself before its n-th call through the seam, runs of calls of
+// one kind collapsed. Returns its pid once it has stopped, or 0 if it finished without
+// getting there.
 pid_t StartWriterStoppedAt(int n) {
     const pid_t child = ::fork();
     if (child == 0) {
         StopBefore = n;
+        CollapseRuns = true;
         pricing::ActiveSystemCalls() = StallingCalls;
         WriteDefaultsAndExit();
     }
@@ -359,9 +370,9 @@ pid_t StartWriterStoppedAt(int n) {
     return 0;
 }
 
-// Two writers interleaved every way the seam can stop them: one stopped at its m-th call
-// (each call while its own new file exists), the other at its n-th (each call); the first
-// then completes and the second is killed. (With one
+// Two writers interleaved every way the seam can stop them: one stopped at its m-th point
+// (each while its own new file exists), the other at its n-th (each); the first then
+// completes and the second is killed. (With one
 // fixed temporary name, the second would remove the first's file and the first would
 // rename the second's half-written one into place.)
 TEST_P(SettingsCrash, WriterKilledAtEachPointWhileAnotherStoppedAtEachPointCompletes) {
@@ -411,7 +422,7 @@ TEST_P(SettingsCrash, WriterKilledAtEachPointWhileAnotherStoppedAtEachPointCompl
         }
     }
     RecordProperty("pairs", pairs);
-    EXPECT_GT(pairs, 50);
+    EXPECT_GT(pairs, 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(OldFile, SettingsCrash, testing::Values(true, false),
