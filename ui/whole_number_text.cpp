@@ -131,16 +131,26 @@ std::int32_t CheckedWholeNumber(QStringView text) {
     throw InvalidWholeNumber(text);
 }
 
-// The messages quote the text as it was read: trimmed, with what is left invisible shown.
+namespace {
+
+// The text as it was read, trimmed, with what is left invisible shown; text of nothing but
+// white space and format characters is shown whole, so that the message says what is there.
+QString QuotedInMessage(QStringView text) {
+    const QStringView trimmed = TrimmedNumberText(text);
+    return VisibleText(trimmed.isEmpty() ? text : trimmed);
+}
+
+} // namespace
+
 InvalidWholeNumber::InvalidWholeNumber(QStringView text)
     : std::runtime_error(QStringLiteral("'%1' is not a valid whole number")
-                             .arg(VisibleText(TrimmedNumberText(text)))
+                             .arg(QuotedInMessage(text))
                              .toStdString()) {}
 
 WholeNumberOutOfRange::WholeNumberOutOfRange(QStringView text)
     : std::runtime_error(QStringLiteral("'%1' is out of range: the value must lie between "
                                         "-2147483648 and 2147483647")
-                             .arg(VisibleText(TrimmedNumberText(text)))
+                             .arg(QuotedInMessage(text))
                              .toStdString()) {}
 
 } // namespace bidquill

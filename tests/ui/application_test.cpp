@@ -2,7 +2,7 @@
 #include "pricing/bid.h"
 #include "pricing/io_error.h"
 #include "ui/bidquill_application.h"
-#include "window_test_main.h"
+#include "widget_test_main.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -180,5 +180,8 @@ class ApplicationTest : public QObject {
     }
 };
 
-BIDQUILL_TEST_MAIN(ApplicationTest)
+int main(int argc, char* argv[]) {
+    return widgettest::Run<ApplicationTest>(argc, argv);
+}
+
 #include "application_test.moc"

@@ -1,7 +1,7 @@
 // The spin field: the typing filter with its beep, stepping, the arrows, pasting, reading.
 #include "ui/spin_field.h"
 #include "ui/whole_number_text.h"
-#include "window_test_main.h"
+#include "widget_test_main.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -236,5 +236,8 @@ class SpinFieldTest : public QObject {
     }
 };
 
-BIDQUILL_TEST_MAIN(SpinFieldTest)
+int main(int argc, char* argv[]) {
+    return widgettest::Run<SpinFieldTest>(argc, argv);
+}
+
 #include "spin_field_test.moc"

@@ -2,7 +2,7 @@
 #include "pricing/multipliers.h"
 #include "ui/Unit1.h"
 #include "ui/spin_field.h"
-#include "window_test_main.h"
+#include "widget_test_main.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -569,5 +569,8 @@ class WindowTest : public QObject {
     }
 };
 
-BIDQUILL_TEST_MAIN(WindowTest)
+int main(int argc, char* argv[]) {
+    return widgettest::Run<WindowTest>(argc, argv);
+}
+
 #include "window_test.moc"
