@@ -7,7 +7,7 @@
 namespace bidquill {
 
 // The most characters a message quotes before it cuts the text off.
-inline constexpr qsizetype VisibleTextLength = 40;
+inline constexpr qsizetype VisibleTextLength = 32;
 
 // The text with every control and invisible character (line breaks, tabs, format characters
 // such as U+200E, lone surrogates) written as "<U+XXXX>", so that the message shows what the

@@ -162,9 +162,9 @@ class ApplicationTest : public QObject {
         QTest::newRow("markup shown as typed") << "'<b>1</b>' is not a valid whole number"
                                                << "'<b>1</b>' is not a valid whole number.";
         QTest::newRow("long")
-            << "'1111111111111111111111111111111111111111...' is out of range: the value must "
+            << "'11111111111111111111111111111111…' is out of range: the value must "
                "lie between -2147483648 and 2147483647"
-            << "'1111111111111111111111111111111111111111...' is out of range: the value must "
+            << "'11111111111111111111111111111111…' is out of range: the value must "
                "lie between -2147483648 and 2147483647.";
     }
 
