@@ -129,11 +129,11 @@ TForm1::TForm1(QWidget* parent)
     Run(&TForm1::FormCreate);
 }
 
-// Lengths are in pixels at 96 dpi, scaled by the logical dpi. Under Qt 6 that is 96 wherever Qt
-// scales the whole window by the device pixel ratio (a screen's scale, Xft.dpi,
-// QT_SCALE_FACTOR); it differs when QT_FONT_DPI sets the font resolution, when high-dpi scaling
-// is switched off (QT_ENABLE_HIGHDPI_SCALING=0) on a screen of another dpi, or on a platform
-// whose base is not 96 (72 on macOS).
+// Lengths are in pixels at 96 dpi, scaled by the logical dpi. Under Qt 6 that stays 96 while
+// high-dpi scaling is on (the default): Qt turns a screen's scale, Xft.dpi, QT_FONT_DPI and
+// QT_SCALE_FACTOR into a device pixel ratio instead. It differs when high-dpi scaling is
+// switched off (QT_ENABLE_HIGHDPI_SCALING=0) and the platform reports another dpi (Xft.dpi or
+// QT_FONT_DPI on X11), or on a platform whose base is not 96 (72 on macOS).
 void TForm1::Layout() {
     const double scale = logicalDpiY() / 96.0;
     const auto px = [scale](int length) { return static_cast<int>(std::lround(length * scale)); };
