@@ -80,11 +80,12 @@ bool TSpinField::MayBeTyped(const QString& typed) const {
 }
 
 // Typing replaces the whole figure, however the focus came: by the keyboard, at the window's
-// first showing, or on coming back to the window. A click places the cursor instead, and the
-// focus coming back from a context menu keeps the selection the menu acted on.
+// first showing, or on coming back to the window. (A click that brings the focus then places
+// the cursor where it falls.) The focus coming back from a context menu keeps the selection
+// the menu acted on.
 void TSpinField::focusInEvent(QFocusEvent* event) {
     QAbstractSpinBox::focusInEvent(event);
-    if (event->reason() != Qt::MouseFocusReason && event->reason() != Qt::PopupFocusReason)
+    if (event->reason() != Qt::PopupFocusReason)
         selectAll();
 }
 

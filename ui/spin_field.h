@@ -10,7 +10,7 @@ namespace bidquill {
 // Typing is limited to digits, "+", "-" and the decimal separator; other printable keys and
 // Enter are refused with a beep. Pasted text is taken as it is and stays on screen as typed;
 // only reading the value interprets it. The text is selected whenever the field takes the
-// focus (a click aside), and the wheel steps the value only while the field has the focus.
+// focus, and the wheel steps the value only while the field has the focus.
 class TSpinField : public QAbstractSpinBox {
     Q_OBJECT
     // Read by assistive technology (the accessible value interface of a spin box).
