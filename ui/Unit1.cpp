@@ -121,8 +121,6 @@ TForm1::TForm1(QWidget* parent)
     setTabOrder(Button1, spe_NewBid);
     setTabOrder(spe_NewBid, Button2);
     setTabOrder(Button2, Memo1);
-    // The value is what a user types first: the field has the focus when the window opens.
-    spe_Value->setFocus();
 
     Layout();
     ConnectHandlers();
