@@ -36,6 +36,10 @@ std::optional<std::int32_t> ReadWholeNumber(QStringView text);
 // and InvalidWholeNumber for other text.
 std::int32_t CheckedWholeNumber(QStringView text);
 
+// The two errors quote the text as read: trimmed, with what invisible characters are left
+// shown and long text cut short (VisibleText); text of nothing but white space and format
+// characters is quoted whole, so that the message shows what is there.
+
 // Raised when a field that must hold a whole number holds other text.
 class InvalidWholeNumber : public std::runtime_error {
   public:
