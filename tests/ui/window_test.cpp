@@ -94,17 +94,21 @@ class WindowTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     }
 
-    // Chooses a list entry the way a user does: open the list, click the entry.
+    // Chooses a list entry the way a user does: open the list, click the entry. On a busy X
+    // server a click can reach the list while it is still being placed and close it without a
+    // choice; the user then opens it again, and so does this, up to three times.
     void Choose(QComboBox* list, int position) {
         if (position < 0)
             return;
-        list->showPopup();
         QAbstractItemView* view = list->view();
-        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
-        const QRect entry = view->visualRect(view->model()->index(position, 0));
-        QTest::mouseMove(view->viewport(), entry.center());
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
-        QTRY_VERIFY(!view->isVisible());
+        for (int attempt = 0; attempt < 3 && list->currentIndex() != position; ++attempt) {
+            list->showPopup();
+            QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+            const QRect entry = view->visualRect(view->model()->index(position, 0));
+            QTest::mouseMove(view->viewport(), entry.center());
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
+            QTRY_VERIFY(!view->isVisible());
+        }
         QCOMPARE(list->currentIndex(), position);
     }
 
