@@ -31,3 +31,9 @@ cp "$defaults" "$scratch/setting.dat"
 pids+=($!)
 
 /usr/bin/python3 "$here/accessibility_check.py"
+status=$?
+if [ "$status" -ne 0 ]; then
+    echo "--- the program's output:"
+    cat "$scratch/program.log"
+fi
+exit "$status"
