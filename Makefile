@@ -5,8 +5,8 @@ GENERATOR = $(if $(shell command -v ninja 2>/dev/null),-G Ninja,)
 
 # Debian packages: what building and running the program needs (make run); what the tests,
 # the benchmarks and the package need besides (make test).
-RUN_PACKAGES   = cmake ninja-build g++ make pkg-config qt6-base-dev qt6-qpa-plugins libqt6svg6 \
-                 libgl-dev fonts-liberation2
+RUN_PACKAGES   = cmake ninja-build g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev \
+                 fonts-liberation2
 BUILD_PACKAGES = $(RUN_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core dpkg-dev
 TEST_PACKAGES  = xvfb xauth x11-utils desktop-file-utils appstream lintian \
                  at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus xdotool

@@ -50,7 +50,10 @@ TBidquillApplication::TBidquillApplication(int& argc, char** argv)
     // Wayland's application id and the desktop entry: the icon and the name in docks and
     // task switchers.
     setDesktopFileName(QStringLiteral("example.bidquill.Bidquill"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/example.bidquill.Bidquill.svg")));
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
     // The window is drawn for "MS Sans Serif"; where it is absent, faces of the same widths
     // come first, then whatever sans serif the system offers.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),

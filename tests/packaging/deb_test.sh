@@ -27,7 +27,7 @@ echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 echo "depends: $(dpkg-deb -f "$deb" Depends)"
 depends=$(dpkg-deb -f "$deb" Depends)
 check "package declares its run-time libraries" grep -q libqt6widgets6 <<<"$depends"
-for needed in fonts-liberation2 qt6-qpa-plugins libqt6svg6; do
+for needed in fonts-liberation2 qt6-qpa-plugins; do
     check "package depends on $needed" grep -qw "$needed" <<<"$depends"
 done
 

@@ -74,7 +74,7 @@ class ApplicationTest : public QObject {
                  QFileInfo(QStringLiteral(BIDQUILL_DESKTOP_ENTRY)).completeBaseName());
         const QIcon icon = QApplication::windowIcon();
         QVERIFY(!icon.isNull());
-        // Drawn from the scalable icon at any size the window system asks for.
+        // At the sizes window systems ask for.
         for (int size : {16, 32, 128})
             QCOMPARE(icon.pixmap(size).deviceIndependentSize(), QSizeF(size, size));
     }
