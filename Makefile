@@ -3,11 +3,15 @@
 BUILD    := build
 JOBS     ?= 2
 
-# Debian packages the build and the tests need.
-BUILD_PACKAGES = cmake ninja-build g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
-                 qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-liberation2 dpkg-dev
-TEST_PACKAGES  = xvfb xauth x11-utils desktop-file-utils appstream groff-base \
+# Debian packages: what building and running the program needs (make run); what the tests,
+# the benchmarks and the package need besides (make test).
+RUN_PACKAGES   = cmake ninja-build g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev \
+                 fonts-liberation2
+BUILD_PACKAGES = $(RUN_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core dpkg-dev
+TEST_PACKAGES  = xvfb xauth x11-utils desktop-file-utils appstream lintian groff-base \
                  at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus xdotool
+# make run: a build tree of its own with the program alone (preset run: no tests, no benchmarks).
+RUN_BUILD := build-run
 
 .PHONY: all deps test-deps configure build test run package bench clean
 
@@ -28,10 +32,14 @@ build: configure
 test: test-deps build test-sanitize cross-test cross-test-i686
 	ctest --preset default -j$(JOBS)
 
+# Builds the program, the launcher's defaults and nothing else, and starts it through the
+# launcher with ARGS (make run ARGS=debug).
 run:
 	@scripts/run.sh --check-display
-	@$(MAKE) --no-print-directory build
-	@scripts/run.sh $(BUILD)
+	@scripts/install-deps.sh $(RUN_PACKAGES)
+	@cmake --preset run >/dev/null
+	@cmake --build --preset run -j$(JOBS)
+	@scripts/run.sh $(RUN_BUILD) $(ARGS)
 
 # The Debian package, in the build directory.
 package: build

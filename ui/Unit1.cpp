@@ -2,14 +2,19 @@
 
 #include "pricing/bid.h"
 #include "pricing/multipliers.h"
+#include "ui/accessible_window.h"
 #include "ui/bidquill_application.h"
 #include "ui/note_text.h"
 #include "ui/spin_field.h"
+#include "ui/wheel_needs_focus.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMoveEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -20,8 +25,10 @@
 #include <cmath>
 #include <functional>
 
+using bidquill::RegisterAccessibleWindow;
 using bidquill::TBidquillApplication;
 using bidquill::TSpinField;
+using bidquill::WheelOnlyWithFocus;
 
 TForm1* Form1 = nullptr;
 
@@ -57,6 +64,7 @@ TForm1::TForm1(QWidget* parent)
       Memo1(Named(new QPlainTextEdit(this), "Memo1")) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Bidquill"));
+    RegisterAccessibleWindow();
 
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
@@ -71,8 +79,10 @@ TForm1::TForm1(QWidget* parent)
     cbx_reseon->addItems({QStringLiteral("Recently Bought by the club"),
                           QStringLiteral("You are a rival club"),
                           QStringLiteral("You are in the same division"), QStringLiteral("none")});
-    for (QComboBox* list : {cbx_status, cbx_reseon})
+    for (QComboBox* list : {cbx_status, cbx_reseon}) {
         list->setCurrentIndex(-1);
+        WheelOnlyWithFocus(list);
+    }
 
     Memo1->document()->setDocumentMargin(2);
     Memo1->setPlainText(bidquill::NoteText());
@@ -82,6 +92,15 @@ TForm1::TForm1(QWidget* parent)
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setAccessibleName(QStringLiteral("Note"));
+
+    // Return and keypad Enter press a button that has the focus, as Space does.
+    for (QPushButton* button : {Button1, Button2})
+        button->setAutoDefault(true);
+    const QString writesDefaults = QStringLiteral(
+        "Writes the default factors to setting.dat, replacing the factors in the file.");
+    Button2->setToolTip(writesDefaults);
+    Button2->setAccessibleDescription(writesDefaults);
 
     const std::pair<QLabel*, QWidget*> named[] = {{Label6, spe_Value},
                                                   {Label5, spe_Bid},
@@ -108,6 +127,11 @@ TForm1::TForm1(QWidget* parent)
     Run(&TForm1::FormCreate);
 }
 
+// Lengths are in pixels at 96 dpi, scaled by the logical dpi. Under Qt 6 that stays 96 while
+// high-dpi scaling is on (the default): Qt turns a screen's scale, Xft.dpi, QT_FONT_DPI and
+// QT_SCALE_FACTOR into a device pixel ratio instead. It differs when high-dpi scaling is
+// switched off (QT_ENABLE_HIGHDPI_SCALING=0) and the platform reports another dpi (Xft.dpi or
+// QT_FONT_DPI on X11), or on a platform whose base is not 96 (72 on macOS).
 void TForm1::Layout() {
     const double scale = logicalDpiY() / 96.0;
     const auto px = [scale](int length) { return static_cast<int>(std::lround(length * scale)); };
@@ -144,6 +168,12 @@ void TForm1::Layout() {
     place(spe_NewBid, 112, 272, 89, 22);
 
     FitTexts();
+
+    // Resizing keeps every control whole.
+    QRect extent;
+    for (const QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        extent |= control->geometry();
+    setMinimumSize(extent.right() + 1, extent.bottom() + 1);
 
     move(192, 107);
     resize(px(ClientWidth), px(ClientHeight));
@@ -208,18 +238,53 @@ int TForm1::ListTextWidth(const QComboBox* list) {
 }
 
 // On its first showing the window takes the outer size, where the window system tells the
-// frame; without a frame the client size stands.
+// frame; without a frame the client size stands. Then it moves wholly onto the screen.
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (sized_to_frame_ || !windowHandle())
+    if (shown_ || !windowHandle())
         return;
-    sized_to_frame_ = true;
+    shown_ = true;
     const QMargins frame = windowHandle()->frameMargins();
-    if (frame.isNull())
+    if (!frame.isNull()) {
+        const double scale = logicalDpiY() / 96.0;
+        resize(static_cast<int>(std::lround(OuterWidth * scale)) - frame.left() - frame.right(),
+               static_cast<int>(std::lround(OuterHeight * scale)) - frame.top() - frame.bottom());
+    }
+    KeepOnScreen();
+}
+
+// A window manager adds its frame only after the first showing: once the frame is known, the
+// window is moved onto the screen once more, title bar included.
+void TForm1::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (!shown_ || placedInFrame_ || !windowHandle() || windowHandle()->frameMargins().isNull())
         return;
-    const double scale = logicalDpiY() / 96.0;
-    resize(static_cast<int>(std::lround(OuterWidth * scale)) - frame.left() - frame.right(),
-           static_cast<int>(std::lround(OuterHeight * scale)) - frame.top() - frame.bottom());
+    placedInFrame_ = true;
+    KeepOnScreen();
+}
+
+// Moves the window, frame included, into the available area of its screen (the screen without
+// panels and docks) where the position given would put a part of it off. A window larger than
+// the area keeps its top left corner, and with it the title bar, on the screen.
+void TForm1::KeepOnScreen() {
+    const QRect outer = geometry().marginsAdded(windowHandle()->frameMargins());
+    const QScreen* onScreen = QGuiApplication::screenAt(outer.center());
+    if (!onScreen)
+        onScreen = screen();
+    if (!onScreen)
+        return;
+    const QRect area = onScreen->availableGeometry();
+    QPoint shift;
+    if (outer.right() > area.right())
+        shift.rx() = area.right() - outer.right();
+    if (outer.left() + shift.x() < area.left())
+        shift.rx() = area.left() - outer.left();
+    if (outer.bottom() > area.bottom())
+        shift.ry() = area.bottom() - outer.bottom();
+    if (outer.top() + shift.y() < area.top())
+        shift.ry() = area.top() - outer.top();
+    if (!shift.isNull())
+        move(pos() + shift);
 }
 
 void TForm1::ConnectHandlers() {

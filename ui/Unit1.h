@@ -44,6 +44,7 @@ class TForm1 : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
   private:
     void Layout();
@@ -51,8 +52,10 @@ class TForm1 : public QWidget {
     static int ListTextWidth(const QComboBox* list);
     void ConnectHandlers();
     void Run(void (TForm1::*handler)());
+    void KeepOnScreen();
 
-    bool sized_to_frame_ = false;
+    bool shown_ = false;
+    bool placedInFrame_ = false;
 };
 
 // The program's one window, set by main while the message loop runs.

@@ -1,8 +1,13 @@
 #include "ui/bidquill_application.h"
 
+#include "ui/message_box_text.h"
+
 #include <QFileInfo>
 #include <QFont>
+#include <QIcon>
 #include <QMessageBox>
+
+#include <stdexcept>
 
 namespace bidquill {
 
@@ -19,8 +24,13 @@ TBidquillApplication::Beeper& BeeperSeam() {
 }
 
 void ShowErrorBox(const QString& caption, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Critical, caption, QString(), QMessageBox::Ok,
                     QApplication::activeWindow());
+    // Plain text: the message may quote whatever was pasted into a field.
+    box.setTextFormat(Qt::PlainText);
+    // Sizes are for 96 dpi, as the window's (see TForm1::Layout).
+    const int width = MessageLineWidth * box.logicalDpiY() / 96;
+    box.setText(MessageBoxText(text, box.font(), width));
     box.exec();
 }
 
@@ -34,6 +44,16 @@ detail::TypedArguments::TypedArguments(int argc, char** argv) {
 TBidquillApplication::TBidquillApplication(int& argc, char** argv)
     : detail::TypedArguments(argc, argv), QApplication(argc, argv),
       title_(TitleFromExecutable(applicationFilePath())) {
+    // The class part of the X11 window class (WM_CLASS), which the desktop entry's
+    // StartupWMClass names: fixed here rather than taken from however the program was started.
+    setApplicationName(QStringLiteral("bidquill"));
+    // Wayland's application id and the desktop entry: the icon and the name in docks and
+    // task switchers.
+    setDesktopFileName(QStringLiteral("example.bidquill.Bidquill"));
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
     // The window is drawn for "MS Sans Serif"; where it is absent, faces of the same widths
     // come first, then whatever sans serif the system offers.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
@@ -45,7 +65,10 @@ TBidquillApplication::TBidquillApplication(int& argc, char** argv)
 }
 
 TBidquillApplication& TBidquillApplication::Instance() {
-    return *static_cast<TBidquillApplication*>(QCoreApplication::instance());
+    auto* application = dynamic_cast<TBidquillApplication*>(QCoreApplication::instance());
+    if (!application)
+        throw std::logic_error("the application object is not a TBidquillApplication");
+    return *application;
 }
 
 QString TBidquillApplication::TitleFromExecutable(const QString& path) {

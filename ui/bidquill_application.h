@@ -30,6 +30,7 @@ class TBidquillApplication : private detail::TypedArguments, public QApplication
 
     TBidquillApplication(int& argc, char** argv);
 
+    // The running application object; raises std::logic_error when there is none of this class.
     static TBidquillApplication& Instance();
 
     // The executable's name without directory and without everything from its first full
@@ -54,7 +55,8 @@ class TBidquillApplication : private detail::TypedArguments, public QApplication
         }
     }
 
-    // The modal error box: critical icon, one OK button, the title as caption.
+    // The modal error box: critical icon, one OK button, the title as caption, the text in
+    // lines no wider than the main window.
     void ReportError(const std::exception& error);
 
     static void Beep();

@@ -1,8 +1,10 @@
 #include "ui/spin_field.h"
 
 #include "ui/bidquill_application.h"
+#include "ui/wheel_needs_focus.h"
 #include "ui/whole_number_text.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -19,6 +21,7 @@ constexpr std::int32_t Highest = std::numeric_limits<std::int32_t>::max();
 
 TSpinField::TSpinField(QWidget* parent) : QAbstractSpinBox(parent) {
     SetValue(0);
+    WheelOnlyWithFocus(this);
 }
 
 std::int32_t TSpinField::Value() const {
@@ -26,12 +29,11 @@ std::int32_t TSpinField::Value() const {
 }
 
 std::int32_t TSpinField::CheckedValue() const {
+    // Only a field with nothing in it is empty: blanks alone are text that is no number.
     const QString shown = text();
     if (shown.isEmpty())
         return 0;
-    if (const auto value = ReadWholeNumber(shown))
-        return *value;
-    throw InvalidWholeNumber(shown);
+    return CheckedWholeNumber(shown);
 }
 
 void TSpinField::SetValue(std::int32_t value) {
@@ -75,6 +77,16 @@ bool TSpinField::MayBeTyped(const QString& typed) const {
             return false;
     }
     return true;
+}
+
+// Typing replaces the whole figure, however the focus came: by the keyboard, at the window's
+// first showing, or on coming back to the window. (A click that brings the focus then places
+// the cursor where it falls.) The focus coming back from a context menu keeps the selection
+// the menu acted on.
+void TSpinField::focusInEvent(QFocusEvent* event) {
+    QAbstractSpinBox::focusInEvent(event);
+    if (event->reason() != Qt::PopupFocusReason)
+        selectAll();
 }
 
 void TSpinField::keyPressEvent(QKeyEvent* event) {

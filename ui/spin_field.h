@@ -9,7 +9,8 @@ namespace bidquill {
 
 // Typing is limited to digits, "+", "-" and the decimal separator; other printable keys and
 // Enter are refused with a beep. Pasted text is taken as it is and stays on screen as typed;
-// only reading the value interprets it.
+// only reading the value interprets it. The text is selected whenever the field takes the
+// focus, and the wheel steps the value only while the field has the focus.
 class TSpinField : public QAbstractSpinBox {
     Q_OBJECT
     // Read by assistive technology (the accessible value interface of a spin box).
@@ -22,8 +23,8 @@ class TSpinField : public QAbstractSpinBox {
 
     // The text read as a whole number; 0 for text that is no whole number.
     std::int32_t Value() const;
-    // The text read as a whole number; 0 for empty text. Raises InvalidWholeNumber for
-    // other text.
+    // The text read as a whole number; 0 for empty text. Raises WholeNumberOutOfRange for a
+    // whole number beyond 32 bits and InvalidWholeNumber for other text, blanks alone included.
     std::int32_t CheckedValue() const;
     // Writes the value as plain decimal digits, with a minus sign when negative.
     void SetValue(std::int32_t value);
@@ -35,6 +36,7 @@ class TSpinField : public QAbstractSpinBox {
     QValidator::State validate(QString& input, int& pos) const override;
 
   protected:
+    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     StepEnabled stepEnabled() const override;
 

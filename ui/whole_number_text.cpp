@@ -1,5 +1,9 @@
 #include "ui/whole_number_text.h"
 
+#include "ui/visible_text.h"
+
+#include <QChar>
+
 #include <limits>
 
 namespace bidquill {
@@ -18,13 +22,56 @@ int DigitValue(QChar c, int base) {
     return digit < base ? digit : -1;
 }
 
+bool IsSurrounding(char32_t c) {
+    return QChar::isSpace(c) || QChar::category(c) == QChar::Other_Format;
+}
+
+// Code points are taken whole: format characters exist beyond the 16-bit range as well
+// (U+E0001 and the tag characters after it).
+qsizetype FirstKept(QStringView text) {
+    qsizetype i = 0;
+    while (i < text.size()) {
+        char32_t c = text[i].unicode();
+        qsizetype width = 1;
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            width = 2;
+        }
+        if (!IsSurrounding(c))
+            break;
+        i += width;
+    }
+    return i;
+}
+
+qsizetype EndKept(QStringView text, qsizetype first) {
+    qsizetype end = text.size();
+    while (end > first) {
+        char32_t c = text[end - 1].unicode();
+        qsizetype width = 1;
+        if (text[end - 1].isLowSurrogate() && end - 2 >= first && text[end - 2].isHighSurrogate()) {
+            c = QChar::surrogateToUcs4(text[end - 2], text[end - 1]);
+            width = 2;
+        }
+        if (!IsSurrounding(c))
+            break;
+        end -= width;
+    }
+    return end;
+}
+
 } // namespace
 
-std::optional<std::int32_t> ReadWholeNumber(const QString& text) {
+QStringView TrimmedNumberText(QStringView text) {
+    const qsizetype first = FirstKept(text);
+    return text.sliced(first, EndKept(text, first) - first);
+}
+
+WholeNumberReading ParseWholeNumber(QStringView shown) {
+    constexpr WholeNumberReading None{WholeNumberReading::Kind::NoNumber, 0};
+    const QStringView text = TrimmedNumberText(shown);
     qsizetype i = 0;
     const qsizetype n = text.size();
-    while (i < n && text[i] == u' ')
-        ++i;
 
     bool negative = false;
     if (i < n && (text[i] == u'+' || text[i] == u'-')) {
@@ -33,10 +80,7 @@ std::optional<std::int32_t> ReadWholeNumber(const QString& text) {
     }
 
     int base = 10;
-    if (i < n && text[i] == u'$') {
-        base = 16;
-        ++i;
-    } else if (i < n && (text[i] == u'x' || text[i] == u'X')) {
+    if (i < n && (text[i] == u'$' || text[i] == u'x' || text[i] == u'X')) {
         base = 16;
         ++i;
     } else if (i + 1 < n && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X')) {
@@ -45,24 +89,68 @@ std::optional<std::int32_t> ReadWholeNumber(const QString& text) {
     }
 
     if (i == n)
-        return std::nullopt;
+        return None;
 
-    // The magnitude may reach 2^31 when the sign is minus.
+    // The magnitude may reach 2^31 when the sign is minus. Past the limit the digits are
+    // still checked: "99999999999" is a number out of range, "99999999999a" no number.
     const std::int64_t limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + negative;
     std::int64_t magnitude = 0;
+    bool beyond = false;
     for (; i < n; ++i) {
         const int digit = DigitValue(text[i], base);
         if (digit < 0)
-            return std::nullopt;
-        magnitude = magnitude * base + digit;
-        if (magnitude > limit)
-            return std::nullopt;
+            return None;
+        if (!beyond) {
+            magnitude = magnitude * base + digit;
+            beyond = magnitude > limit;
+        }
     }
-    return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+    if (beyond)
+        return {WholeNumberReading::Kind::OutOfRange, 0};
+    return {WholeNumberReading::Kind::Number,
+            static_cast<std::int32_t>(negative ? -magnitude : magnitude)};
 }
 
-InvalidWholeNumber::InvalidWholeNumber(const QString& text)
-    : std::runtime_error(
-          QStringLiteral("'%1' is not a valid whole number").arg(text).toStdString()) {}
+std::optional<std::int32_t> ReadWholeNumber(QStringView text) {
+    const WholeNumberReading reading = ParseWholeNumber(text);
+    if (reading.kind != WholeNumberReading::Kind::Number)
+        return std::nullopt;
+    return reading.value;
+}
+
+std::int32_t CheckedWholeNumber(QStringView text) {
+    const WholeNumberReading reading = ParseWholeNumber(text);
+    switch (reading.kind) {
+    case WholeNumberReading::Kind::Number:
+        return reading.value;
+    case WholeNumberReading::Kind::OutOfRange:
+        throw WholeNumberOutOfRange(text);
+    case WholeNumberReading::Kind::NoNumber:
+        break;
+    }
+    throw InvalidWholeNumber(text);
+}
+
+namespace {
+
+// The text as it was read, trimmed, with what is left invisible shown; text of nothing but
+// white space and format characters is shown whole, so that the message says what is there.
+QString QuotedInMessage(QStringView text) {
+    const QStringView trimmed = TrimmedNumberText(text);
+    return VisibleText(trimmed.isEmpty() ? text : trimmed);
+}
+
+} // namespace
+
+InvalidWholeNumber::InvalidWholeNumber(QStringView text)
+    : std::runtime_error(QStringLiteral("'%1' is not a valid whole number")
+                             .arg(QuotedInMessage(text))
+                             .toStdString()) {}
+
+WholeNumberOutOfRange::WholeNumberOutOfRange(QStringView text)
+    : std::runtime_error(QStringLiteral("'%1' is out of range: the value must lie between "
+                                        "-2147483648 and 2147483647")
+                             .arg(QuotedInMessage(text))
+                             .toStdString()) {}
 
 } // namespace bidquill

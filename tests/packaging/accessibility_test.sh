@@ -26,7 +26,14 @@ unset AT_SPI_BUS_ADDRESS
 pids+=($!)
 
 cp "$defaults" "$scratch/setting.dat"
-(cd "$scratch" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$program") >"$scratch/program.log" 2>&1 &
+# With "debug", so that the maintenance button is there to be read.
+(cd "$scratch" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$program" debug) >"$scratch/program.log" 2>&1 &
 pids+=($!)
 
 /usr/bin/python3 "$here/accessibility_check.py"
+status=$?
+if [ "$status" -ne 0 ]; then
+    echo "--- the program's output:"
+    cat "$scratch/program.log"
+fi
+exit "$status"

@@ -25,7 +25,17 @@ trap cleanup EXIT
 deb=$(ls "$scratch"/out/bidquill_*.deb)
 echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 echo "depends: $(dpkg-deb -f "$deb" Depends)"
-check "package declares its run-time libraries" grep -q libqt6widgets6 <<<"$(dpkg-deb -f "$deb" Depends)"
+depends=$(dpkg-deb -f "$deb" Depends)
+check "package declares its run-time libraries" grep -q libqt6widgets6 <<<"$depends"
+for needed in fonts-liberation2 qt6-qpa-plugins; do
+    check "package depends on $needed" grep -qw "$needed" <<<"$depends"
+done
+
+# Debian's own checks: errors fail the test, warnings are printed.
+lintian --fail-on error --display-info "$deb" >"$scratch/lintian.log" 2>&1
+lintian_status=$?
+grep -v 'running with root privileges' "$scratch/lintian.log" | sed 's/^/lintian: /'
+check "lintian finds no error" test "$lintian_status" -eq 0
 
 if [ "$(id -u)" -eq 0 ] && ! dpkg -s bidquill >/dev/null 2>&1; then
     dpkg -i "$deb" >"$scratch/dpkg.log" 2>&1 || { cat "$scratch/dpkg.log"; exit 1; }
@@ -39,8 +49,10 @@ check "launcher installed" test -x "$root/usr/bin/bidquill-launch"
 check "program has no built-in library search path" \
     bash -c "! readelf -d '$root/usr/bin/bidquill' | grep -E 'R(UN)?PATH'"
 check "defaults installed" test -s "$root/usr/share/bidquill/setting.dat"
-check "desktop entry starts the launcher" \
-    grep -q '^Exec=bidquill-launch' "$root/usr/share/applications/example.bidquill.Bidquill.desktop"
+entry=$root/usr/share/applications/example.bidquill.Bidquill.desktop
+check "desktop entry starts the launcher" grep -q '^Exec=bidquill-launch' "$entry"
+check "licence installed" grep -q '^License: Expat' "$root/usr/share/doc/bidquill/copyright"
+check "changelog installed" test -s "$root/usr/share/doc/bidquill/changelog.gz"
 
 # The settings command and the manual pages.
 check "settings command installed" test -x "$root/usr/bin/bidquill-settings"
@@ -67,10 +79,18 @@ for _ in $(seq 300); do
     kill -0 "$app" 2>/dev/null || break
     sleep 0.1
 done
-check "main window appears" test -n "$(shown Bidquill)"
-sleep 0.5
-# The error box would carry the program's name as its caption.
+window=$(shown Bidquill | head -n1)
+check "main window appears" test -n "$window"
+# An error box while loading would come, and wait for its OK, before the main window shows:
+# with the main window on screen, none can be waiting. (It would carry the program's name.)
 check "no error box" test -z "$(shown bidquill)"
+
+# The desktop matches the window to its entry by the window's class.
+wm_class=$(xprop -id "$window" WM_CLASS 2>/dev/null | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
+startup_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+echo "window class: '$wm_class', entry's StartupWMClass: '$startup_class'"
+check "the window's class is the entry's StartupWMClass" test -n "$wm_class" -a "$wm_class" = "$startup_class"
+check "the window has an icon" bash -c "xprop -id '$window' _NET_WM_ICON | grep -q 'Icon (32 x 32)'"
 settings=$home/.local/share/bidquill/setting.dat
 check "settings file is the 72 default bytes" cmp -s "$settings" "$root/usr/share/bidquill/setting.dat"
 check "first record is 3.46" test "$(od -An -tx1 -N8 "$settings" | tr -d ' \n')" = ae47e17a14ae0b40

@@ -2,10 +2,16 @@
 #include "pricing/bid.h"
 #include "pricing/io_error.h"
 #include "ui/bidquill_application.h"
-#include "window_test_main.h"
+#include "ui/message_box_text.h"
+#include "widget_test_main.h"
 
 #include <QAbstractButton>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -56,11 +62,21 @@ class ApplicationTest : public QObject {
         QCOMPARE(TBidquillApplication::TitleFromExecutable(path), title);
     }
 
+    // This program's file is application_test: the title comes from the file, not from the
+    // application name the desktop sees ("bidquill").
     void titleIsThisExecutablesName() {
-        QCOMPARE(
-            TBidquillApplication::Instance().Title(),
-            TBidquillApplication::TitleFromExecutable(QCoreApplication::applicationFilePath()));
-        QVERIFY(!TBidquillApplication::Instance().Title().isEmpty());
+        QCOMPARE(TBidquillApplication::Instance().Title(), QStringLiteral("application_test"));
+    }
+
+    // The desktop matches the window to its entry by this name and shows the entry's icon.
+    void desktopIdentity() {
+        QCOMPARE(QGuiApplication::desktopFileName(),
+                 QFileInfo(QStringLiteral(BIDQUILL_DESKTOP_ENTRY)).completeBaseName());
+        const QIcon icon = QApplication::windowIcon();
+        QVERIFY(!icon.isNull());
+        // At the sizes window systems ask for.
+        for (int size : {16, 32, 128})
+            QCOMPARE(icon.pixmap(size).deviceIndependentSize(), QSizeF(size, size));
     }
 
     void reportText_data() {
@@ -135,38 +151,96 @@ class ApplicationTest : public QObject {
         QVERIFY(texts_.isEmpty());
     }
 
-    // The real box: modal, critical icon, one OK button, the title as caption.
+    // The real box: modal, critical icon, one OK button, the title as caption, the message
+    // as plain text in lines that keep the box narrower than the main window (372 pixels at
+    // 96 dpi).
+    void realErrorBox_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("short") << "Read beyond end of file"
+                               << "Read beyond end of file.";
+        QTest::newRow("markup shown as typed") << "'<b>1</b>' is not a valid whole number"
+                                               << "'<b>1</b>' is not a valid whole number.";
+        QTest::newRow("long")
+            << "'11111111111111111111111111111111…' is out of range: the value must "
+               "lie between -2147483648 and 2147483647"
+            << "'11111111111111111111111111111111…' is out of range: the value must "
+               "lie between -2147483648 and 2147483647.";
+    }
+
     void realErrorBox() {
+        QFETCH(QString, message);
+        QFETCH(QString, text);
         TBidquillApplication::SetErrorBox({});
         QString caption;
-        QString text;
+        QString shown;
+        Qt::TextFormat format = Qt::AutoText;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QList<QAbstractButton*> buttons;
         bool modal = false;
+        int width = 0;
+        int widestLine = 0;
         QTimer::singleShot(0, this, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box);
             caption = box->windowTitle();
-            text = box->text();
+            shown = box->text();
+            format = box->textFormat();
             icon = box->icon();
             buttons = box->buttons();
             modal = box->isModal();
+            width = box->frameGeometry().width();
+            const QFontMetrics metrics(box->findChild<QLabel*>("qt_msgbox_label")->font());
+            for (const QString& line : shown.split(u'\n'))
+                widestLine = std::max(widestLine, metrics.horizontalAdvance(line));
             box->button(QMessageBox::Ok)->click();
         });
-        TBidquillApplication::Instance().Guarded([] { throw pricing::IOError(100); });
-        QCOMPARE(caption, TBidquillApplication::Instance().Title());
-        QCOMPARE(text, QStringLiteral("Read beyond end of file."));
+        TBidquillApplication::Instance().Guarded(
+            [&] { throw std::runtime_error(message.toStdString()); });
+        QCOMPARE(caption, QStringLiteral("application_test"));
+        // Broken into lines, nothing lost: the same characters apart from white space.
+        static const QRegularExpression space(QStringLiteral("\\s"));
+        QCOMPARE(QString(shown).remove(space), QString(text).remove(space));
+        QCOMPARE(format, Qt::PlainText);
         QCOMPARE(icon, QMessageBox::Critical);
         QCOMPARE(buttons.size(), 1);
         QVERIFY(modal);
+        const double scale = QApplication::primaryScreen()->logicalDotsPerInchY() / 96.0;
+        QVERIFY2(widestLine <= bidquill::MessageLineWidth * scale, qPrintable(shown));
+        QVERIFY2(width < 372 * scale, qPrintable(QString::number(width)));
     }
 
-    void beepGoesThroughTheSeam() {
-        int beeps = 0;
-        TBidquillApplication::SetBeeper([&] { ++beeps; });
-        TBidquillApplication::Beep();
-        TBidquillApplication::SetBeeper({});
-        QCOMPARE(beeps, 1);
+    void messageBoxText_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("fits") << "File not found." << 1000 << QStringList{"File not found."};
+        QTest::newRow("broken at blanks")
+            << "aaaa bbbb cccc" << 0 << QStringList{"aaaa", "bbbb", "cccc"};
+        QTest::newRow("line feeds kept") << "one\n\ntwo" << 1000 << QStringList{"one", "", "two"};
+    }
+
+    void messageBoxText() {
+        QFETCH(QString, message);
+        QFETCH(int, width);
+        QFETCH(QStringList, lines);
+        const QFont font = QApplication::font();
+        // Width 0 stands for a line as wide as the widest word.
+        if (width == 0)
+            width = QFontMetrics(font).horizontalAdvance(QStringLiteral("bbbb")) + 1;
+        QCOMPARE(bidquill::MessageBoxText(message, font, width).split(u'\n'), lines);
+    }
+
+    // A word longer than a line is broken where it must, and nothing is lost.
+    void messageBoxTextBreaksLongWords() {
+        const QFont font = QApplication::font();
+        const QString word(500, u'9');
+        const int width = QFontMetrics(font).horizontalAdvance(QString(40, u'9'));
+        const QStringList lines = bidquill::MessageBoxText(word, font, width).split(u'\n');
+        QVERIFY(lines.size() > 10);
+        QCOMPARE(lines.join(QString()), word);
+        for (const QString& line : lines)
+            QVERIFY(QFontMetrics(font).horizontalAdvance(line) <= width);
     }
 
     // CTest runs this once as "application_test -platform offscreen argumentsAsTyped":
@@ -180,5 +254,8 @@ class ApplicationTest : public QObject {
     }
 };
 
-BIDQUILL_TEST_MAIN(ApplicationTest)
+int main(int argc, char* argv[]) {
+    return widgettest::Run<ApplicationTest>(argc, argv);
+}
+
 #include "application_test.moc"

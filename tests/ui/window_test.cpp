@@ -1,10 +1,13 @@
 // The main window driven as a user drives it, on real settings files in a fresh directory.
 #include "pricing/multipliers.h"
 #include "ui/Unit1.h"
+#include "ui/bidquill_application.h"
 #include "ui/spin_field.h"
-#include "window_test_main.h"
+#include "wheel.h"
+#include "widget_test_main.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDataStream>
@@ -12,13 +15,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <cmath>
@@ -27,6 +34,7 @@
 
 using bidquill::TBidquillApplication;
 using bidquill::TSpinField;
+using widgettest::TurnWheel;
 
 namespace {
 
@@ -86,33 +94,54 @@ class WindowTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     }
 
-    // Chooses a list entry the way a user does: open the list, click the entry.
+    // Chooses a list entry the way a user does: open the list, click the entry. On a busy X
+    // server a click can reach the list while it is still being placed and close it without a
+    // choice; the user then opens it again, and so does this, up to three times.
     void Choose(QComboBox* list, int position) {
         if (position < 0)
             return;
-        list->showPopup();
         QAbstractItemView* view = list->view();
-        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
-        const QRect entry = view->visualRect(view->model()->index(position, 0));
-        QTest::mouseMove(view->viewport(), entry.center());
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
-        QTRY_VERIFY(!view->isVisible());
+        for (int attempt = 0; attempt < 3 && list->currentIndex() != position; ++attempt) {
+            list->showPopup();
+            QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+            const QRect entry = view->visualRect(view->model()->index(position, 0));
+            QTest::mouseMove(view->viewport(), entry.center());
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
+            QTRY_VERIFY(!view->isVisible());
+        }
         QCOMPARE(list->currentIndex(), position);
     }
 
-    // Types text the keys let through, pastes any other.
+    // Types short text the keys let through, pastes any other.
     void Enter(TSpinField* field, const QString& text) {
         field->setFocus();
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Delete);
-        static const QRegularExpression typeable(QStringLiteral("^[-+0-9.]*$"));
-        if (typeable.match(text).hasMatch()) {
+        static const QRegularExpression typeable(
+            QRegularExpression::anchoredPattern(QStringLiteral("[-+0-9.]*")));
+        if (typeable.match(text).hasMatch() && text.size() <= 20) {
             QTest::keyClicks(field, text);
         } else {
             QApplication::clipboard()->setText(text);
             QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         }
-        QCOMPARE(field->text(), text);
+        // A line edit takes pasted line breaks in as blanks.
+        QCOMPARE(field->text(), QString(text).replace(u'\r', u' ').replace(u'\n', u' '));
+    }
+
+    // Opens the window as start-up does, with its focus where start-up puts it.
+    void OpenActive(const QStringList& arguments = {}) {
+        Open(arguments);
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+
+    // The control holding the keyboard focus (a spin field for its inner text field).
+    QWidget* Focused() const {
+        QWidget* focus = QApplication::focusWidget();
+        while (focus && focus->parentWidget() && focus->parentWidget() != form_.get())
+            focus = focus->parentWidget();
+        return focus;
     }
 
     void Calculate() { QTest::mouseClick(form_->Button1, Qt::LeftButton); }
@@ -155,6 +184,10 @@ class WindowTest : public QObject {
         QTest::newRow("both factors") << "7" << 0 << 0 << "54";
         QTest::newRow("hexadecimal pasted") << "$64" << 0 << 3 << "345";
         QTest::newRow("leading blanks pasted") << "  100" << 0 << 3 << "345";
+        QTest::newRow("spreadsheet cell pasted") << "100\r\n" << 0 << 3 << "345";
+        QTest::newRow("trailing blank pasted") << "100 " << 0 << 3 << "345";
+        QTest::newRow("tab before pasted") << "\t100" << 0 << 3 << "345";
+        QTest::newRow("left-to-right mark pasted") << "\u200E100" << 0 << 3 << "345";
         QTest::newRow("empty counts as 0") << "" << 0 << 0 << "0";
     }
 
@@ -169,7 +202,8 @@ class WindowTest : public QObject {
         Select(status, reason);
         Calculate();
         QCOMPARE(form_->spe_NewBid->text(), bid);
-        QCOMPARE(form_->spe_Value->text(), value);
+        QCOMPARE(form_->spe_Value->text(),
+                 QString(value).replace(u'\r', u' ').replace(u'\n', u' '));
         QVERIFY(boxes_.isEmpty());
     }
 
@@ -189,7 +223,23 @@ class WindowTest : public QObject {
         QTest::newRow("pasted words")
             << Defaults << "abc" << 0 << 3 << "'abc' is not a valid whole number.";
         QTest::newRow("beyond 32 bits")
-            << Defaults << "3000000000" << 0 << 3 << "'3000000000' is not a valid whole number.";
+            << Defaults << "3000000000" << 0 << 3
+            << "'3000000000' is out of range: the value must lie between -2147483648 and "
+               "2147483647.";
+        QTest::newRow("eleven digits, pasted with a line break")
+            << Defaults << "99999999999\n"
+            << 0 << 3
+            << "'99999999999' is out of range: the value must lie between -2147483648 and "
+               "2147483647.";
+        QTest::newRow("blanks only")
+            << Defaults << "   " << 0 << 3 << "'   ' is not a valid whole number.";
+        QTest::newRow("invisible mark inside")
+            << Defaults << "1\u200E00" << 0 << 3 << "'1<U+200E>00' is not a valid whole number.";
+        QTest::newRow("five thousand digits")
+            << Defaults << QString(5000, u'7') << 0 << 3
+            << "'" + QString(32, u'7') +
+                   "\u2026' is out of range: the value must lie between -2147483648 and "
+                   "2147483647.";
         QTest::newRow("words before no selection")
             << Defaults << "abc" << -1 << -1 << "'abc' is not a valid whole number.";
         QTest::newRow("no selection")
@@ -222,8 +272,192 @@ class WindowTest : public QObject {
         QCOMPARE(boxes_[0].caption, TBidquillApplication::Instance().Title());
         QCOMPARE(boxes_[0].text, text);
         QCOMPARE(form_->spe_NewBid->text(), QStringLiteral("77"));
-        QCOMPARE(form_->spe_Value->text(), value);
+        QCOMPARE(form_->spe_Value->text(), QString(value).replace(u'\n', u' '));
         QVERIFY(form_->isVisible());
+    }
+
+    // Return and keypad Enter press the focused button as Space does; in a number field they
+    // are refused with a beep.
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    }
+
+    void enterPressesTheFocusedButton() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        WriteSettings(SettingsBytes(AllTwo));
+        OpenActive({QStringLiteral("debug")});
+        Enter(form_->spe_Value, QStringLiteral("100"));
+        Select(0, 3);
+        int beeps = 0;
+        TBidquillApplication::SetBeeper([&] { ++beeps; });
+        const auto press = [&](QWidget* widget) {
+            QTest::keyClick(widget, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        };
+
+        // In the value field the key does nothing but beep (Space is refused as any blank).
+        form_->spe_Value->setFocus(Qt::TabFocusReason);
+        press(QApplication::focusWidget());
+        QCOMPARE(form_->spe_NewBid->text(), QStringLiteral("0"));
+        QCOMPARE(beeps, 1);
+
+        form_->Button1->setFocus(Qt::TabFocusReason);
+        press(form_->Button1);
+        QCOMPARE(form_->spe_NewBid->text(), QStringLiteral("400"));
+
+        form_->Button2->setFocus(Qt::TabFocusReason);
+        press(form_->Button2);
+        QCOMPARE(ReadSettings(), SettingsBytes(Defaults));
+        form_->Button1->setFocus(Qt::TabFocusReason);
+        press(form_->Button1);
+        QCOMPARE(form_->spe_NewBid->text(), QStringLiteral("345"));
+        TBidquillApplication::SetBeeper({});
+        QCOMPARE(beeps, 1);
+        QVERIFY(boxes_.isEmpty());
+    }
+
+    // At start the value field has the focus with its "0" selected: typing replaces it.
+    void typingFirstReplacesTheZero() {
+        WriteSettings(SettingsBytes(Defaults));
+        OpenActive();
+        QTRY_COMPARE(Focused(), form_->spe_Value);
+        QCOMPARE(form_->spe_Value->findChild<QLineEdit*>()->selectedText(), QStringLiteral("0"));
+        QTest::keyClicks(QApplication::focusWidget(), "100");
+        QCOMPARE(form_->spe_Value->text(), QStringLiteral("100"));
+        Select(0, 3);
+        Calculate();
+        QCOMPARE(form_->spe_NewBid->text(), QStringLiteral("345"));
+    }
+
+    // The wheel over a control without the focus changes nothing, and takes no focus.
+    void wheelChangesOnlyTheFocusedControl() {
+        WriteSettings(SettingsBytes(Defaults));
+        OpenActive();
+        Enter(form_->spe_Value, QStringLiteral("100"));
+        Select(0, 3);
+        form_->Button1->setFocus();
+        QTRY_COMPARE(Focused(), form_->Button1);
+        for (int notches : {1, -1, 3, -3}) {
+            for (QWidget* control :
+                 QList<QWidget*>{form_->spe_Value, form_->spe_Bid, form_->spe_NewBid,
+                                 form_->cbx_status, form_->cbx_reseon})
+                TurnWheel(control, notches);
+        }
+        QCOMPARE(form_->spe_Value->text(), QStringLiteral("100"));
+        QCOMPARE(form_->spe_Bid->text(), QStringLiteral("0"));
+        QCOMPARE(form_->cbx_status->currentIndex(), 0);
+        QCOMPARE(form_->cbx_reseon->currentIndex(), 3);
+        QCOMPARE(Focused(), form_->Button1);
+
+        // With the focus the wheel works as before.
+        form_->spe_Value->setFocus();
+        QTRY_COMPARE(Focused(), form_->spe_Value);
+        TurnWheel(form_->spe_Value, 3);
+        QCOMPARE(form_->spe_Value->text(), QStringLiteral("103"));
+        form_->cbx_status->setFocus();
+        QTRY_COMPARE(Focused(), form_->cbx_status);
+        TurnWheel(form_->cbx_status, -1);
+        QCOMPARE(form_->cbx_status->currentIndex(), 1);
+    }
+
+    // The real error box for a long paste: the text cut short, the box narrower than the window.
+    void longPasteBoxNarrowerThanTheWindow() {
+        WriteSettings(SettingsBytes(Defaults));
+        OpenActive();
+        Enter(form_->spe_Value, QString(5000, u'9'));
+        Select(0, 3);
+        TBidquillApplication::SetErrorBox({});
+        int boxWidth = 0;
+        QString text;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            boxWidth = box->frameGeometry().width();
+            text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        Calculate();
+        QVERIFY2(text.size() < 200, qPrintable(text));
+        // Thirty-two digits fit one line of the box.
+        QVERIFY2(text.startsWith("'" + QString(32, u'9') + u'\u2026' + u'\''), qPrintable(text));
+        QVERIFY(boxWidth > 0);
+        QVERIFY2(boxWidth < form_->frameGeometry().width(),
+                 qPrintable(QStringLiteral("%1 / %2").arg(boxWidth).arg(form_->width())));
+    }
+
+    // Placed at a position that puts part of it off the screen, the window shows wholly on the
+    // screen's available area; a position on the screen is kept.
+    void keptOnScreen_data() {
+        QTest::addColumn<QPoint>("fromCorner");
+        QTest::addColumn<bool>("moves");
+        // The offset of the given position from the area's top left corner, or, for negative
+        // coordinates, from its bottom right corner.
+        QTest::newRow("on the screen") << QPoint(192, 107) << false;
+        QTest::newRow("off to the right and below") << QPoint(-100, -80) << true;
+        QTest::newRow("off below only") << QPoint(10, -40) << true;
+        QTest::newRow("off to the left and above") << QPoint(-10000, -10000) << true;
+    }
+
+    void keptOnScreen() {
+        QFETCH(QPoint, fromCorner);
+        QFETCH(bool, moves);
+        WriteSettings(SettingsBytes(Defaults));
+        TBidquillApplication::Instance().SetArguments({});
+        form_ = std::make_unique<TForm1>();
+        const QRect area = form_->screen()->availableGeometry();
+        QPoint given(
+            fromCorner.x() >= 0 ? area.left() + fromCorner.x() : area.right() + fromCorner.x(),
+            fromCorner.y() >= 0 ? area.top() + fromCorner.y() : area.bottom() + fromCorner.y());
+        if (fromCorner.x() < -1000)
+            given = area.topLeft() - QPoint(300, 200);
+        form_->move(given);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QTRY_VERIFY2(area.contains(form_->frameGeometry()),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                    .arg(form_->frameGeometry().x())
+                                    .arg(form_->frameGeometry().y())
+                                    .arg(form_->frameGeometry().width())
+                                    .arg(form_->frameGeometry().height())));
+        if (!moves)
+            QCOMPARE(form_->pos(), given);
+    }
+
+    // The window cannot be made smaller than the extent of its controls.
+    void minimumSizeKeepsEveryControl() {
+        WriteSettings(SettingsBytes(Defaults));
+        Open({QStringLiteral("debug")});
+        form_->resize(10, 10);
+        QTRY_VERIFY(form_->width() < 364 * form_->logicalDpiY() / 96);
+        for (QWidget* control : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(form_->rect().contains(control->geometry()),
+                     qPrintable(control->objectName()));
+        // Not larger than needed: the rightmost and the lowest control touch the edges.
+        QCOMPARE(form_->width(), form_->Button2->geometry().right() + 1);
+        QCOMPARE(form_->height(), form_->spe_NewBid->geometry().bottom() + 1);
+    }
+
+    // What assistive technology reads: the window is a window, the note has a name, the
+    // maintenance button says what it does, and so does its tooltip.
+    void accessibility() {
+        WriteSettings(SettingsBytes(Defaults));
+        Open({QStringLiteral("debug")});
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form_.get());
+        QVERIFY(window);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Bidquill"));
+        QAccessibleInterface* note = QAccessible::queryAccessibleInterface(form_->Memo1);
+        QCOMPARE(note->text(QAccessible::Name), QStringLiteral("Note"));
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(form_->Button2);
+        QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Button2"));
+        const QString writes = QStringLiteral(
+            "Writes the default factors to setting.dat, replacing the factors in the file.");
+        QCOMPARE(button->text(QAccessible::Description), writes);
+        QCOMPARE(form_->Button2->toolTip(), writes);
     }
 
     void bidMadeIgnored() {
@@ -477,6 +711,8 @@ class WindowTest : public QObject {
     void layout() {
         WriteSettings(SettingsBytes(Defaults));
         Open({QStringLiteral("debug")});
+        // The face the window is laid out with, which the tests are given alone.
+        QCOMPARE(QFontInfo(form_->font()).family(), QStringLiteral("Liberation Sans"));
         const double scale = form_->logicalDpiY() / 96.0;
         const auto px = [scale](int length) { return int(std::lround(length * scale)); };
         const auto scaled = [&](int l, int t, int w, int h) {
@@ -569,5 +805,8 @@ class WindowTest : public QObject {
     }
 };
 
-BIDQUILL_TEST_MAIN(WindowTest)
+int main(int argc, char* argv[]) {
+    return widgettest::Run<WindowTest>(argc, argv);
+}
+
 #include "window_test.moc"
