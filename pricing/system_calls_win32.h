@@ -1,0 +1,34 @@
+// The Windows calls the record-file layer makes. Tests may point them elsewhere to fail a
+// chosen step; the program always uses the real ones.
+#pragma once
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+// The record-file layer has a ReplaceFile of its own; windows.h makes the name a macro.
+#undef ReplaceFile
+
+namespace pricing {
+
+struct SystemCalls {
+    HANDLE (*createFile)
+    (const wchar_t* path, DWORD access, DWORD share, DWORD disposition, DWORD flagsAndAttributes);
+    BOOL (*readFile)(HANDLE file, void* buffer, DWORD count, DWORD* done);
+    BOOL (*writeFile)(HANDLE file, const void* buffer, DWORD count, DWORD* done);
+    BOOL (*flushFileBuffers)(HANDLE file);
+    BOOL (*closeHandle)(HANDLE file);
+    BOOL (*moveFileEx)(const wchar_t* from, const wchar_t* to, DWORD flags);
+    BOOL (*deleteFile)(const wchar_t* path);
+};
+
+// The calls in use; the real ones unless a test has replaced them.
+SystemCalls& ActiveSystemCalls();
+
+// The real calls.
+const SystemCalls& RealSystemCalls();
+
+} // namespace pricing

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Runs one Windows program under Wine in the prefix WINEPREFIX names (wine-test.sh makes a
+# fresh one per run), with the MinGW run-time DLLs and, when BIDQUILL_QT_PREFIX is set, the
+# Qt DLLs and plugins of that prefix on the program's search path.
+# Wine hands variables to Windows programs under their own name only when spelled WINE...:
+# each QT_... variable is passed on as WINEQT_...
+# Usage: wine-run.sh PROGRAM.exe [ARGUMENT...]
+set -euo pipefail
+if [ -z "${WINEPREFIX:-}" ]; then
+    echo "wine-run.sh: WINEPREFIX is not set; scripts/windows/wine-test.sh makes a fresh prefix" >&2
+    exit 1
+fi
+winpath() { printf 'Z:%s' "${1//\//\\}"; }
+
+search=("$(winpath /usr/lib/gcc/x86_64-w64-mingw32/12-posix)" "$(winpath /usr/x86_64-w64-mingw32/lib)")
+if [ -n "${BIDQUILL_QT_PREFIX:-}" ]; then
+    search=("$(winpath "$BIDQUILL_QT_PREFIX/bin")" "${search[@]}")
+    export WINEQT_PLUGIN_PATH
+    WINEQT_PLUGIN_PATH=$(winpath "$BIDQUILL_QT_PREFIX/plugins")
+fi
+WINEPATH=$(IFS=';'; echo "${search[*]}")
+export WINEPATH
+while IFS='=' read -r name _; do
+    case $name in QT_*) export "WINE$name=${!name}" ;; esac
+done < <(env)
+export WINEDEBUG=${WINEDEBUG:--all}
+exec wine "$@"
