@@ -12,7 +12,9 @@ if [ -z "${WINEPREFIX:-}" ]; then
 fi
 winpath() { printf 'Z:%s' "${1//\//\\}"; }
 
-search=("$(winpath /usr/lib/gcc/x86_64-w64-mingw32/12-posix)" "$(winpath /usr/x86_64-w64-mingw32/lib)")
+compiler=x86_64-w64-mingw32-g++-posix
+search=("$(winpath "$(dirname "$($compiler -print-libgcc-file-name)")")"
+        "$(winpath "$(dirname "$(realpath "$($compiler -print-file-name=libwinpthread-1.dll)")")")")
 if [ -n "${BIDQUILL_QT_PREFIX:-}" ]; then
     search=("$(winpath "$BIDQUILL_QT_PREFIX/bin")" "${search[@]}")
     export WINEQT_PLUGIN_PATH
