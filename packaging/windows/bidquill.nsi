@@ -2,7 +2,8 @@
 ; shortcut that starts it in %APPDATA%\Bidquill, and the default settings there unless a
 ; settings file is there already. No administrator rights.
 ; makensis -DVERSION=1.0.0 -DSTAGE=<the unpacked zip's folder> -DOUTFILE=<installer.exe>
-Unicode true
+; A 64-bit installer for the 64-bit program (and runnable where 32-bit programs are not).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 
