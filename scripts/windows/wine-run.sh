@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs one Windows program under Wine in the prefix WINEPREFIX names (wine-test.sh makes a
 # fresh one per run), with the MinGW run-time DLLs and, when BIDQUILL_QT_PREFIX is set, the
-# Qt DLLs and plugins of that prefix on the program's search path.
+# Qt DLLs and plugins of that prefix on the program's search path. Programs that show
+# windows on a display must run one at a time (the tests that do are RUN_SERIAL).
 # Wine hands variables to Windows programs under their own name only when spelled WINE...:
 # each QT_... variable is passed on as WINEQT_...
 # Usage: wine-run.sh PROGRAM.exe [ARGUMENT...]
@@ -25,5 +26,16 @@ export WINEPATH
 while IFS='=' read -r name _; do
     case $name in QT_*) export "WINE$name=${!name}" ;; esac
 done < <(env)
+# Wine gives a console program no console window, and Qt then sends its log and Qt Test's
+# report to the debugger; this keeps them on the program's own output.
+export WINEQT_FORCE_STDERR_LOGGING=1
 export WINEDEBUG=${WINEDEBUG:--all}
-exec wine "$@"
+if [ -z "${DISPLAY:-}" ]; then
+    exec wine "$@"
+fi
+# With a display, the session (its desktop process among them) is bound to that display: it
+# must end before the display does, so a program with windows waits for it.
+status=0
+wine "$@" || status=$?
+wineserver -w
+exit $status

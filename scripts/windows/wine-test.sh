@@ -9,8 +9,9 @@ shift
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/bidquill-wine-XXXXXX")
 export WINEPREFIX=$scratch/prefix
 export WINEDEBUG=-all
-# No Mono or Gecko installer prompts while the prefix is made.
-export WINEDLLOVERRIDES="mscoree,mshtml=${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
+# No Mono or Gecko installer prompts while the prefix is made; no menu entries written into
+# the host's desktop.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 finish() {
     wineserver -k 2>/dev/null || true
     rm -rf "$scratch"
@@ -20,5 +21,13 @@ trap finish EXIT
 # the test that runs them.
 env -u DISPLAY wineboot -i >/dev/null 2>&1
 wineserver -w
+# The Qt DLLs and plugins the build was made with, for the programs that use them.
+qt_dir=$(sed -n 's/^Qt6_DIR:[A-Z]*=//p' "$build/CMakeCache.txt")
+if [ -n "$qt_dir" ]; then
+    export BIDQUILL_QT_PREFIX
+    BIDQUILL_QT_PREFIX=$(realpath "$qt_dir/../../..")
+fi
+# Tests that need a display make their own (scripts/with-xvfb.sh); the others get none.
+unset DISPLAY WAYLAND_DISPLAY
 cd "$build"
 ctest --output-on-failure "$@"
