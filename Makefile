@@ -1,12 +1,12 @@
 # One-command set-up: `make run` opens the program, `make test` builds and runs every test.
-BUILD    ?= build
+# Every build tree is a CMake preset (CMakePresets.json); the default one is build/.
+BUILD    := build
 JOBS     ?= 2
-GENERATOR = $(if $(shell command -v ninja 2>/dev/null),-G Ninja,)
 
 # Debian packages the build and the tests need.
 BUILD_PACKAGES = cmake ninja-build g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
                  qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-liberation2 dpkg-dev
-TEST_PACKAGES  = xvfb xauth x11-utils desktop-file-utils appstream \
+TEST_PACKAGES  = xvfb xauth x11-utils desktop-file-utils appstream groff-base \
                  at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus xdotool
 
 .PHONY: all deps test-deps configure build test run package bench clean
@@ -20,13 +20,13 @@ test-deps: deps
 	@scripts/install-deps.sh $(TEST_PACKAGES)
 
 configure: deps
-	@cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --preset default >/dev/null
 
 build: configure
-	@cmake --build $(BUILD) -j$(JOBS)
+	@cmake --build --preset default -j$(JOBS)
 
 test: test-deps build test-sanitize cross-test cross-test-i686
-	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+	ctest --preset default -j$(JOBS)
 
 run:
 	@scripts/run.sh --check-display
@@ -41,53 +41,49 @@ bench: build bench-startup
 	scripts/bid_bench.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf build build-*
 
-# --- Reliability: sanitizers, aarch64, fuzzing, soak ---------------------------------------
-.PHONY: test-sanitize cross-test cross-deps fuzz fuzz-deps soak
-SANITIZE_BUILD ?= build-asan
-SANITIZE_FLAGS  = -fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=all \
-                  -fno-omit-frame-pointer
-AARCH64_BUILD  ?= build-aarch64
+# --- Reliability: sanitizers, aarch64, i686, fuzzing, soak ----------------------------------
+.PHONY: test-sanitize cross-test cross-deps cross-test-i686 fuzz fuzz-deps soak
 FUZZ_BUILD     ?= build-fuzz
 FUZZ_SECONDS   ?= 60
 SOAK_COUNT     ?= 100000000
 
-# The core's and the window's tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
-# any report fails the run. (The packaging tests check the install, not the code: left out.) The vptr check is off: it probes memory through a pipe, which fails in the
-# test children that run with no file handles left (RLIMIT_NOFILE) and then reports every
-# object as having an invalid vptr.
-test-sanitize: deps
-	@cmake -S . -B $(SANITIZE_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	    -DBIDQUILL_BUILD_UI=ON -DBIDQUILL_BUILD_BENCH=OFF \
-	    -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" >/dev/null
-	@cmake --build $(SANITIZE_BUILD) -j$(JOBS)
-	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-	    UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j$(JOBS) -LE packaging
+# The core's and the window's tests built with AddressSanitizer and UndefinedBehaviorSanitizer
+# (preset sanitize); any report fails the run. The vptr check is off: it probes memory through
+# a pipe, which fails in the test children that run with no file handles left (RLIMIT_NOFILE)
+# and then reports every object as having an invalid vptr.
+test-sanitize: test-deps
+	@cmake --preset sanitize >/dev/null
+	@cmake --build --preset sanitize -j$(JOBS)
+	ctest --preset sanitize -j$(JOBS)
 
 cross-deps:
 	@scripts/install-deps.sh g++-aarch64-linux-gnu qemu-user
 
-# The core's tests built for aarch64 (long double of 113 bits) and run under qemu-user.
+# The core's tests built for aarch64 (long double of 113 bits) and run under qemu.
 cross-test: cross-deps
-	scripts/cross-test.sh scripts/toolchains/aarch64-linux-gnu.cmake $(AARCH64_BUILD) $(JOBS)
+	@cmake --preset aarch64 >/dev/null
+	@cmake --build --preset aarch64 -j$(JOBS)
+	ctest --preset aarch64 -j$(JOBS)
+
+# The same for 32-bit x86 (-m32, where the compiler may keep values in x87 registers),
+# under qemu-i386. (g++-12-multilib, not g++-multilib: that one conflicts with the aarch64 cross
+# compiler, and installing either would remove the other.)
+cross-test-i686: deps
+	@scripts/install-deps.sh g++-12-multilib qemu-user
+	@cmake --preset i686 >/dev/null
+	@cmake --build --preset i686 -j$(JOBS)
+	ctest --preset i686 -j$(JOBS)
 
 fuzz-deps: deps
 	@scripts/install-deps.sh clang libclang-rt-14-dev
 
 # Each libFuzzer target for FUZZ_SECONDS from the committed seed corpus.
 fuzz: fuzz-deps
-	@cmake -S fuzz -B $(FUZZ_BUILD) $(GENERATOR) -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j$(JOBS)
 	scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
-
-# The same for 32-bit x86 (-m32, where the compiler may keep values in x87 registers),
-# under qemu-i386.
-.PHONY: cross-test-i686
-I686_BUILD ?= build-i686
-cross-test-i686: deps
-	@scripts/install-deps.sh g++-multilib qemu-user
-	scripts/cross-test.sh scripts/toolchains/i686-linux-gnu.cmake $(I686_BUILD) $(JOBS)
 
 # CalculateBid against the hardware's long double for SOAK_COUNT random inputs.
 soak: configure
@@ -111,3 +107,10 @@ bench-startup: deps
 	@scripts/install-deps.sh $(STARTUP_PACKAGES)
 	@$(MAKE) --no-print-directory build
 	bench/startup/startup_bench.sh $(BUILD) $(STARTUP_ROUNDS)
+
+# --- Mutation check (by hand, never part of make test) --------------------------------------
+.PHONY: mutate
+# Each deliberate fault of tests/mutation/mutants.txt alone, in a copy of the tree under
+# build-mutate/: rebuilt and run against the suites; prints killed or survived for each.
+mutate: test-deps
+	scripts/mutate.py

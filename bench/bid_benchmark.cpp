@@ -13,20 +13,22 @@ namespace {
 
 struct Input {
     std::int32_t value;
-    std::int32_t status;
-    std::int32_t reason;
+    pricing::PlayerStatus status;
+    pricing::PriceReason reason;
 };
 
 // Values a user types (up to a few hundred thousand, either sign) and every pair of list
-// positions; enough of them that the branch predictor cannot learn the sequence.
-constexpr std::size_t InputCount = 4096; // a power of two: the index wraps with a mask
+// positions, drawn at random: 2^20 of them, far more than a branch predictor's history can
+// learn, so that each branch on the operands costs what it costs on a fresh input.
+// A power of two: the index wraps with a mask.
+constexpr std::size_t InputCount = std::size_t{1} << 20;
 
 const std::vector<Input>& Inputs() {
     static const std::vector<Input> inputs = [] {
         std::mt19937 random(20240501);
         std::uniform_int_distribution<std::int32_t> value(-300000, 300000);
-        std::uniform_int_distribution<std::int32_t> status(0, pricing::StatusCount - 1);
-        std::uniform_int_distribution<std::int32_t> reason(0, pricing::ReasonCount - 1);
+        std::uniform_int_distribution<pricing::PlayerStatus> status(0, pricing::StatusCount - 1);
+        std::uniform_int_distribution<pricing::PriceReason> reason(0, pricing::ReasonCount - 1);
         std::vector<Input> v(InputCount);
         for (Input& in : v) {
             in = {value(random), status(random), reason(random)};
@@ -36,7 +38,7 @@ const std::vector<Input>& Inputs() {
     return inputs;
 }
 
-template <std::int32_t (*Bid)(std::int32_t, std::int32_t, std::int32_t)>
+template <std::int32_t (*Bid)(std::int32_t, pricing::PlayerStatus, pricing::PriceReason)>
 void RunBids(benchmark::State& state) {
     pricing::PriceMultipliers = pricing::DefaultMultipliers;
     const std::vector<Input>& inputs = Inputs();

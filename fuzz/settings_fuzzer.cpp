@@ -3,12 +3,12 @@
 // compared with the hardware's long double where that is the 80-bit format.
 //
 // Input: four bytes of value (little-endian), then the whole content of setting.dat.
-#include "tests/reliability/long_double_bid.h"
-
 #include "pricing/bid.h"
-#include "pricing/invalid_operation.h"
+#include "pricing/binary64.h"
 #include "pricing/io_error.h"
 #include "pricing/multipliers.h"
+#include "tests/support/bid_outcome.h"
+#include "tests/support/long_double_bid.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -38,34 +38,13 @@ void WriteSettings(const std::uint8_t* data, std::size_t size) {
     ::close(fd);
 }
 
-double Record(const std::uint8_t* bytes) {
+// A record of the file as the 64 bits of a binary64.
+std::uint64_t RecordBits(const std::uint8_t* bytes) {
     std::uint64_t bits = 0;
     for (int i = 0; i < 8; ++i) {
         bits |= std::uint64_t{bytes[i]} << (8 * i);
     }
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-bool SameBits(double a, double b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-enum Outcome { Bid, NoSelection, Invalid, OutOfRange };
-
-template <typename Rule>
-Outcome Evaluate(Rule rule, std::int32_t value, int status, int reason, std::int32_t& bid) {
-    try {
-        bid = rule(value, status, reason);
-        return Bid;
-    } catch (const pricing::NoSelection&) {
-        return NoSelection;
-    } catch (const pricing::InvalidOperation&) {
-        return Invalid;
-    } catch (const pricing::BidOutOfRange&) {
-        return OutOfRange;
-    }
+    return bits;
 }
 
 } // namespace
@@ -105,28 +84,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               "a short file gave the wrong message");
     }
     for (std::size_t k = 0; k < 9; ++k) {
-        const double expected = k < complete ? Record(content + 8 * k) : 0.0;
-        Check(SameBits(pricing::MultiplierEntry(pricing::PriceMultipliers, static_cast<int>(k)),
-                       expected),
-              "a table entry differs from its record");
+        const std::uint64_t expected = k < complete ? RecordBits(content + 8 * k) : 0;
+        const double& entry =
+            pricing::MultiplierEntry(pricing::PriceMultipliers, static_cast<int>(k));
+        Check(pricing::Binary64(entry).Bits() == expected, "a table entry differs from its record");
     }
 
-    for (int status = -1; status <= pricing::StatusCount; ++status) {
-        for (int reason = -1; reason <= pricing::ReasonCount; ++reason) {
-            std::int32_t bid = 0;
-            const Outcome got = Evaluate(pricing::CalculateBid, value, status, reason, bid);
+    for (pricing::PlayerStatus status = -1; status <= pricing::StatusCount; ++status) {
+        for (pricing::PriceReason reason = -1; reason <= pricing::ReasonCount; ++reason) {
+            const testsupport::BidOutcome got =
+                testsupport::EvaluateBid(pricing::CalculateBid, value, status, reason);
             const bool listed = status >= 0 && status < pricing::StatusCount && reason >= 0 &&
                                 reason < pricing::ReasonCount;
             if (!listed) {
-                Check(got == NoSelection, "a position outside the lists gave no NoSelection");
+                Check(got.kind == testsupport::BidOutcome::NoSelection,
+                      "a position outside the lists gave no NoSelection");
                 continue;
             }
-            if constexpr (reliability::LongDoubleIsX87Extended) {
-                std::int32_t want = 0;
-                const Outcome expected =
-                    Evaluate(reliability::LongDoubleBid, value, status, reason, want);
-                Check(got == expected, "the outcome differs from long double");
-                Check(got != Bid || bid == want, "the bid differs from long double");
+            if constexpr (testsupport::LongDoubleIsX87Extended) {
+                const testsupport::BidOutcome want =
+                    testsupport::EvaluateBid(testsupport::LongDoubleBid, value, status, reason);
+                Check(got.kind == want.kind, "the outcome differs from long double");
+                Check(got.bid == want.bid, "the bid differs from long double");
             }
         }
     }

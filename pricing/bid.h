@@ -2,6 +2,8 @@
 // precision, cut toward zero.
 #pragma once
 
+#include "pricing/multipliers.h"
+
 #include <cstdint>
 #include <stdexcept>
 
@@ -21,6 +23,6 @@ class BidOutOfRange : public std::runtime_error {
 
 // The bid for a value (in thousands) and the two list positions, from PriceMultipliers.
 // Raises NoSelection, InvalidOperation or BidOutOfRange.
-std::int32_t CalculateBid(std::int32_t value, std::int32_t status, std::int32_t reason);
+std::int32_t CalculateBid(std::int32_t value, PlayerStatus status, PriceReason reason);
 
 } // namespace pricing

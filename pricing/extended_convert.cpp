@@ -1,4 +1,4 @@
-// The rare cases of conversion into and out of the extended format.
+// Exact conversion into the extended format, and truncation out of it.
 #include "pricing/extended.h"
 #include "pricing/invalid_operation.h"
 
@@ -7,39 +7,66 @@
 
 namespace pricing {
 
-Extended detail::FromBinary64Special(std::uint64_t bits) {
-    const std::uint16_t sign = (bits >> 63) != 0 ? 0x8000 : 0;
-    const auto exponent = static_cast<std::uint16_t>((bits >> 52) & 0x7FF);
-    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-    if (exponent == 0x7FF) { // infinity or NaN: the payload moves up, the quiet bit with it
-        return Extended::fromBits(sign | Extended::MaxExponent,
-                                  Extended::IntegerBit | (fraction << 11));
+namespace {
+
+// A binary64's significand, its hidden bit made explicit, moves up to the top of 64 bits.
+constexpr int SignificandShift = 63 - Binary64::FractionBits;
+
+} // namespace
+
+Extended Extended::FromInt32(std::int32_t value) {
+    if (value == 0) {
+        return {};
     }
-    if (fraction == 0) {
-        return Extended::fromBits(sign, 0);
-    }
-    // Subnormal: fraction * 2^-1074, normalised since the extended range holds it.
-    const int shift = std::countl_zero(fraction);
-    return Extended::fromBits(
-        static_cast<std::uint16_t>(sign | (Extended::ExponentBias + 63 - 1074 - shift)),
-        fraction << shift);
+    const bool negative = value < 0;
+    // Magnitude in 64 bits, so that INT32_MIN does not overflow.
+    const std::uint64_t magnitude =
+        negative ? std::uint64_t{0} - static_cast<std::uint64_t>(static_cast<std::int64_t>(value))
+                 : static_cast<std::uint64_t>(value);
+    const int shift = std::countl_zero(magnitude);
+    return FromFields(negative, ExponentBias + 63 - shift, magnitude << shift);
 }
 
-std::int64_t detail::TruncateSpecial(Extended x) {
-    const std::uint32_t exponent = x.biasedExponent();
-    const std::uint64_t significand = x.significand();
+Extended Extended::FromBinary64(Binary64 x) {
+    const std::uint32_t exponent = x.BiasedExponent();
+    const std::uint64_t fraction = x.Fraction();
+    if (exponent == Binary64::MaxExponent) {
+        // Infinity or NaN: the payload moves up, the quiet bit with it.
+        return FromFields(x.Sign(), MaxExponent,
+                          (Binary64::HiddenBit | fraction) << SignificandShift);
+    }
+    if (exponent != 0) {
+        return FromFields(x.Sign(), exponent - Binary64::ExponentBias + ExponentBias,
+                          (Binary64::HiddenBit | fraction) << SignificandShift);
+    }
+    if (fraction == 0) {
+        return FromFields(x.Sign(), 0, 0);
+    }
+    // Subnormal: fraction * 2^DenormalExponent, normalised since the extended range holds it.
+    const int shift = std::countl_zero(fraction);
+    return FromFields(x.Sign(), ExponentBias + 63 + Binary64::DenormalExponent - shift,
+                      fraction << shift);
+}
+
+std::int64_t TruncateToInt64(Extended x) {
+    const auto exponent = static_cast<std::int32_t>(x.BiasedExponent());
+    const std::uint64_t significand = x.Significand();
     if (exponent == Extended::MaxExponent) {
         throw InvalidOperation(); // NaN or infinity
     }
     if (exponent != 0 && (significand & Extended::IntegerBit) == 0) {
         throw InvalidOperation(); // unnormal: not a supported encoding
     }
-    if (exponent < Extended::ExponentBias) {
+    const std::int32_t unbiased = exponent - Extended::ExponentBias;
+    if (unbiased < 0) {
         return 0; // |x| < 1, denormals and zeros included
     }
+    if (unbiased < 63) {
+        const auto magnitude = static_cast<std::int64_t>(significand >> (63 - unbiased));
+        return x.Sign() ? -magnitude : magnitude;
+    }
     // 2^63 or more in magnitude: only -2^63 itself is in range.
-    if (exponent == Extended::ExponentBias + 63 && x.sign() &&
-        significand == Extended::IntegerBit) {
+    if (unbiased == 63 && x.Sign() && significand == Extended::IntegerBit) {
         return std::numeric_limits<std::int64_t>::min();
     }
     throw InvalidOperation();

@@ -3,16 +3,18 @@
 // travel through the x87 stack, which would quiet a signalling NaN read from a file.
 #pragma once
 
+#include "pricing/binary64.h"
+
+#include <bit>
+#include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 namespace pricing {
 
 inline constexpr std::size_t RecordSize = 8;
 
 inline void EncodeLittleEndian(const double& value, unsigned char (&bytes)[RecordSize]) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
+    const std::uint64_t bits = Binary64(value).Bits();
     for (std::size_t i = 0; i < RecordSize; ++i) {
         bytes[i] = static_cast<unsigned char>(bits >> (8 * i));
     }
@@ -23,7 +25,7 @@ inline void DecodeLittleEndian(const unsigned char (&bytes)[RecordSize], double&
     for (std::size_t i = 0; i < RecordSize; ++i) {
         bits |= std::uint64_t{bytes[i]} << (8 * i);
     }
-    std::memcpy(&value, &bits, sizeof value);
+    value = std::bit_cast<double>(bits);
 }
 
 } // namespace pricing

@@ -3,6 +3,8 @@
 
 #include "pricing/io_error.h"
 
+#include <cstdint>
+
 namespace pricing {
 
 // Nine binary64 factors: one per player-status position, one per reason position.
@@ -11,6 +13,11 @@ struct MultiplierTable {
     double StatusMultiplier[5];
     double ReasonMultiplier[4];
 };
+
+// A position in the player-status list (0 to StatusCount - 1) and in the reason list (0 to
+// ReasonCount - 1); -1 while the list has no selection.
+using PlayerStatus = std::int32_t;
+using PriceReason = std::int32_t;
 
 inline constexpr int StatusCount = 5;
 inline constexpr int ReasonCount = 4;

@@ -1,26 +1,43 @@
 // Files of fixed-size records, each step checked as soon as it returns: a failing step
-// raises IOError. The operating-system side lives in record_file_posix.cpp.
+// raises IOError. One implementation per operating system (record_file_posix.cpp,
+// record_file_win32.cpp); each keeps the contracts written here, including which error a
+// refusal raises. Interrupted calls are repeated, never reported.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <utility>
 
 namespace pricing {
 
 class RecordFile {
   public:
-    // Opens an existing file for reading only.
+    // Opens an existing file for reading only. Opening never waits, whatever is at path
+    // (a FIFO with no writer, a device): links are followed, and anything but a regular file
+    // at the end of them is closed again and refused with AccessDeniedCode, unless the
+    // system refuses to open it first, with its own error.
     static RecordFile OpenForReading(const std::string& path);
-    // Creates a new file for writing; a file left at that path by an earlier, interrupted
-    // run is removed first. It takes the permission bits of permissionsFrom where that
-    // file exists.
-    static RecordFile CreateFresh(const std::string& path, const std::string& permissionsFrom);
+
+    // Creates a new, empty regular file for writing beside target (in the directory of
+    // target, which is a path without links to follow), under a fresh name of
+    // TemporaryNameOf's pattern (pricing/temporary_name.h). The create is exclusive: it never
+    // opens, truncates or follows anything that exists at that name (another writer's file, a link,
+    // a FIFO, a directory); a name that is taken is passed over for another fresh one, up to
+    // MaxTemporaryNameTries names, and then the last error is raised. The file takes the
+    // permission bits of the file at target where one exists, else those of any new file.
+    // On failure nothing is left behind.
+    static RecordFile CreateTemporaryBeside(const std::string& target);
 
     RecordFile(RecordFile&& other) noexcept;
     RecordFile& operator=(RecordFile&&) = delete;
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
     ~RecordFile(); // closes without reporting, if still open
+
+    // The path the file was opened or created under.
+    const std::string& Path() const { return path_; }
 
     // Exactly size bytes, or IOError 100 (fewer were there) or the system's error.
     void ReadRecord(void* record, std::size_t size);
@@ -33,20 +50,48 @@ class RecordFile {
     void CloseQuietly() noexcept;
 
   private:
-    explicit RecordFile(int handle) : handle_(handle) {}
-    int handle_;
+    // handle: the system's handle of the open file (a descriptor, or a HANDLE's bits).
+    RecordFile(std::intptr_t handle, std::string path) : handle_(handle), path_(std::move(path)) {}
+    std::intptr_t handle_;
+    std::string path_;
 };
 
-// Raises IOError if a file exists at path and cannot be opened for writing.
-void RequireWritableIfPresent(const std::string& path);
+// How many fresh names CreateTemporaryBeside tries before it gives up.
+inline constexpr int MaxTemporaryNameTries = 100;
 
-// The file a chain of symbolic links at path ends in; path itself when it is no link.
+// Temporary files older than this are taken for the leftovers of a killed writer. A live
+// writer holds its file for milliseconds (a write of 72 bytes, one flush, one rename); ten
+// minutes leaves room for a stalled disk or a stopped process. Should a writer still be
+// stalled longer, its file is removed under it and its rename fails: that writer reports
+// "File not found" and the file it meant to replace stays whole.
+inline constexpr std::chrono::seconds StaleTemporaryAge{600};
+
+// Raises IOError unless path, links followed, names nothing or a regular file that may be
+// opened for writing. Anything else that exists there (a directory, FIFO, device or
+// socket) is refused with AccessDeniedCode, without being opened; a regular file that
+// cannot be opened for writing raises the system's error. Never waits, and never writes.
+void RequireReplaceableIfPresent(const std::string& path);
+
+// The file a chain of symbolic links at path ends in; path itself when it is no link. A
+// relative link is read relative to the directory that holds the link. More than 40 links
+// in a chain raise the error of a link loop.
 std::string ResolveSymbolicLinks(const std::string& path);
 
-// Puts the file at from in the place of the file at to, in one step.
+// Puts the file at from in the place of the file at to, in one step: a reader of to finds
+// the whole old file or the whole new one at every instant. Then makes the new directory
+// entry durable (flushes the directory of to); a failure of that flush is not reported,
+// since the file is already replaced.
 void ReplaceFile(const std::string& from, const std::string& to);
 
 // Removes the file at path, if there is one, without reporting.
 void RemoveFileQuietly(const std::string& path) noexcept;
+
+// Removes, without reporting any failure, the temporary files that writers of target
+// killed mid-way left beside it: entries of target's directory whose name is of
+// TemporaryNameOf(target)'s pattern exactly, that are regular files themselves (a link of
+// that name is not followed, and is kept), and that were last modified more than
+// StaleTemporaryAge ago. Nothing else is touched: no other name, no directory, no link,
+// nothing younger (a live writer's file), nothing modified in the future.
+void RemoveStaleTemporaryFiles(const std::string& target) noexcept;
 
 } // namespace pricing

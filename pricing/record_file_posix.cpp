@@ -1,13 +1,19 @@
-// The record-file layer on POSIX calls. Interrupted calls are repeated, never reported.
+// The record-file layer on POSIX calls, every one of them through the SystemCalls seam.
+// Interrupted calls are repeated, never reported.
 #include "pricing/errno_to_io_error.h"
 #include "pricing/io_error.h"
 #include "pricing/record_file.h"
 #include "pricing/system_calls.h"
+#include "pricing/temporary_name.h"
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
+#include <ctime>
 #include <fcntl.h>
-#include <sys/stat.h>
+#include <memory>
+#include <sys/random.h>
 #include <unistd.h>
 #include <utility>
 
@@ -15,7 +21,7 @@ namespace pricing {
 
 namespace {
 
-constexpr int ClosedHandle = -1;
+constexpr std::intptr_t ClosedHandle = -1;
 constexpr int MaxSymbolicLinks = 40;
 
 [[noreturn]] void RaiseLastError() {
@@ -36,37 +42,102 @@ int OpenFile(const std::string& path, int flags, mode_t mode = 0) {
     return RetryInterrupted([&] { return sys.open(path.c_str(), flags | O_CLOEXEC, mode); });
 }
 
+int Descriptor(std::intptr_t handle) {
+    return static_cast<int>(handle);
+}
+
+// Closes a handle opened only to look at the file, keeping errno for the caller.
+void CloseQuietly(int fd) noexcept {
+    const int error = errno;
+    ActiveSystemCalls().close(fd);
+    errno = error;
+}
+
+std::uint64_t SplitMix64(std::uint64_t& state) {
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15u);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+    return z ^ (z >> 31);
+}
+
+// Bytes for a fresh temporary name. They come from the system's random source, so that
+// nobody can foresee a name and plant something there first. Should that source fail, the
+// clock, the process and a counter still make names that no other live writer uses, and
+// the exclusive create settles any clash.
+void FillRandom(unsigned char* bytes, std::size_t count) {
+    const SystemCalls& sys = ActiveSystemCalls();
+    if (RetryInterrupted([&] { return sys.getrandom(bytes, count, GRND_NONBLOCK); }) ==
+        static_cast<ssize_t>(count)) {
+        return;
+    }
+    static std::atomic<std::uint64_t> counter{0};
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    std::uint64_t state = static_cast<std::uint64_t>(now.tv_sec) * 1000000000u +
+                          static_cast<std::uint64_t>(now.tv_nsec);
+    state ^= static_cast<std::uint64_t>(::getpid()) << 40;
+    state ^= counter.fetch_add(1) << 20;
+    for (std::size_t i = 0; i < count; ++i) {
+        bytes[i] = static_cast<unsigned char>(SplitMix64(state));
+    }
+}
+
 } // namespace
 
 RecordFile RecordFile::OpenForReading(const std::string& path) {
-    const int handle = OpenFile(path, O_RDONLY);
-    if (handle < 0) {
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer, and some devices for a
+    // carrier, before the type of the file could be checked. A regular file reads the
+    // same either way.
+    const int fd = OpenFile(path, O_RDONLY | O_NONBLOCK);
+    if (fd < 0) {
         RaiseLastError();
     }
-    return RecordFile(handle);
+    RecordFile file(fd, path);
+    struct stat status {};
+    if (RetryInterrupted([&] { return ActiveSystemCalls().fstat(fd, &status); }) != 0) {
+        RaiseLastError();
+    }
+    if (!S_ISREG(status.st_mode)) {
+        throw IOError(AccessDeniedCode);
+    }
+    return file;
 }
 
-RecordFile RecordFile::CreateFresh(const std::string& path, const std::string& permissionsFrom) {
-    RemoveFileQuietly(path);
+RecordFile RecordFile::CreateTemporaryBeside(const std::string& target) {
+    const SystemCalls& sys = ActiveSystemCalls();
     struct stat existing {};
-    const bool copyPermissions = ::stat(permissionsFrom.c_str(), &existing) == 0;
-    // Exclusive: never opens, through a link or otherwise, a file someone else put there.
-    const int handle = OpenFile(path, O_WRONLY | O_CREAT | O_EXCL, 0666);
-    if (handle < 0) {
-        RaiseLastError();
+    bool copyPermissions = false;
+    if (RetryInterrupted([&] { return sys.stat(target.c_str(), &existing); }) == 0) {
+        copyPermissions = S_ISREG(existing.st_mode);
+    } else if (errno != ENOENT) {
+        RaiseLastError(); // else the new file could end up open to more users than the old
     }
-    RecordFile file(handle);
-    if (copyPermissions && ::fchmod(handle, existing.st_mode & 07777) != 0) {
+    std::string name;
+    int fd = -1;
+    for (int tries = 0; fd < 0; ++tries) {
+        unsigned char random[TemporaryNameRandomLength];
+        FillRandom(random, sizeof random);
+        name = TemporaryNameOf(target, random);
+        // Exclusive: never opens, through a link or otherwise, anything someone else put
+        // there, and no other writer can open or remove this file by its name.
+        fd = OpenFile(name, O_WRONLY | O_CREAT | O_EXCL, 0666);
+        if (fd < 0 && (errno != EEXIST || tries + 1 == MaxTemporaryNameTries)) {
+            RaiseLastError();
+        }
+    }
+    RecordFile file(fd, name);
+    if (copyPermissions &&
+        RetryInterrupted([&] { return sys.fchmod(fd, existing.st_mode & 07777); }) != 0) {
         const int error = errno;
         file.CloseQuietly();
-        RemoveFileQuietly(path);
+        RemoveFileQuietly(name);
         throw IOErrorFromErrno(error);
     }
     return file;
 }
 
 RecordFile::RecordFile(RecordFile&& other) noexcept
-    : handle_(std::exchange(other.handle_, ClosedHandle)) {}
+    : handle_(std::exchange(other.handle_, ClosedHandle)), path_(std::move(other.path_)) {}
 
 RecordFile::~RecordFile() {
     CloseQuietly();
@@ -74,7 +145,7 @@ RecordFile::~RecordFile() {
 
 void RecordFile::ReadRecord(void* record, std::size_t size) {
     const SystemCalls& sys = ActiveSystemCalls();
-    const ssize_t n = RetryInterrupted([&] { return sys.read(handle_, record, size); });
+    const ssize_t n = RetryInterrupted([&] { return sys.read(Descriptor(handle_), record, size); });
     if (n < 0) {
         RaiseLastError();
     }
@@ -85,7 +156,8 @@ void RecordFile::ReadRecord(void* record, std::size_t size) {
 
 void RecordFile::WriteRecord(const void* record, std::size_t size) {
     const SystemCalls& sys = ActiveSystemCalls();
-    const ssize_t n = RetryInterrupted([&] { return sys.write(handle_, record, size); });
+    const ssize_t n =
+        RetryInterrupted([&] { return sys.write(Descriptor(handle_), record, size); });
     if (n < 0) {
         RaiseLastError();
     }
@@ -96,41 +168,70 @@ void RecordFile::WriteRecord(const void* record, std::size_t size) {
 
 void RecordFile::Flush() {
     const SystemCalls& sys = ActiveSystemCalls();
-    if (RetryInterrupted([&] { return sys.fsync(handle_); }) != 0) {
+    if (RetryInterrupted([&] { return sys.fsync(Descriptor(handle_)); }) != 0) {
         RaiseLastError();
     }
 }
 
 void RecordFile::Close() {
     // The handle is gone after close whatever it returns, so it is never closed twice.
-    const int handle = std::exchange(handle_, ClosedHandle);
-    if (ActiveSystemCalls().close(handle) != 0 && errno != EINTR) {
+    const int fd = Descriptor(std::exchange(handle_, ClosedHandle));
+    if (ActiveSystemCalls().close(fd) != 0 && errno != EINTR) {
         RaiseLastError();
     }
 }
 
 void RecordFile::CloseQuietly() noexcept {
     if (handle_ != ClosedHandle) {
-        ActiveSystemCalls().close(std::exchange(handle_, ClosedHandle));
+        ActiveSystemCalls().close(Descriptor(std::exchange(handle_, ClosedHandle)));
     }
 }
 
-void RequireWritableIfPresent(const std::string& path) {
-    const int handle = OpenFile(path, O_WRONLY | O_NONBLOCK);
-    if (handle < 0) {
+void RequireReplaceableIfPresent(const std::string& path) {
+    const SystemCalls& sys = ActiveSystemCalls();
+    struct stat status {};
+    if (RetryInterrupted([&] { return sys.stat(path.c_str(), &status); }) != 0) {
         if (errno == ENOENT) {
-            return;
+            return; // nothing there yet: the replacement creates it
         }
         RaiseLastError();
     }
-    ActiveSystemCalls().close(handle);
+    // A directory, FIFO, device or socket is never opened, let alone replaced.
+    if (!S_ISREG(status.st_mode)) {
+        throw IOError(AccessDeniedCode);
+    }
+    // The probe opens without waiting: should a FIFO take the regular file's place after
+    // the look above, a plain open for writing would wait for a reader, for ever. Such a
+    // FIFO with no reader, or a device with nothing behind it, fails with ENXIO instead.
+    const int fd = OpenFile(path, O_WRONLY | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT) {
+            return; // removed meanwhile
+        }
+        if (errno == ENXIO) {
+            throw IOError(AccessDeniedCode);
+        }
+        RaiseLastError();
+    }
+    // Checked again on the handle: the file opened may not be the one looked at above.
+    const int looked = RetryInterrupted([&] { return sys.fstat(fd, &status); });
+    const int error = errno;
+    CloseQuietly(fd);
+    if (looked != 0) {
+        throw IOErrorFromErrno(error);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        throw IOError(AccessDeniedCode);
+    }
 }
 
 std::string ResolveSymbolicLinks(const std::string& path) {
+    const SystemCalls& sys = ActiveSystemCalls();
     std::string current = path;
     for (int depth = 0; depth < MaxSymbolicLinks; ++depth) {
         char target[PATH_MAX];
-        const ssize_t n = ::readlink(current.c_str(), target, sizeof target);
+        const ssize_t n =
+            RetryInterrupted([&] { return sys.readlink(current.c_str(), target, sizeof target); });
         if (n < 0) {
             if (errno == EINVAL || errno == ENOENT) {
                 return current; // not a link, or nothing there yet
@@ -143,10 +244,7 @@ std::string ResolveSymbolicLinks(const std::string& path) {
         std::string next(target, static_cast<std::size_t>(n));
         if (next.front() != '/') {
             // A relative link is relative to the directory that holds it.
-            const std::size_t slash = current.rfind('/');
-            if (slash != std::string::npos) {
-                next = current.substr(0, slash + 1) + next;
-            }
+            next = DirectoryPartOf(current) + next;
         }
         current = std::move(next);
     }
@@ -160,17 +258,49 @@ void ReplaceFile(const std::string& from, const std::string& to) {
     }
     // Make the new directory entry durable too. The file is already replaced, so a
     // failure here changes nothing the user could act on and is not reported.
-    const std::size_t slash = to.rfind('/');
-    const std::string directory = slash == std::string::npos ? "." : to.substr(0, slash + 1);
-    const int handle = OpenFile(directory, O_RDONLY | O_DIRECTORY);
-    if (handle >= 0) {
-        sys.fsync(handle);
-        sys.close(handle);
+    const std::string directory = DirectoryPartOf(to);
+    const int fd = OpenFile(directory.empty() ? "." : directory, O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        RetryInterrupted([&] { return sys.fsync(fd); });
+        sys.close(fd);
     }
 }
 
 void RemoveFileQuietly(const std::string& path) noexcept {
     ActiveSystemCalls().unlink(path.c_str());
+}
+
+void RemoveStaleTemporaryFiles(const std::string& target) noexcept {
+    const SystemCalls& sys = ActiveSystemCalls();
+    try {
+        const std::string directory = DirectoryPartOf(target);
+        const auto closer = [&sys](DIR* d) { sys.closedir(d); };
+        const std::unique_ptr<DIR, decltype(closer)> listing(
+            sys.opendir(directory.empty() ? "." : directory.c_str()), closer);
+        if (!listing) {
+            return;
+        }
+        const auto now = std::chrono::system_clock::now();
+        while (const dirent* entry = sys.readdir(listing.get())) {
+            if (!IsTemporaryNameOf(target, entry->d_name)) {
+                continue;
+            }
+            const std::string path = directory + entry->d_name;
+            struct stat status {};
+            if (sys.lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+                continue;
+            }
+            const auto modified = std::chrono::system_clock::time_point(
+                std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                    std::chrono::seconds(status.st_mtim.tv_sec) +
+                    std::chrono::nanoseconds(status.st_mtim.tv_nsec)));
+            if (now - modified > StaleTemporaryAge) {
+                sys.unlink(path.c_str());
+            }
+        }
+    } catch (...) {
+        // Clearing leftovers is housekeeping: no failure of it stops a write.
+    }
 }
 
 } // namespace pricing

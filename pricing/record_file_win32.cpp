@@ -1,9 +1,12 @@
-// The record-file layer on the Windows API. Paths arrive as UTF-8 and go to the wide calls.
+// The record-file layer on the Windows API, every call through the SystemCalls seam. Paths
+// arrive as UTF-8 and go to the wide calls.
 #include "pricing/io_error.h"
 #include "pricing/record_file.h"
 #include "pricing/system_calls_win32.h"
+#include "pricing/temporary_name.h"
 #include "pricing/win32_error_to_io_error.h"
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -12,21 +15,19 @@ namespace pricing {
 
 namespace {
 
-// The class keeps its handle in an int. Windows handles carry 32 significant bits, so that
-// sign-extending them back is exact, as Microsoft documents for handles passed between
-// 32-bit and 64-bit programs; INVALID_HANDLE_VALUE becomes -1.
-constexpr int ClosedHandle = -1;
+constexpr std::intptr_t ClosedHandle = -1; // INVALID_HANDLE_VALUE's bits
 
-int HandleNumber(HANDLE handle) {
-    return static_cast<int>(reinterpret_cast<std::intptr_t>(handle));
+std::intptr_t HandleBits(HANDLE handle) {
+    return reinterpret_cast<std::intptr_t>(handle);
 }
 
-HANDLE NativeHandle(int number) {
-    return reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(number));
+HANDLE NativeHandle(std::intptr_t bits) {
+    return reinterpret_cast<HANDLE>(bits);
 }
 
 // Readers and writers of the same file are never shut out, as on the other platforms.
 constexpr DWORD ShareReadWrite = FILE_SHARE_READ | FILE_SHARE_WRITE;
+constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 [[noreturn]] void RaiseLastError() {
     throw IOErrorFromWin32Error(::GetLastError());
@@ -48,6 +49,9 @@ std::wstring WidePath(const std::string& path) {
 }
 
 std::string NarrowPath(const std::wstring& wide) {
+    if (wide.empty()) {
+        return std::string();
+    }
     const int length = ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
                                              nullptr, 0, nullptr, nullptr);
     if (length == 0) {
@@ -60,50 +64,125 @@ std::string NarrowPath(const std::wstring& wide) {
 }
 
 HANDLE OpenFile(const std::string& path, DWORD access, DWORD share, DWORD disposition,
-                DWORD attributes = FILE_ATTRIBUTE_NORMAL) {
+                DWORD flagsAndAttributes = FILE_ATTRIBUTE_NORMAL) {
     const std::wstring wide = WidePath(path);
-    return ActiveSystemCalls().createFile(wide.c_str(), access, share, disposition, attributes);
+    return ActiveSystemCalls().createFile(wide.c_str(), access, share, disposition,
+                                          flagsAndAttributes);
 }
 
-// The attributes a replacement carries over from the file it replaces. Read-only is not
-// among them: a read-only file is refused before it is ever replaced.
-DWORD AttributesToKeep(const std::string& path) {
-    const DWORD attributes = ::GetFileAttributesW(WidePath(path).c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        return FILE_ATTRIBUTE_NORMAL;
-    }
-    const DWORD kept = attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
-                                     FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
-    return kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL;
+DWORD Attributes(const std::string& path) {
+    return ActiveSystemCalls().getFileAttributes(WidePath(path).c_str());
 }
 
 bool IsMissing(DWORD error) {
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
+// Closes a handle opened only to look at the file, keeping the last error for the caller.
+void CloseKeepingError(HANDLE handle) noexcept {
+    const DWORD error = ::GetLastError();
+    ActiveSystemCalls().closeHandle(handle);
+    ::SetLastError(error);
+}
+
+std::uint64_t SplitMix64(std::uint64_t& state) {
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15u);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+    return z ^ (z >> 31);
+}
+
+// Bytes for a fresh temporary name, from the system's random source, so that nobody can
+// foresee a name and plant something there first. Should that source fail, the clock, the
+// process and a counter still make names no other live writer uses, and the exclusive
+// create settles any clash.
+void FillRandom(unsigned char* bytes, std::size_t count) {
+    if (ActiveSystemCalls().genRandom(bytes, static_cast<ULONG>(count))) {
+        return;
+    }
+    static std::atomic<std::uint64_t> counter{0};
+    FILETIME now{};
+    ::GetSystemTimePreciseAsFileTime(&now);
+    std::uint64_t state =
+        (static_cast<std::uint64_t>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
+    state ^= static_cast<std::uint64_t>(::GetCurrentProcessId()) << 40;
+    state ^= counter.fetch_add(1) << 20;
+    for (std::size_t i = 0; i < count; ++i) {
+        bytes[i] = static_cast<unsigned char>(SplitMix64(state));
+    }
+}
+
+// The attributes a new file carries over from the file it replaces. Read-only is not among
+// them: a read-only file is refused before it is ever replaced.
+DWORD AttributesToKeep(DWORD attributes) {
+    const DWORD kept = attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                     FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
+    return kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL;
+}
+
+std::uint64_t Ticks(const FILETIME& time) {
+    return (static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+}
+
+constexpr std::uint64_t TicksPerSecond = 10'000'000; // FILETIME counts 100 ns
+
+// Raises IOError unless handle is a file on a disk: the system's error if it cannot tell,
+// AccessDeniedCode for a pipe, a console or a device.
+void RequireDiskFile(HANDLE handle) {
+    ::SetLastError(NO_ERROR);
+    const DWORD type = ActiveSystemCalls().getFileType(handle);
+    if (type == FILE_TYPE_UNKNOWN && ::GetLastError() != NO_ERROR) {
+        RaiseLastError();
+    }
+    if (type != FILE_TYPE_DISK) {
+        throw IOError(AccessDeniedCode);
+    }
+}
+
 } // namespace
 
 RecordFile RecordFile::OpenForReading(const std::string& path) {
+    // A folder is refused by CreateFileW itself (access denied); a pipe or device opens
+    // without waiting and is refused below.
     const HANDLE handle = OpenFile(path, GENERIC_READ, ShareReadWrite, OPEN_EXISTING);
     if (handle == INVALID_HANDLE_VALUE) {
         RaiseLastError();
     }
-    return RecordFile(HandleNumber(handle));
+    RecordFile file(HandleBits(handle), path);
+    RequireDiskFile(handle);
+    return file;
 }
 
-RecordFile RecordFile::CreateFresh(const std::string& path, const std::string& permissionsFrom) {
-    RemoveFileQuietly(path);
-    // CREATE_NEW: never opens a file someone else put there.
-    const HANDLE handle = OpenFile(path, GENERIC_WRITE, ShareReadWrite, CREATE_NEW,
-                                   AttributesToKeep(permissionsFrom));
-    if (handle == INVALID_HANDLE_VALUE) {
+RecordFile RecordFile::CreateTemporaryBeside(const std::string& target) {
+    DWORD attributes = FILE_ATTRIBUTE_NORMAL;
+    const DWORD existing = Attributes(target);
+    if (existing != INVALID_FILE_ATTRIBUTES) {
+        if ((existing & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+            attributes = AttributesToKeep(existing);
+        }
+    } else if (!IsMissing(::GetLastError())) {
         RaiseLastError();
     }
-    return RecordFile(HandleNumber(handle));
+    for (int tries = 0;; ++tries) {
+        unsigned char random[TemporaryNameRandomLength];
+        FillRandom(random, sizeof random);
+        std::string name = TemporaryNameOf(target, random);
+        // CREATE_NEW: never opens, through a link or otherwise, anything someone else put
+        // there.
+        const HANDLE handle = OpenFile(name, GENERIC_WRITE, ShareReadWrite, CREATE_NEW, attributes);
+        if (handle != INVALID_HANDLE_VALUE) {
+            return RecordFile(HandleBits(handle), std::move(name));
+        }
+        const DWORD error = ::GetLastError();
+        if ((error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) ||
+            tries + 1 == MaxTemporaryNameTries) {
+            throw IOErrorFromWin32Error(error);
+        }
+    }
 }
 
 RecordFile::RecordFile(RecordFile&& other) noexcept
-    : handle_(std::exchange(other.handle_, ClosedHandle)) {}
+    : handle_(std::exchange(other.handle_, ClosedHandle)), path_(std::move(other.path_)) {}
 
 RecordFile::~RecordFile() {
     CloseQuietly();
@@ -151,35 +230,44 @@ void RecordFile::CloseQuietly() noexcept {
     }
 }
 
-void RequireWritableIfPresent(const std::string& path) {
-    // Windows refuses to write a file marked read-only, to administrators too; Wine run by
-    // root would not, so the attribute is checked here as well.
-    const DWORD attributes = ::GetFileAttributesW(WidePath(path).c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0 &&
-        (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
-        throw IOError(AccessDeniedCode);
-    }
-    const HANDLE handle =
-        OpenFile(path, GENERIC_WRITE, ShareReadWrite | FILE_SHARE_DELETE, OPEN_EXISTING);
-    if (handle == INVALID_HANDLE_VALUE) {
+void RequireReplaceableIfPresent(const std::string& path) {
+    const DWORD attributes = Attributes(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
         if (IsMissing(::GetLastError())) {
-            return;
+            return; // nothing there yet: the replacement creates it
         }
         RaiseLastError();
+    }
+    // A folder is never replaced. A file marked read-only Windows refuses to write, to
+    // administrators too; Wine run by root would not, so the mark is checked here.
+    if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
+        throw IOError(AccessDeniedCode);
+    }
+    const HANDLE handle = OpenFile(path, GENERIC_WRITE, ShareAll, OPEN_EXISTING);
+    if (handle == INVALID_HANDLE_VALUE) {
+        if (IsMissing(::GetLastError())) {
+            return; // removed meanwhile
+        }
+        RaiseLastError();
+    }
+    // A pipe or device at that name is no settings file.
+    try {
+        RequireDiskFile(handle);
+    } catch (const IOError&) {
+        ActiveSystemCalls().closeHandle(handle);
+        throw;
     }
     ActiveSystemCalls().closeHandle(handle);
 }
 
 std::string ResolveSymbolicLinks(const std::string& path) {
-    const std::wstring wide = WidePath(path);
-    const DWORD attributes = ::GetFileAttributesW(wide.c_str());
+    const DWORD attributes = Attributes(path);
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
         return path; // nothing there yet, or no link
     }
-    // Opened through the whole chain of links; the system names the file it ends in.
-    const HANDLE handle =
-        ::CreateFileW(wide.c_str(), 0, ShareReadWrite | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                      FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    // Opened through the whole chain of links (Windows refuses a loop with its own error);
+    // the system names the file it ends in.
+    const HANDLE handle = OpenFile(path, 0, ShareAll, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS);
     if (handle == INVALID_HANDLE_VALUE) {
         if (IsMissing(::GetLastError())) {
             return path; // a link to nothing: the replacement takes the link's place
@@ -189,26 +277,26 @@ std::string ResolveSymbolicLinks(const std::string& path) {
     std::wstring target(MAX_PATH, L'\0');
     DWORD length = 0;
     for (;;) {
-        length = ::GetFinalPathNameByHandleW(handle, target.data(),
-                                             static_cast<DWORD>(target.size()), VOLUME_NAME_DOS);
+        length = ActiveSystemCalls().getFinalPathNameByHandle(handle, target.data(),
+                                                              static_cast<DWORD>(target.size()));
         if (length < target.size()) {
             break;
         }
         target.resize(length); // too small: length is the size needed
     }
-    const DWORD error = ::GetLastError();
-    ::CloseHandle(handle);
+    CloseKeepingError(handle);
     if (length == 0) {
-        throw IOErrorFromWin32Error(error);
+        RaiseLastError();
     }
     target.resize(length);
     return NarrowPath(target);
 }
 
 // MoveFileExW with MOVEFILE_REPLACE_EXISTING renames the new file over the old one in one
-// step (both are in the same folder, so no copy is ever made), and MOVEFILE_WRITE_THROUGH
-// returns only once the move is on disk. ReplaceFileW is not used: it is a sequence of steps
-// that can fail half-way with the old file moved aside, and it can leave a backup file behind.
+// step (both are in the same folder, so no copy is ever made), and with
+// MOVEFILE_WRITE_THROUGH it returns only once the move is on disk, which also makes the new
+// folder entry durable. ReplaceFileW is not used: it is a sequence of steps that can fail
+// half-way with the old file moved aside, and it can leave a backup file behind.
 void ReplaceFile(const std::string& from, const std::string& to) {
     const std::wstring wideFrom = WidePath(from);
     const std::wstring wideTo = WidePath(to);
@@ -223,6 +311,43 @@ void RemoveFileQuietly(const std::string& path) noexcept {
         ActiveSystemCalls().deleteFile(WidePath(path).c_str());
     } catch (const IOError&) {
         // A name that cannot be converted names no file.
+    }
+}
+
+void RemoveStaleTemporaryFiles(const std::string& target) noexcept {
+    const SystemCalls& sys = ActiveSystemCalls();
+    try {
+        const std::string directory = DirectoryPartOf(target);
+        WIN32_FIND_DATAW found{};
+        const HANDLE search = sys.findFirstFile(WidePath(directory + "*").c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE) {
+            return;
+        }
+        struct SearchCloser {
+            const SystemCalls& sys;
+            HANDLE search;
+            ~SearchCloser() { sys.findClose(search); }
+        } closer{sys, search};
+        FILETIME nowTime{};
+        ::GetSystemTimeAsFileTime(&nowTime);
+        const std::uint64_t now = Ticks(nowTime);
+        const std::uint64_t staleAge =
+            static_cast<std::uint64_t>(StaleTemporaryAge.count()) * TicksPerSecond;
+        do {
+            const std::string name = NarrowPath(found.cFileName);
+            // A folder or a link of that name is not ours, and is kept.
+            if (!IsTemporaryNameOf(target, name) ||
+                (found.dwFileAttributes &
+                 (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) {
+                continue;
+            }
+            const std::uint64_t modified = Ticks(found.ftLastWriteTime);
+            if (modified < now && now - modified > staleAge) {
+                sys.deleteFile(WidePath(directory + name).c_str());
+            }
+        } while (sys.findNextFile(search, &found));
+    } catch (...) {
+        // Clearing leftovers is housekeeping: no failure of it stops a write.
     }
 }
 

@@ -21,7 +21,12 @@ void ReadSettingsFile(const std::string& path, MultiplierTable& table);
 // A replacement of the settings file at path, under way. The constructor creates the new file
 // beside the old one (or raises IOError, changing nothing); Commit writes a table into it and
 // puts it in the old one's place in one step. Until then, and on any failure, the old file
-// stays whole; a replacement that is never committed leaves no trace.
+// stays whole; a replacement that is never committed leaves no trace. Links at path are
+// followed: the file they end in is replaced, and it must be a regular file or nothing
+// (anything else is refused with AccessDeniedCode). Any number of replacements of one file
+// may run at once, in threads or processes: each has its own new file, none disturbs
+// another, and the file is whole at every instant. The constructor also clears what writers
+// killed mid-way left beside the file (see RemoveStaleTemporaryFiles).
 class SettingsFileReplacement {
   public:
     explicit SettingsFileReplacement(const std::string& path);
@@ -33,8 +38,7 @@ class SettingsFileReplacement {
 
   private:
     std::string target_; // the file replaced: where a chain of links at path ends
-    std::string fresh_;  // the new file, beside the target
-    RecordFile file_;
+    RecordFile file_;    // the new file, beside the target
     bool committed_ = false;
 };
 

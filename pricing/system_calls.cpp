@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <unistd.h>
 
 namespace pricing {
@@ -12,7 +13,22 @@ int RealOpen(const char* path, int flags, mode_t mode) {
     return ::open(path, flags, mode);
 }
 
-const SystemCalls Real{RealOpen, ::read, ::write, ::fsync, ::close, ::rename, ::unlink};
+int RealStat(const char* path, struct stat* status) {
+    return ::stat(path, status);
+}
+
+int RealLstat(const char* path, struct stat* status) {
+    return ::lstat(path, status);
+}
+
+int RealFstat(int fd, struct stat* status) {
+    return ::fstat(fd, status);
+}
+
+const SystemCalls Real{
+    RealOpen,  ::read,    ::write,  ::fsync,    ::close,     ::rename,  ::unlink,  RealStat,
+    RealLstat, RealFstat, ::fchmod, ::readlink, ::getrandom, ::opendir, ::readdir, ::closedir,
+};
 
 SystemCalls Active = Real;
 

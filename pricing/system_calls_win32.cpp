@@ -1,5 +1,7 @@
 #include "pricing/system_calls_win32.h"
 
+#include <bcrypt.h>
+
 namespace pricing {
 
 namespace {
@@ -33,8 +35,42 @@ BOOL RealDeleteFile(const wchar_t* path) {
     return ::DeleteFileW(path);
 }
 
-const SystemCalls Real{RealCreateFile,  RealReadFile,   RealWriteFile, RealFlushFileBuffers,
-                       RealCloseHandle, RealMoveFileEx, RealDeleteFile};
+DWORD RealGetFileAttributes(const wchar_t* path) {
+    return ::GetFileAttributesW(path);
+}
+
+DWORD RealGetFileType(HANDLE file) {
+    return ::GetFileType(file);
+}
+
+DWORD RealGetFinalPathNameByHandle(HANDLE file, wchar_t* buffer, DWORD size) {
+    return ::GetFinalPathNameByHandleW(file, buffer, size, VOLUME_NAME_DOS);
+}
+
+bool RealGenRandom(unsigned char* buffer, ULONG length) {
+    return BCRYPT_SUCCESS(
+        ::BCryptGenRandom(nullptr, buffer, length, BCRYPT_USE_SYSTEM_PREFERRED_RNG));
+}
+
+HANDLE RealFindFirstFile(const wchar_t* pattern, WIN32_FIND_DATAW* found) {
+    return ::FindFirstFileW(pattern, found);
+}
+
+BOOL RealFindNextFile(HANDLE search, WIN32_FIND_DATAW* found) {
+    return ::FindNextFileW(search, found);
+}
+
+BOOL RealFindClose(HANDLE search) {
+    return ::FindClose(search);
+}
+
+const SystemCalls Real{RealCreateFile,   RealReadFile,
+                       RealWriteFile,    RealFlushFileBuffers,
+                       RealCloseHandle,  RealMoveFileEx,
+                       RealDeleteFile,   RealGetFileAttributes,
+                       RealGetFileType,  RealGetFinalPathNameByHandle,
+                       RealGenRandom,    RealFindFirstFile,
+                       RealFindNextFile, RealFindClose};
 
 SystemCalls Active = Real;
 

@@ -1,60 +1,61 @@
 #include "child_outcome.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <grp.h>
 #include <pwd.h>
 #include <stdexcept>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-void WriteAll(int fd, const void* data, std::size_t size) {
-    const char* p = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t n = ::write(fd, p, size);
-        if (n <= 0) {
-            if (n < 0 && errno == EINTR) {
-                continue;
-            }
-            ::_exit(90);
-        }
-        p += n;
-        size -= static_cast<std::size_t>(n);
-    }
-}
+// What the child leaves for the parent, in memory both share: no file handle is needed to
+// report, so a child with no handles left (RLIMIT_NOFILE 0) reports as well as any other.
+struct Report {
+    int code;
+    std::size_t length;
+    char message[512];
+    pricing::MultiplierTable table;
+};
+
+constexpr int SetupFailed = 91;
 
 void DropPrivileges() {
     const passwd* nobody = ::getpwnam("nobody");
     if (nobody == nullptr || ::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 ||
         ::setuid(nobody->pw_uid) != 0) {
-        ::_exit(91);
+        ::_exit(SetupFailed);
     }
 }
 
 void Limit(int resource, long value) {
     const rlimit limit{static_cast<rlim_t>(value), static_cast<rlim_t>(value)};
     if (::setrlimit(resource, &limit) != 0) {
-        ::_exit(92);
+        ::_exit(SetupFailed);
     }
 }
 
 } // namespace
 
 ChildOutcome RunInChild(const ChildSetup& setup, const std::function<void()>& operation) {
-    int channel[2];
-    if (::pipe(channel) != 0) {
-        throw std::runtime_error("pipe failed");
+    void* shared =
+        ::mmap(nullptr, sizeof(Report), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) {
+        throw std::runtime_error("mmap failed");
     }
+    Report* report = new (shared) Report{};
     const pid_t pid = ::fork();
     if (pid < 0) {
+        ::munmap(shared, sizeof(Report));
         throw std::runtime_error("fork failed");
     }
     if (pid == 0) {
-        ::close(channel[0]);
+        ::alarm(setup.timeLimit);
         if (setup.unprivileged && ::geteuid() == 0) {
             DropPrivileges();
         }
@@ -62,59 +63,34 @@ ChildOutcome RunInChild(const ChildSetup& setup, const std::function<void()>& op
             ::signal(SIGXFSZ, SIG_IGN);
             Limit(RLIMIT_FSIZE, setup.fileSizeLimit);
         }
-        ChildOutcome outcome;
-        // The pipe is open already, so a limit on open files does not stop the report.
         if (setup.openFileLimit >= 0) {
             Limit(RLIMIT_NOFILE, setup.openFileLimit);
         }
         try {
             operation();
         } catch (const pricing::IOError& e) {
-            outcome.code = e.code();
-            outcome.message = e.what();
+            report->code = e.code();
+            report->length = std::min(std::strlen(e.what()), sizeof report->message);
+            std::memcpy(report->message, e.what(), report->length);
         }
-        outcome.table = pricing::PriceMultipliers;
-        WriteAll(channel[1], &outcome.code, sizeof outcome.code);
-        const std::size_t length = outcome.message.size();
-        WriteAll(channel[1], &length, sizeof length);
-        WriteAll(channel[1], outcome.message.data(), length);
-        WriteAll(channel[1], &outcome.table, sizeof outcome.table);
+        report->table = pricing::PriceMultipliers;
         ::_exit(0);
     }
-    ::close(channel[1]);
-    std::string received;
-    char buffer[512];
-    for (;;) {
-        const ssize_t n = ::read(channel[0], buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            break;
-        }
-        received.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(channel[0]);
     int status = 0;
-    ::waitpid(pid, &status, 0);
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    ChildOutcome outcome;
+    outcome.code = report->code;
+    outcome.message.assign(report->message, report->length);
+    outcome.table = report->table;
+    ::munmap(shared, sizeof(Report));
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) {
+        outcome.timedOut = true;
+        return outcome;
+    }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         throw std::runtime_error("the child failed to set up or report, status " +
                                  std::to_string(status));
     }
-    ChildOutcome outcome;
-    std::size_t offset = 0;
-    const auto take = [&](void* out, std::size_t size) {
-        if (offset + size > received.size()) {
-            throw std::runtime_error("short report from the child");
-        }
-        std::memcpy(out, received.data() + offset, size);
-        offset += size;
-    };
-    std::size_t length = 0;
-    take(&outcome.code, sizeof outcome.code);
-    take(&length, sizeof length);
-    outcome.message.resize(length);
-    take(outcome.message.data(), length);
-    take(&outcome.table, sizeof outcome.table);
     return outcome;
 }

@@ -1,5 +1,5 @@
-// Runs a settings-file operation in a forked child, under limits or as an unprivileged
-// user, and brings back what it left: the error raised, if any, and the table.
+// Runs a settings-file operation in a forked child, under limits, with a time limit or as an
+// unprivileged user, and brings back what it left: the error raised, if any, and the table.
 #pragma once
 
 #include "pricing/multipliers.h"
@@ -8,7 +8,8 @@
 #include <string>
 
 struct ChildOutcome {
-    int code = 0; // the IOError's code, 0 when the operation succeeded
+    bool timedOut = false; // the child was still running at its time limit, and was stopped
+    int code = 0;          // the IOError's code, 0 when the operation succeeded
     std::string message;
     pricing::MultiplierTable table{};
 };
@@ -17,6 +18,7 @@ struct ChildSetup {
     bool unprivileged = false; // drop to "nobody" when running as root
     long fileSizeLimit = -1;   // RLIMIT_FSIZE in bytes, SIGXFSZ ignored; -1: none
     long openFileLimit = -1;   // RLIMIT_NOFILE; -1: none
+    unsigned timeLimit = 10;   // seconds before the child is stopped with SIGALRM
 };
 
 ChildOutcome RunInChild(const ChildSetup& setup, const std::function<void()>& operation);

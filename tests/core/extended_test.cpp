@@ -21,12 +21,12 @@ struct Bits {
 };
 
 Extended FromBits(Bits b) {
-    return Extended::fromBits(b.signAndExponent, b.significand);
+    return Extended::FromBits(b.signAndExponent, b.significand);
 }
 
 void ExpectBits(Extended x, Bits expected) {
-    EXPECT_EQ(x.signAndExponent(), expected.signAndExponent) << std::hex << x.signAndExponent();
-    EXPECT_EQ(x.significand(), expected.significand) << std::hex << x.significand();
+    EXPECT_EQ(x.SignAndExponent(), expected.signAndExponent) << std::hex << x.SignAndExponent();
+    EXPECT_EQ(x.Significand(), expected.significand) << std::hex << x.Significand();
 }
 
 TEST(ExtendedFromInt32, IsExact) {
@@ -43,7 +43,7 @@ TEST(ExtendedFromInt32, IsExact) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.value);
-        ExpectBits(Extended::fromInt32(row.value), row.bits);
+        ExpectBits(Extended::FromInt32(row.value), row.bits);
     }
 }
 
@@ -70,12 +70,12 @@ TEST(ExtendedFromDouble, IsExactForEveryKindOfValue) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        ExpectBits(Extended::fromDouble(std::bit_cast<double>(row.doubleBits)), row.bits);
+        ExpectBits(Extended::FromDouble(std::bit_cast<double>(row.doubleBits)), row.bits);
     }
     EXPECT_TRUE(
-        Extended::fromDouble(std::bit_cast<double>(0x7FF0000000000001ULL)).isSignalingNaN());
+        Extended::FromDouble(std::bit_cast<double>(0x7FF0000000000001ULL)).IsSignalingNaN());
     EXPECT_FALSE(
-        Extended::fromDouble(std::bit_cast<double>(0x7FF8000000000000ULL)).isSignalingNaN());
+        Extended::FromDouble(std::bit_cast<double>(0x7FF8000000000000ULL)).IsSignalingNaN());
 }
 
 struct MultiplyRow {
@@ -114,6 +114,10 @@ const MultiplyRow HandCheckedProducts[] = {
      {0x3FFE, 0x8000000000000000},
      {0x0001, 0x8000000000000000},
      "a denormal that rounds up into the smallest normal"},
+    {{0x0001, 0xAE97BA94D0EDA82F},
+     {0x3FFD, 0xD48C2D5834789ECF},
+     {0x0000, 0x487AA0350D12393B},
+     "a denormal just above a tie only in the bit shifted out: rounds up"},
     {{0x0000, 0x0000000000000003},
      {0x3FFD, 0x8000000000000000},
      {0x0000, 0x0000000000000001},
@@ -143,6 +147,10 @@ const MultiplyRow HandCheckedProducts[] = {
      {0xFFFF, 0xC000000000000002},
      {0xFFFF, 0xC000000000000002},
      "of two quiet NaNs the larger significand wins"},
+    {{0xFFFF, 0xC000000000000001},
+     {0x7FFF, 0xC000000000000001},
+     {0x7FFF, 0xC000000000000001},
+     "of two quiet NaNs with the same significand the positive one wins, even second"},
 };
 
 TEST(ExtendedMultiply, MatchesHandCheckedProducts) {
@@ -153,14 +161,14 @@ TEST(ExtendedMultiply, MatchesHandCheckedProducts) {
 }
 
 TEST(ExtendedMultiply, RaisesInvalidOperation) {
-    const Extended zero = Extended::fromInt32(0);
-    const Extended negativeZero = Extended::fromDouble(-0.0);
-    const Extended one = Extended::fromInt32(1);
-    const Extended infinity = Extended::fromDouble(INFINITY);
-    const Extended negativeInfinity = Extended::fromDouble(-INFINITY);
-    const Extended signalling = Extended::fromDouble(std::bit_cast<double>(0x7FF0000000000001ULL));
-    const Extended quiet = Extended::fromDouble(NAN);
-    const Extended unnormal = Extended::fromBits(0x3FFF, 0x4000000000000000);
+    const Extended zero = Extended::FromInt32(0);
+    const Extended negativeZero = Extended::FromDouble(-0.0);
+    const Extended one = Extended::FromInt32(1);
+    const Extended infinity = Extended::FromDouble(INFINITY);
+    const Extended negativeInfinity = Extended::FromDouble(-INFINITY);
+    const Extended signalling = Extended::FromDouble(std::bit_cast<double>(0x7FF0000000000001ULL));
+    const Extended quiet = Extended::FromDouble(NAN);
+    const Extended unnormal = Extended::FromBits(0x3FFF, 0x4000000000000000);
     const struct {
         Extended a, b;
         const char* what;

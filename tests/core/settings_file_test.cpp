@@ -7,13 +7,20 @@
 #include "pricing/system_calls.h"
 #include "tests/support/scratch_directory.h"
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -77,6 +84,7 @@ class SettingsFile : public ScratchDirectory {
     }
 
     static void ExpectOutcome(const ChildOutcome& outcome, int code, const char* message) {
+        EXPECT_FALSE(outcome.timedOut) << "the operation hung";
         EXPECT_EQ(outcome.code, code);
         EXPECT_EQ(outcome.message, message);
     }
@@ -88,7 +96,7 @@ TEST_F(SettingsFile, WrittenDefaultsAreTheExactBytesAndLoadBackBitForBit) {
     pricing::WriteDefaultMultipliers();
     EXPECT_TRUE(SameBits(PriceMultipliers, pricing::DefaultMultipliers));
     EXPECT_EQ(ReadFile(settings_), DefaultBytes());
-    EXPECT_FALSE(fs::exists("setting.dat.tmp"));
+    EXPECT_EQ(DirectoryEntries(), std::set<std::string>{settings_});
 
     PriceMultipliers = Marker();
     pricing::LoadMultipliers();
@@ -163,7 +171,7 @@ TEST_F(SettingsFile, DirectoryNamedLikeTheFileIsAccessDenied) {
     ExpectIOError(pricing::WriteDefaultMultipliers, 5, "File access denied");
     EXPECT_TRUE(SameBits(PriceMultipliers, Marker()));
     EXPECT_TRUE(fs::is_directory(settings_));
-    EXPECT_FALSE(fs::exists("setting.dat.tmp"));
+    EXPECT_EQ(DirectoryEntries(), std::set<std::string>{settings_});
 }
 
 TEST_F(SettingsFile, UnwritableDirectoryLeavesTableAndDirectoryAlone) {
@@ -184,7 +192,7 @@ TEST_F(SettingsFile, UnwritableExistingFileStaysUntouched) {
     ExpectOutcome(outcome, 5, "File access denied");
     EXPECT_TRUE(SameBits(outcome.table, Marker()));
     EXPECT_EQ(ReadFile(settings_), old);
-    EXPECT_FALSE(fs::exists("setting.dat.tmp"));
+    EXPECT_EQ(DirectoryEntries(), std::set<std::string>{settings_});
 }
 
 TEST_F(SettingsFile, ShortWriteKeepsTheOldFileAndAdoptsTheDefaults) {
@@ -196,7 +204,7 @@ TEST_F(SettingsFile, ShortWriteKeepsTheOldFileAndAdoptsTheDefaults) {
     ExpectOutcome(outcome, 101, "Disk full");
     EXPECT_TRUE(SameBits(outcome.table, pricing::DefaultMultipliers));
     EXPECT_EQ(ReadFile(settings_), old);
-    EXPECT_FALSE(fs::exists("setting.dat.tmp"));
+    EXPECT_EQ(DirectoryEntries(), std::set<std::string>{settings_});
 }
 
 TEST_F(SettingsFile, TooManyOpenFiles) {
@@ -209,16 +217,45 @@ TEST_F(SettingsFile, TooManyOpenFiles) {
     EXPECT_EQ(ReadFile(settings_), DefaultBytes());
 }
 
-TEST_F(SettingsFile, LinkKeepsPointingAtTheFileItReplaces) {
+// Files of the user's that only share a name with an old or a guessable temporary file.
+TEST_F(SettingsFile, LinkKeepsPointingAtTheFileItReplacesAndItsNeighboursStay) {
     fs::create_directory("real");
     WriteFile("real/target.dat", EncodeTable(Marker()));
+    WriteFile("real/target.dat.tmp", Bytes{'m', 'i', 'n', 'e'});
+    WriteFile("setting.dat.tmp", Bytes{'m', 'i', 'n', 'e', '2'});
     fs::create_symlink("real/target.dat", settings_);
     pricing::WriteDefaultMultipliers();
     ASSERT_TRUE(fs::is_symlink(settings_));
     EXPECT_EQ(fs::read_symlink(settings_), "real/target.dat");
     EXPECT_EQ(ReadFile("real/target.dat"), DefaultBytes());
-    EXPECT_FALSE(fs::exists("real/target.dat.tmp"));
-    EXPECT_FALSE(fs::exists("setting.dat.tmp"));
+    EXPECT_EQ(ReadFile("real/target.dat.tmp"), (Bytes{'m', 'i', 'n', 'e'}));
+    EXPECT_EQ(ReadFile("setting.dat.tmp"), (Bytes{'m', 'i', 'n', 'e', '2'}));
+    EXPECT_EQ(DirectoryEntries(), (std::set<std::string>{settings_, "setting.dat.tmp", "real"}));
+}
+
+// setting.dat -> real/link.dat -> target.dat (relative to real/). The file at the end of
+// the chain is replaced, by a new file made beside it: the directory of the first link
+// may not be written.
+TEST_F(SettingsFile, TwoHopRelativeChainIsReplacedAtItsEnd) {
+    fs::create_directory("real");
+    WriteFile("real/target.dat", EncodeTable(Marker()));
+    fs::create_symlink("target.dat", "real/link.dat");
+    fs::create_symlink("real/link.dat", settings_);
+    fs::permissions("real", fs::perms::all);
+    fs::permissions("real/target.dat", fs::perms::owner_read | fs::perms::owner_write |
+                                           fs::perms::group_read | fs::perms::group_write |
+                                           fs::perms::others_read | fs::perms::others_write);
+    ::chmod(directory().c_str(), 0555);
+    const ChildOutcome outcome =
+        RunInChild({.unprivileged = true}, pricing::WriteDefaultMultipliers);
+    ::chmod(directory().c_str(), 0777);
+    ExpectOutcome(outcome, 0, "");
+    EXPECT_TRUE(SameBits(outcome.table, pricing::DefaultMultipliers));
+    EXPECT_EQ(ReadFile("real/target.dat"), DefaultBytes());
+    EXPECT_EQ(fs::read_symlink(settings_), "real/link.dat");
+    EXPECT_EQ(fs::read_symlink("real/link.dat"), "target.dat");
+    EXPECT_EQ(DirectoryEntries(), (std::set<std::string>{settings_, "real"}));
+    EXPECT_FALSE(fs::exists("target.dat")) << "the last link was read from the wrong directory";
 }
 
 TEST_F(SettingsFile, LinkLoopIsAnInvalidFilename) {
@@ -236,11 +273,226 @@ TEST_F(SettingsFile, ReplacementKeepsThePermissionBits) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
-TEST_F(SettingsFile, StaleTemporaryFileFromAnInterruptedRunIsReplaced) {
-    WriteFile("setting.dat.tmp", Bytes{'o', 'l', 'd'});
+// Leftovers of writers killed long ago are cleared by the next write; nothing else is,
+// however old, and a file of a live writer is kept.
+TEST_F(SettingsFile, WriteClearsOnlyOldLeftoversOfItsOwnNames) {
+    enum Kind { File, Directory, Link };
+    const auto now = fs::file_time_type::clock::now();
+    const auto old = now - std::chrono::hours(1);
+    const struct {
+        const char* name;
+        Kind kind;
+        fs::file_time_type modified;
+        bool cleared;
+        const char* why;
+    } rows[] = {
+        {".setting.dat.tmp-0123456789ab", File, old, true, "a killed writer's leftover"},
+        {".setting.dat.tmp-ABCDEFGHIJKL", File, old, true, "another one"},
+        {".setting.dat.tmp-0123456789ac", File, now, false, "a live writer's file"},
+        {".setting.dat.tmp-0123456789ad", File, now + std::chrono::hours(1), false,
+         "modified in the future: the clock cannot tell"},
+        {".setting.dat.tmp-0123456789a", File, old, false, "one character short"},
+        {".setting.dat.tmp-0123456789abc", File, old, false, "one character more"},
+        {".setting.dat.tmp-0123456789a_", File, old, false, "not a letter or digit"},
+        {"setting.dat.tmp-0123456789ab", File, old, false, "not hidden"},
+        {".other.dat.tmp-0123456789ab", File, old, false, "another file's"},
+        {"setting.dat.tmp", File, old, false, "the user's"},
+        {".setting.dat.backup", File, old, false, "the user's"},
+        {".setting.dat.tmp-0123456789ae", Directory, old, false, "a directory"},
+        {".setting.dat.tmp-0123456789af", Link, old, false, "a link, whatever it leads to"},
+    };
+    WriteFile("kept.dat", Bytes{'k'});
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.kind == File) {
+            WriteFile(row.name, Bytes{'x'});
+            fs::last_write_time(row.name, row.modified);
+        } else if (row.kind == Directory) {
+            fs::create_directory(row.name);
+            fs::last_write_time(row.name, row.modified);
+        } else {
+            fs::create_symlink("kept.dat", row.name);
+            const timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 3600, 0}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, row.name, times, AT_SYMLINK_NOFOLLOW), 0);
+        }
+    }
     pricing::WriteDefaultMultipliers();
     EXPECT_EQ(ReadFile(settings_), DefaultBytes());
-    EXPECT_FALSE(fs::exists("setting.dat.tmp"));
+    EXPECT_EQ(ReadFile("kept.dat"), Bytes{'k'});
+    const std::set<std::string> entries = DirectoryEntries();
+    for (const auto& row : rows) {
+        EXPECT_EQ(entries.count(row.name) == 0, row.cleared) << row.name << ": " << row.why;
+    }
+    const auto cleared = std::count_if(std::begin(rows), std::end(rows),
+                                       [](const auto& row) { return row.cleared; });
+    EXPECT_EQ(entries.size(), std::size(rows) - static_cast<std::size_t>(cleared) + 2)
+        << "the rows kept, kept.dat and setting.dat, nothing else";
+}
+
+// Whatever stands at the names a writer draws, it passes over them to a free one: another
+// writer's file, a link to a file elsewhere, a FIFO, a directory all stay as they were.
+int drawsSoFar = 0;
+ssize_t CountingRandom(void* buffer, std::size_t length, unsigned int) {
+    std::memset(buffer, drawsSoFar++, length); // draw k: twelve times the k-th character
+    return static_cast<ssize_t>(length);
+}
+ssize_t ConstantRandom(void* buffer, std::size_t length, unsigned int) {
+    std::memset(buffer, 0, length);
+    return static_cast<ssize_t>(length);
+}
+
+TEST_F(SettingsFile, NamesTakenAlreadyArePassedOverUntouched) {
+    fs::create_directory("elsewhere");
+    WriteFile("elsewhere/outside.dat", Bytes{'o', 'u', 't'});
+    WriteFile(".setting.dat.tmp-000000000000", Bytes{'o', 't', 'h', 'e', 'r'});
+    fs::create_symlink("elsewhere/outside.dat", ".setting.dat.tmp-111111111111");
+    ASSERT_EQ(::mkfifo(".setting.dat.tmp-222222222222", 0666), 0);
+    fs::create_directory(".setting.dat.tmp-333333333333");
+    fs::create_directory("setting.dat.tmp");
+    const std::set<std::string> planted = DirectoryEntries();
+    pricing::ActiveSystemCalls().getrandom = CountingRandom;
+    drawsSoFar = 0;
+    pricing::WriteDefaultMultipliers();
+    EXPECT_EQ(drawsSoFar, 5);
+    EXPECT_EQ(ReadFile(settings_), DefaultBytes());
+    EXPECT_EQ(ReadFile(".setting.dat.tmp-000000000000"), (Bytes{'o', 't', 'h', 'e', 'r'}));
+    EXPECT_EQ(ReadFile("elsewhere/outside.dat"), (Bytes{'o', 'u', 't'}));
+    EXPECT_TRUE(fs::is_symlink(".setting.dat.tmp-111111111111"));
+    EXPECT_TRUE(fs::is_fifo(".setting.dat.tmp-222222222222"));
+    EXPECT_TRUE(fs::is_empty(".setting.dat.tmp-333333333333"));
+    std::set<std::string> expected = planted;
+    expected.insert(settings_);
+    EXPECT_EQ(DirectoryEntries(), expected);
+}
+
+TEST_F(SettingsFile, WhenEveryNameDrawnIsTakenTheWriteFailsAndChangesNothing) {
+    WriteFile(settings_, EncodeTable(Marker()));
+    WriteFile(".setting.dat.tmp-000000000000", Bytes{'o', 't', 'h', 'e', 'r'});
+    pricing::ActiveSystemCalls().getrandom = ConstantRandom;
+    ExpectIOError(pricing::WriteDefaultMultipliers, EEXIST, "I/O error 17");
+    EXPECT_TRUE(SameBits(PriceMultipliers, Marker()));
+    EXPECT_EQ(ReadFile(settings_), EncodeTable(Marker()));
+    EXPECT_EQ(ReadFile(".setting.dat.tmp-000000000000"), (Bytes{'o', 't', 'h', 'e', 'r'}));
+}
+
+// Opening an existing file for writing (the check that the old file may be written; the new
+// file is made with O_CREAT) fails with a code of its own, EDOM ("I/O error 33"): a file that
+// is not regular must be refused before any such open is tried.
+int RefusingWriteOpens(const char* path, int flags, mode_t mode) {
+    if ((flags & O_ACCMODE) != O_RDONLY && (flags & O_CREAT) == 0) {
+        errno = EDOM;
+        return -1;
+    }
+    return pricing::RealSystemCalls().open(path, flags, mode);
+}
+
+void WriteDefaultsOpeningNothingForWriting() {
+    pricing::ActiveSystemCalls().open = RefusingWriteOpens;
+    pricing::WriteDefaultMultipliers();
+}
+
+// A FIFO or a socket named setting.dat: neither operation waits on it, and neither replaces
+// it, nor opens it for writing. Loading a socket is refused by the system itself (ENXIO).
+void MakeFifo(const char* name) {
+    ASSERT_EQ(::mkfifo(name, 0666), 0);
+}
+void MakeSocket(const char* name) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, name);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+}
+
+TEST_F(SettingsFile, FifoOrSocketIsRefusedWithoutWaiting) {
+    const struct {
+        const char* kind;
+        void (*make)(const char*);
+        fs::file_type type;
+        int loadCode;
+        const char* loadMessage;
+    } rows[] = {
+        {"FIFO", MakeFifo, fs::file_type::fifo, 5, "File access denied"},
+        {"socket", MakeSocket, fs::file_type::socket, ENXIO, "I/O error 6"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.kind);
+        fs::remove(settings_);
+        row.make(settings_.c_str());
+        // Each in a child that is stopped after two seconds, should it wait.
+        const ChildOutcome loaded = RunInChild({.timeLimit = 2}, pricing::LoadMultipliers);
+        ExpectOutcome(loaded, row.loadCode, row.loadMessage);
+        EXPECT_TRUE(SameBits(loaded.table, Marker()));
+        const ChildOutcome written =
+            RunInChild({.timeLimit = 2}, WriteDefaultsOpeningNothingForWriting);
+        ExpectOutcome(written, 5, "File access denied");
+        EXPECT_TRUE(SameBits(written.table, Marker()));
+        EXPECT_EQ(fs::symlink_status(settings_).type(), row.type);
+        EXPECT_EQ(DirectoryEntries(), std::set<std::string>{settings_});
+    }
+}
+
+// A FIFO that takes the regular file's place between the look at its type and the probe
+// that it may be written: the probe must not wait for a reader.
+int SwappingStat(const char* path, struct stat* status) {
+    const int result = pricing::RealSystemCalls().stat(path, status);
+    if (std::strcmp(path, "setting.dat") == 0 && result == 0 && S_ISREG(status->st_mode)) {
+        ::unlink(path);
+        ::mkfifo(path, 0666);
+    }
+    return result;
+}
+
+TEST_F(SettingsFile, FifoSwappedInAfterTheLookIsRefusedWithoutWaiting) {
+    WriteFile(settings_, EncodeTable(Marker()));
+    const ChildOutcome outcome = RunInChild({.timeLimit = 2}, [] {
+        pricing::ActiveSystemCalls().stat = SwappingStat;
+        pricing::WriteDefaultMultipliers();
+    });
+    ExpectOutcome(outcome, 5, "File access denied");
+    EXPECT_TRUE(SameBits(outcome.table, Marker()));
+    EXPECT_TRUE(fs::is_fifo(settings_));
+    EXPECT_EQ(DirectoryEntries(), std::set<std::string>{settings_});
+}
+
+// As root a device node could be opened and replaced; it never is. The node is made here,
+// with the numbers of /dev/null, so that a fault could only harm this copy.
+TEST_F(SettingsFile, LinkToADeviceNodeIsNeverOpenedNorReplaced) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "making a device node needs root";
+    }
+    if (::mknod("null-device", S_IFCHR | 0666, makedev(1, 3)) != 0) {
+        GTEST_SKIP() << "this system lets nobody make a device node here: " << std::strerror(errno);
+    }
+    fs::create_symlink("null-device", settings_);
+    ExpectIOError(pricing::LoadMultipliers, 5, "File access denied");
+    pricing::ActiveSystemCalls().open = RefusingWriteOpens;
+    ExpectIOError(pricing::WriteDefaultMultipliers, 5, "File access denied");
+    EXPECT_TRUE(SameBits(PriceMultipliers, Marker()));
+    struct stat status {};
+    ASSERT_EQ(::lstat("null-device", &status), 0);
+    EXPECT_TRUE(S_ISCHR(status.st_mode));
+    EXPECT_EQ(status.st_rdev, makedev(1, 3));
+    EXPECT_EQ(fs::read_symlink(settings_), "null-device");
+    EXPECT_EQ(DirectoryEntries(), (std::set<std::string>{settings_, "null-device"}));
+}
+
+// The permission bits go to the new file through the seam, and a failure to set them
+// leaves no new file behind.
+int FailingFchmod(int, mode_t) {
+    errno = EPERM;
+    return -1;
+}
+
+TEST_F(SettingsFile, PermissionsThatCannotBeCopiedLeaveNoNewFile) {
+    WriteFile(settings_, EncodeTable(Marker()));
+    pricing::ActiveSystemCalls().fchmod = FailingFchmod;
+    ExpectIOError(pricing::WriteDefaultMultipliers, 5, "File access denied");
+    EXPECT_TRUE(SameBits(PriceMultipliers, Marker()));
+    EXPECT_EQ(ReadFile(settings_), EncodeTable(Marker()));
+    EXPECT_EQ(DirectoryEntries(), std::set<std::string>{settings_});
 }
 
 // Interrupted calls are repeated, never reported.

@@ -42,6 +42,14 @@ check "defaults installed" test -s "$root/usr/share/bidquill/setting.dat"
 check "desktop entry starts the launcher" \
     grep -q '^Exec=bidquill-launch' "$root/usr/share/applications/example.bidquill.Bidquill.desktop"
 
+# The settings command and the manual pages.
+check "settings command installed" test -x "$root/usr/bin/bidquill-settings"
+check "settings command writes the installed defaults" bash -c \
+    "'$root/usr/bin/bidquill-settings' --file '$scratch/reset.dat' reset >/dev/null && cmp -s '$scratch/reset.dat' '$root/usr/share/bidquill/setting.dat'"
+for page in bidquill bidquill-launch bidquill-settings; do
+    check "manual page $page installed" gzip -t "$root/usr/share/man/man1/$page.1.gz"
+done
+
 home=$scratch/home
 mkdir "$home"
 HOME=$home XDG_DATA_HOME= "$root/usr/bin/bidquill-launch" >"$scratch/app.log" 2>&1 &

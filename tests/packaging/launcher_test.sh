@@ -14,10 +14,12 @@ mkdir -p "$prefix/bin" "$prefix/share/bidquill"
 cp "$launcher" "$prefix/bin/bidquill-launch"
 chmod +x "$prefix/bin/bidquill-launch"
 cp "$defaults" "$prefix/share/bidquill/setting.dat"
+# The stand-in keeps a copy of the settings file it finds, in $LOADED if that is set.
 cat >"$prefix/bin/bidquill" <<'STANDIN'
 #!/bin/sh
 pwd >"$REPORT"
 for a in "$@"; do printf '%s\n' "$a" >>"$REPORT"; done
+if [ -n "${LOADED:-}" ]; then cp setting.dat "$LOADED"; fi
 STANDIN
 chmod +x "$prefix/bin/bidquill"
 report=$scratch/report
@@ -76,5 +78,84 @@ message=$(HOME=$scratch/home3 REPORT=/dev/null "${runner[@]}" "$prefix/bin/bidqu
 status=$?
 check "unwritable data directory fails" test $status -ne 0
 check "unwritable data directory says so" grep -q "cannot write the settings file" <<<"$message"
+check "unwritable data directory says why" grep -q "in $scratch/home3/.local/share/bidquill: Permission denied" <<<"$message"
+check "unwritable data directory keeps it empty" test -z "$(ls -A "$scratch/home3/.local/share/bidquill")"
+chmod 0755 "$scratch/home3/.local/share/bidquill"
+
+# A copy that cannot be written (here: no file may grow past 0 bytes) says why, and takes
+# back what it made.
+mkdir "$scratch/home4"
+message=$( (
+    trap '' XFSZ
+    ulimit -f 0
+    HOME=$scratch/home4 XDG_DATA_HOME= REPORT=/dev/null "$prefix/bin/bidquill-launch"
+) 2>&1 >/dev/null)
+status=$?
+check "failed copy fails" test $status -ne 0
+check "failed copy says why" grep -q "cannot write the settings file in $scratch/home4/.local/share/bidquill: File too large" <<<"$message"
+check "failed copy takes back what it made" test -z "$(ls -A "$scratch/home4")"
+
+# A relative XDG_DATA_HOME is ignored: the default place under HOME is used.
+mkdir "$scratch/home5" "$scratch/elsewhere"
+(cd "$scratch/elsewhere" && HOME=$scratch/home5 XDG_DATA_HOME=relative/data REPORT=$report \
+    "$prefix/bin/bidquill-launch")
+check "relative XDG_DATA_HOME runs" test $? -eq 0
+check "relative XDG_DATA_HOME is ignored" test "$(head -n1 "$report")" = "$scratch/home5/.local/share/bidquill"
+check "makes nothing at the relative path" test -z "$(ls -A "$scratch/elsewhere")"
+
+# The copy has the permission bits a plain copy would have: the installed file's, less
+# the umask.
+mkdir "$scratch/home6"
+(umask 027 && HOME=$scratch/home6 XDG_DATA_HOME= REPORT=$report "$prefix/bin/bidquill-launch")
+expected_mode=$(printf '%o' $((0$(stat -c %a "$prefix/share/bidquill/setting.dat") & ~027)))
+check "copy has the installed file's bits less the umask" \
+    test "$(stat -c %a "$scratch/home6/.local/share/bidquill/setting.dat")" = "$expected_mode"
+
+# Names planted where an earlier launcher made its copy (.setting.dat.<its pid>): a link to
+# a file elsewhere, a FIFO, a directory. None is followed, opened or removed, nothing hangs
+# and nothing is said.
+for kind in link fifo directory; do
+    home=$scratch/plant-$kind
+    data=$home/.local/share/bidquill
+    mkdir -p "$data"
+    printf 'outside' >"$scratch/outside-$kind"
+    message=$(HOME=$home XDG_DATA_HOME= REPORT=$report timeout 20 bash -c '
+        case $1 in
+        link) ln -s "$2" "$3/.setting.dat.$$" ;;
+        fifo) mkfifo "$3/.setting.dat.$$" ;;
+        directory) mkdir "$3/.setting.dat.$$" ;;
+        esac
+        exec "$4"' -- "$kind" "$scratch/outside-$kind" "$data" "$prefix/bin/bidquill-launch" 2>&1)
+    status=$?
+    check "planted $kind: runs" test $status -eq 0
+    check "planted $kind: says nothing" test -z "$message"
+    check "planted $kind: copies the defaults" cmp -s "$defaults" "$data/setting.dat"
+    check "planted $kind: the file it led to is untouched" test "$(cat "$scratch/outside-$kind")" = outside
+    type=$(case $kind in link) echo l ;; fifo) echo p ;; directory) echo d ;; esac)
+    check "planted $kind: stays as it was" \
+        test "$(find "$data" -maxdepth 1 -name '.setting.dat.[0-9]*' -type "$type" | wc -l)" -eq 1
+    check "planted $kind: no copy left behind" test -z "$(find "$data" -name '.setting.dat.tmp-*')"
+done
+
+# The recovery steps of the README, as written there: whatever is wrong with the settings
+# file, remove it and start again through the launcher, which puts the defaults back.
+home=$scratch/home7
+data=$home/.local/share/bidquill
+HOME=$home XDG_DATA_HOME= REPORT=/dev/null "$prefix/bin/bidquill-launch"
+for damage in short unreadable directory; do
+    case $damage in
+    short) head -c 40 "$defaults" >"$data/setting.dat" ;;         # "Read beyond end of file."
+    unreadable) chmod 0000 "$data/setting.dat" ;;                 # "File access denied."
+    directory) rm -f "$data/setting.dat" && mkdir "$data/setting.dat" ;; # "File access denied."
+    esac
+    # The step, literally:
+    HOME=$home sh -c 'mv ~/.local/share/bidquill/setting.dat ~/.local/share/bidquill/setting.dat.broken'
+    rm -f "$scratch/loaded"
+    HOME=$home XDG_DATA_HOME= REPORT=/dev/null LOADED=$scratch/loaded "$prefix/bin/bidquill-launch"
+    check "recovery from a $damage file: the program finds the defaults" cmp -s "$defaults" "$scratch/loaded"
+    check "recovery from a $damage file: the old one kept aside" test -e "$data/setting.dat.broken"
+    chmod -R u+rwx "$data/setting.dat.broken"
+    rm -rf "$data/setting.dat.broken"
+done
 
 summary

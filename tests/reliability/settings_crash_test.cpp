@@ -1,13 +1,16 @@
-// The maintenance write killed with SIGKILL at every point of its run: setting.dat must be
-// the whole old file or the whole new one afterwards, and leftovers must not pile up.
+// The maintenance write killed with SIGKILL at every point of its run, alone or while
+// another writer completes: setting.dat must be the whole old file or the whole new one
+// afterwards, and leftovers must not pile up.
 #include "tests/support/scratch_directory.h"
 
 #include "pricing/multipliers.h"
 #include "pricing/system_calls.h"
+#include "pricing/temporary_name.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <sys/ptrace.h>
 #include <sys/wait.h>
@@ -18,7 +21,6 @@ namespace {
 using namespace testsupport;
 
 constexpr const char* Settings = "setting.dat";
-constexpr const char* Fresh = "setting.dat.tmp";
 constexpr int ChildFailed = 1;
 constexpr int ChildCannotTrace = 77;
 // Far more stopping points than one write has; reaching it means the write never ends.
@@ -33,6 +35,7 @@ Bytes NewFile() {
 }
 
 [[noreturn]] void WriteDefaultsAndExit() {
+    ::alarm(20); // a write that hangs fails the test instead of stalling it
     try {
         pricing::WriteDefaultMultipliers();
     } catch (...) {
@@ -41,52 +44,89 @@ Bytes NewFile() {
     _exit(0);
 }
 
-// In the child: stops itself before the chosen call through the seam.
+// In the child: stops itself before the chosen call through the seam. With runs collapsed,
+// a call of the same kind as the one before it (the second of nine writes, say) is no new
+// point: stopping there shows another writer nothing that stopping before the first would not.
 int StopBefore = 0;
 int CallsSoFar = 0;
+bool CollapseRuns = false;
+const void* LastKind = nullptr;
 
-void CountAndMaybeStop() {
+void CountAndMaybeStop(const void* kind) {
+    if (CollapseRuns && kind == LastKind) {
+        return;
+    }
+    LastKind = kind;
     if (CallsSoFar++ == StopBefore) {
         ::raise(SIGSTOP);
     }
 }
 
+// Every call through the seam, stopping first where chosen.
+template <auto Member, typename... Args> auto Stalling(Args... args) {
+    static const char kind = 0;
+    CountAndMaybeStop(&kind);
+    return (pricing::RealSystemCalls().*Member)(args...);
+}
+
 const pricing::SystemCalls StallingCalls{
-    [](const char* p, int f, mode_t m) {
-        CountAndMaybeStop();
-        return pricing::RealSystemCalls().open(p, f, m);
-    },
-    [](int fd, void* b, std::size_t n) {
-        CountAndMaybeStop();
-        return pricing::RealSystemCalls().read(fd, b, n);
-    },
-    [](int fd, const void* b, std::size_t n) {
-        CountAndMaybeStop();
-        return pricing::RealSystemCalls().write(fd, b, n);
-    },
-    [](int fd) {
-        CountAndMaybeStop();
-        return pricing::RealSystemCalls().fsync(fd);
-    },
-    [](int fd) {
-        CountAndMaybeStop();
-        return pricing::RealSystemCalls().close(fd);
-    },
-    [](const char* a, const char* b) {
-        CountAndMaybeStop();
-        return pricing::RealSystemCalls().rename(a, b);
-    },
-    [](const char* p) {
-        CountAndMaybeStop();
-        return pricing::RealSystemCalls().unlink(p);
-    },
+    Stalling<&pricing::SystemCalls::open, const char*, int, mode_t>,
+    Stalling<&pricing::SystemCalls::read, int, void*, std::size_t>,
+    Stalling<&pricing::SystemCalls::write, int, const void*, std::size_t>,
+    Stalling<&pricing::SystemCalls::fsync, int>,
+    Stalling<&pricing::SystemCalls::close, int>,
+    Stalling<&pricing::SystemCalls::rename, const char*, const char*>,
+    Stalling<&pricing::SystemCalls::unlink, const char*>,
+    Stalling<&pricing::SystemCalls::stat, const char*, struct stat*>,
+    Stalling<&pricing::SystemCalls::lstat, const char*, struct stat*>,
+    Stalling<&pricing::SystemCalls::fstat, int, struct stat*>,
+    Stalling<&pricing::SystemCalls::fchmod, int, mode_t>,
+    Stalling<&pricing::SystemCalls::readlink, const char*, char*, std::size_t>,
+    Stalling<&pricing::SystemCalls::getrandom, void*, std::size_t, unsigned int>,
+    Stalling<&pricing::SystemCalls::opendir, const char*>,
+    Stalling<&pricing::SystemCalls::readdir, DIR*>,
+    Stalling<&pricing::SystemCalls::closedir, DIR*>,
 };
 
-// The file and its neighbours after one killed (or finished) write.
-struct Aftermath {
-    bool killed;
-    bool complete; // the child finished the write
-};
+bool IsLeftover(const std::string& name) {
+    return pricing::IsTemporaryNameOf(Settings, name);
+}
+
+// Makes every leftover look as old as one of a writer killed long ago, which the next
+// write must clear.
+void AgeLeftovers() {
+    for (const std::string& name : DirectoryEntries()) {
+        if (IsLeftover(name)) {
+            std::filesystem::last_write_time(name, std::filesystem::file_time_type::clock::now() -
+                                                       std::chrono::hours(1));
+        }
+    }
+}
+
+// Whether a writer's own new file is there: a leftover that was not aged.
+bool HasYoungLeftover() {
+    const auto recent = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(30);
+    for (const std::string& name : DirectoryEntries()) {
+        if (IsLeftover(name) && std::filesystem::last_write_time(name) > recent) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Runs a whole write of the defaults in a child with the real calls; true if it succeeded.
+bool RivalWriteSucceeds() {
+    const pid_t rival = ::fork();
+    if (rival == 0) {
+        pricing::ActiveSystemCalls() = pricing::RealSystemCalls();
+        WriteDefaultsAndExit();
+    }
+    int status = 0;
+    EXPECT_EQ(::waitpid(rival, &status, 0), rival);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the rival write failed, status " << status;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 class SettingsCrash : public ScratchDirectory, public testing::WithParamInterface<bool> {
   protected:
@@ -101,12 +141,17 @@ class SettingsCrash : public ScratchDirectory, public testing::WithParamInterfac
     }
 
     // Checks what a killed or finished write left; returns whether the new file is in place.
+    // Beside setting.dat there may be at most one leftover: each round starts with the
+    // leftovers aged, and a write clears aged ones before it creates its own file.
     bool CheckAftermath(const std::string& where) {
         SCOPED_TRACE(where);
         const std::set<std::string> entries = DirectoryEntries();
+        int leftovers = 0;
         for (const std::string& name : entries) {
-            EXPECT_TRUE(name == Settings || name == Fresh) << "stray file " << name;
+            EXPECT_TRUE(name == Settings || IsLeftover(name)) << "stray file " << name;
+            leftovers += IsLeftover(name) ? 1 : 0;
         }
+        EXPECT_LE(leftovers, 1) << "leftovers pile up";
         if (entries.count(Settings) == 0) {
             EXPECT_FALSE(OldFilePresent()) << "setting.dat is missing";
             return false;
@@ -128,6 +173,7 @@ class SettingsCrash : public ScratchDirectory, public testing::WithParamInterfac
         int kills = 0;
         for (int n = 0; n < MaxStops && !finished; ++n) {
             PrepareOldFile();
+            AgeLeftovers();
             const bool killed = stopAt(n);
             if (HasFatalFailure()) {
                 return;
@@ -190,36 +236,193 @@ bool CanTrace() {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Traces a write in a child and kills it at its n-th stop on entry to or exit from a
+// system call; with a rival, another whole write runs first while the child stands there.
+// Returns true if the child was killed, false if it finished the write.
+bool KillAtSystemCallStop(int n, bool rival) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        ::raise(SIGSTOP);
+        WriteDefaultsAndExit();
+    }
+    EXPECT_GT(child, 0);
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSTOPPED(status));
+    ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    for (int stop = 0;; ++stop) {
+        if (stop == n) {
+            if (rival) {
+                RivalWriteSucceeds();
+            }
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            return true;
+        }
+        ::ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
+        EXPECT_EQ(::waitpid(child, &status, 0), child);
+        if (WIFEXITED(status)) {
+            EXPECT_EQ(WEXITSTATUS(status), 0) << "the write failed in the child";
+            return false;
+        }
+    }
+}
+
 TEST_P(SettingsCrash, KilledAtEachSystemCall) {
     if (!CanTrace()) {
         GTEST_SKIP() << "ptrace is not available here (as under qemu-user)";
     }
-    KillAtEveryPoint([](int n) {
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
-            ::raise(SIGSTOP);
-            WriteDefaultsAndExit();
+    KillAtEveryPoint([](int n) { return KillAtSystemCallStop(n, false); });
+}
+
+// Two writers at once, one of them killed at every point: the one that completes leaves the
+// whole new file, whatever the other had done or was about to do.
+TEST_P(SettingsCrash, KilledAtEachSystemCallWhileAnotherWriterCompletes) {
+    if (!CanTrace()) {
+        GTEST_SKIP() << "ptrace is not available here (as under qemu-user)";
+    }
+    bool finished = false;
+    int kills = 0;
+    for (int n = 0; n < MaxStops && !finished; ++n) {
+        PrepareOldFile();
+        AgeLeftovers();
+        finished = !KillAtSystemCallStop(n, true);
+        if (HasFatalFailure()) {
+            return;
         }
-        EXPECT_GT(child, 0);
-        int status = 0;
-        EXPECT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFSTOPPED(status));
-        ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
-        for (int stop = 0;; ++stop) {
-            if (stop == n) {
-                ::kill(child, SIGKILL);
-                ::waitpid(child, &status, 0);
-                return true;
+        kills += finished ? 0 : 1;
+        EXPECT_TRUE(CheckAftermath("stop " + std::to_string(n)))
+            << "the completed write's file is not in place";
+    }
+    ASSERT_TRUE(finished) << "the write never got through";
+    RecordProperty("kills", kills);
+    EXPECT_GT(kills, 10);
+}
+
+// Another writer completes while one is stopped before its n-th call through the seam. The
+// stopped one is then killed, or let go on: then it must succeed as well, since it only
+// lost a race to a writer of the same table.
+TEST_P(SettingsCrash, AnotherWriterCompletesWhileOneIsStoppedBeforeEachFileCall) {
+    for (const bool kill : {true, false}) {
+        SCOPED_TRACE(kill ? "the stopped writer killed" : "the stopped writer let go on");
+        bool finished = false;
+        int stops = 0;
+        for (int n = 0; n < MaxStops && !finished; ++n) {
+            SCOPED_TRACE("stop " + std::to_string(n));
+            PrepareOldFile();
+            AgeLeftovers();
+            const pid_t child = ::fork();
+            if (child == 0) {
+                StopBefore = n;
+                pricing::ActiveSystemCalls() = StallingCalls;
+                WriteDefaultsAndExit();
             }
-            ::ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
-            EXPECT_EQ(::waitpid(child, &status, 0), child);
-            if (WIFEXITED(status)) {
-                EXPECT_EQ(WEXITSTATUS(status), 0) << "the write failed in the child";
-                return false;
+            ASSERT_GT(child, 0);
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, WUNTRACED), child);
+            if (!WIFSTOPPED(status)) {
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+                finished = true;
+                continue;
+            }
+            ++stops;
+            const bool rivalDone = RivalWriteSucceeds();
+            ::kill(child, kill ? SIGKILL : SIGCONT);
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            if (kill) {
+                EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+            } else {
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                    << "the writer that lost the race failed, status " << status;
+            }
+            EXPECT_TRUE(CheckAftermath("after both") && rivalDone)
+                << "the completed write's file is not in place";
+            if (!kill) {
+                EXPECT_EQ(DirectoryEntries(), std::set<std::string>{Settings})
+                    << "two finished writes leave only setting.dat";
             }
         }
-    });
+        EXPECT_TRUE(finished) << "the write never got through";
+        EXPECT_GT(stops, 10);
+    }
+}
+
+// Starts a write that stops itself before its n-th call through the seam, runs of calls of
+// one kind collapsed. Returns its pid once it has stopped, or 0 if it finished without
+// getting there.
+pid_t StartWriterStoppedAt(int n) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        StopBefore = n;
+        CollapseRuns = true;
+        pricing::ActiveSystemCalls() = StallingCalls;
+        WriteDefaultsAndExit();
+    }
+    EXPECT_GT(child, 0);
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, WUNTRACED), child);
+    if (WIFSTOPPED(status)) {
+        return child;
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the write failed in the child, status " << status;
+    return 0;
+}
+
+// Two writers interleaved every way the seam can stop them: one stopped at its m-th point
+// (each while its own new file exists), the other at its n-th (each); the first then
+// completes and the second is killed. (With one
+// fixed temporary name, the second would remove the first's file and the first would
+// rename the second's half-written one into place.)
+TEST_P(SettingsCrash, WriterKilledAtEachPointWhileAnotherStoppedAtEachPointCompletes) {
+    if (!OldFilePresent()) {
+        GTEST_SKIP() << "the interleavings are the same without an old file; one run is enough";
+    }
+    int pairs = 0;
+    for (int m = 0; m < MaxStops; ++m) {
+        bool lastM = false;
+        for (int n = 0; n < MaxStops; ++n) {
+            SCOPED_TRACE("completing writer stopped at " + std::to_string(m) +
+                         ", killed writer at " + std::to_string(n));
+            PrepareOldFile();
+            AgeLeftovers();
+            const pid_t completing = StartWriterStoppedAt(m);
+            if (completing == 0) {
+                lastM = true;
+                break;
+            }
+            if (!HasYoungLeftover()) {
+                // No file of its own yet or any more: nothing another writer could take.
+                ::kill(completing, SIGKILL);
+                ::waitpid(completing, nullptr, 0);
+                break;
+            }
+            const pid_t killed = StartWriterStoppedAt(n);
+            ::kill(completing, SIGCONT);
+            int status = 0;
+            ASSERT_EQ(::waitpid(completing, &status, 0), completing);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                << "the completing writer failed, status " << status;
+            if (killed != 0) {
+                ::kill(killed, SIGKILL);
+                ASSERT_EQ(::waitpid(killed, &status, 0), killed);
+                ++pairs;
+            }
+            EXPECT_TRUE(CheckAftermath("after both")) << "the completed write is not in place";
+            if (HasFailure()) {
+                return;
+            }
+            if (killed == 0) {
+                break;
+            }
+        }
+        if (lastM) {
+            break;
+        }
+    }
+    RecordProperty("pairs", pairs);
+    EXPECT_GT(pairs, 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(OldFile, SettingsCrash, testing::Values(true, false),

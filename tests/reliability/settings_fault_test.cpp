@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <map>
 #include <optional>
@@ -23,9 +26,29 @@ using namespace testsupport;
 using pricing::MultiplierTable;
 
 constexpr const char* Settings = "setting.dat";
-constexpr const char* Fresh = "setting.dat.tmp";
+// The new file's name: the traced random source always gives the same bytes.
+constexpr const char* Fresh = ".setting.dat.tmp-000000000000";
+// What an earlier, killed writer left, long ago: every write clears it.
+constexpr const char* Stale = ".setting.dat.tmp-staleLeftOne";
 
-enum class Call { Open, Read, Write, Fsync, Close, Rename, Unlink };
+enum class Call {
+    Open,
+    Read,
+    Write,
+    Fsync,
+    Close,
+    Rename,
+    Unlink,
+    Stat,
+    Lstat,
+    Fstat,
+    Fchmod,
+    Readlink,
+    Getrandom,
+    Opendir,
+    Readdir,
+    Closedir,
+};
 
 const char* CallName(Call call) {
     switch (call) {
@@ -43,6 +66,24 @@ const char* CallName(Call call) {
         return "rename";
     case Call::Unlink:
         return "unlink";
+    case Call::Stat:
+        return "stat";
+    case Call::Lstat:
+        return "lstat";
+    case Call::Fstat:
+        return "fstat";
+    case Call::Fchmod:
+        return "fchmod";
+    case Call::Readlink:
+        return "readlink";
+    case Call::Getrandom:
+        return "getrandom";
+    case Call::Opendir:
+        return "opendir";
+    case Call::Readdir:
+        return "readdir";
+    case Call::Closedir:
+        return "closedir";
     }
     return "?";
 }
@@ -57,7 +98,7 @@ struct Step {
 };
 
 std::string Describe(const Step& step) {
-    return std::string(CallName(step.call)) + " " + step.path;
+    return step.path.empty() ? CallName(step.call) : CallName(step.call) + (" " + step.path);
 }
 
 // How the chosen call fails.
@@ -67,6 +108,36 @@ enum class Fault {
     Interrupted, // returns -1 with EINTR once, as a signal would make it
 };
 
+const char* FaultName(Fault fault) {
+    switch (fault) {
+    case Fault::Error:
+        return "error";
+    case Fault::Short:
+        return "short transfer";
+    case Fault::Interrupted:
+        return "interrupted";
+    }
+    return "?";
+}
+
+const char* ErrorName(int error) {
+    switch (error) {
+    case EIO:
+        return "EIO";
+    case EACCES:
+        return "EACCES";
+    case ENOSPC:
+        return "ENOSPC";
+    case EMFILE:
+        return "EMFILE";
+    case EINTR:
+        return "EINTR";
+    case 0:
+        return "";
+    }
+    return "?";
+}
+
 struct Injection {
     std::optional<std::size_t> at; // index of the call to fail
     Fault fault = Fault::Error;
@@ -75,6 +146,7 @@ struct Injection {
 
 std::vector<Step> Trace;
 std::map<int, std::string> HandlePaths;
+std::map<DIR*, std::string> ListingPaths;
 Injection Planned;
 
 // Records the call and says whether it is the one to fail.
@@ -161,6 +233,80 @@ int TracedUnlink(const char* path) {
     return pricing::RealSystemCalls().unlink(path);
 }
 
+int TracedStat(const char* path, struct stat* status) {
+    if (Record({Call::Stat, path})) {
+        return FailAsPlanned();
+    }
+    return pricing::RealSystemCalls().stat(path, status);
+}
+
+int TracedLstat(const char* path, struct stat* status) {
+    if (Record({Call::Lstat, path})) {
+        return FailAsPlanned();
+    }
+    return pricing::RealSystemCalls().lstat(path, status);
+}
+
+int TracedFstat(int fd, struct stat* status) {
+    if (Record({Call::Fstat, PathOf(fd)})) {
+        return FailAsPlanned();
+    }
+    return pricing::RealSystemCalls().fstat(fd, status);
+}
+
+int TracedFchmod(int fd, mode_t mode) {
+    if (Record({Call::Fchmod, PathOf(fd)})) {
+        return FailAsPlanned();
+    }
+    return pricing::RealSystemCalls().fchmod(fd, mode);
+}
+
+ssize_t TracedReadlink(const char* path, char* buffer, std::size_t size) {
+    if (Record({Call::Readlink, path})) {
+        return FailAsPlanned();
+    }
+    return pricing::RealSystemCalls().readlink(path, buffer, size);
+}
+
+// The same bytes every time, so that the new file has a known name.
+ssize_t TracedGetrandom(void* buffer, std::size_t length, unsigned int) {
+    if (Record({Call::Getrandom, "", 0, length})) {
+        return FailAsPlanned();
+    }
+    std::memset(buffer, 0, length);
+    return static_cast<ssize_t>(length);
+}
+
+DIR* TracedOpendir(const char* path) {
+    if (Record({Call::Opendir, path})) {
+        FailAsPlanned();
+        return nullptr;
+    }
+    DIR* listing = pricing::RealSystemCalls().opendir(path);
+    if (listing != nullptr) {
+        ListingPaths[listing] = path;
+    }
+    return listing;
+}
+
+dirent* TracedReaddir(DIR* listing) {
+    if (Record({Call::Readdir, ListingPaths[listing]})) {
+        FailAsPlanned();
+        return nullptr;
+    }
+    return pricing::RealSystemCalls().readdir(listing);
+}
+
+int TracedClosedir(DIR* listing) {
+    const bool fail = Record({Call::Closedir, ListingPaths[listing]});
+    ListingPaths.erase(listing);
+    const int result = pricing::RealSystemCalls().closedir(listing);
+    if (fail) {
+        return FailAsPlanned();
+    }
+    return result;
+}
+
 // Nine values unlike the defaults and unlike the table a test starts from.
 MultiplierTable FileTable() {
     return {{11.5, 12.25, 13.125, 14.0625, 15.5}, {16.75, 17.875, 18.5, 19.25}};
@@ -230,10 +376,13 @@ class SettingsFaults : public ScratchDirectory {
     void SetUp() override {
         ScratchDirectory::SetUp();
         pricing::SystemCalls& sys = pricing::ActiveSystemCalls();
-        sys = {TracedOpen,  TracedRead,   TracedWrite, TracedFsync,
-               TracedClose, TracedRename, TracedUnlink};
+        sys = {TracedOpen,      TracedRead,    TracedWrite,   TracedFsync,
+               TracedClose,     TracedRename,  TracedUnlink,  TracedStat,
+               TracedLstat,     TracedFstat,   TracedFchmod,  TracedReadlink,
+               TracedGetrandom, TracedOpendir, TracedReaddir, TracedClosedir};
         Trace.clear();
         HandlePaths.clear();
+        ListingPaths.clear();
         Planned = {};
     }
 
@@ -242,9 +391,13 @@ class SettingsFaults : public ScratchDirectory {
     std::optional<pricing::IOError> Run(void (*op)(), Injection injection) {
         WriteFile(Settings, EncodeTable(FileTable()));
         std::filesystem::remove(Fresh);
+        WriteFile(Stale, Bytes(32, 0xEE));
+        std::filesystem::last_write_time(Stale, std::filesystem::file_time_type::clock::now() -
+                                                    std::chrono::hours(1));
         pricing::PriceMultipliers = StartTable();
         Trace.clear();
         HandlePaths.clear();
+        ListingPaths.clear();
         Planned = injection;
         try {
             op();
@@ -259,15 +412,17 @@ class SettingsFaults : public ScratchDirectory {
 
 TEST_F(SettingsFaults, LoadingReadsOnlyAndRecordByRecord) {
     ASSERT_FALSE(Run(pricing::LoadMultipliers, {}));
-    ASSERT_EQ(Trace.size(), 11u);
+    ASSERT_EQ(Trace.size(), 12u);
     EXPECT_EQ(Trace[0].call, Call::Open);
     EXPECT_EQ(Trace[0].flags & O_ACCMODE, O_RDONLY);
     EXPECT_EQ(Trace[0].flags & (O_CREAT | O_TRUNC), 0);
-    for (int k = 1; k <= 9; ++k) {
+    EXPECT_EQ(Trace[0].flags & O_NONBLOCK, O_NONBLOCK) << "a FIFO would block the open";
+    EXPECT_EQ(Describe(Trace[1]), "fstat setting.dat");
+    for (int k = 2; k <= 10; ++k) {
         EXPECT_EQ(Trace[k].call, Call::Read) << k;
         EXPECT_EQ(Trace[k].count, 8u) << k;
     }
-    EXPECT_EQ(Trace[10].call, Call::Close);
+    EXPECT_EQ(Trace[11].call, Call::Close);
     EXPECT_TRUE(SameBits(pricing::PriceMultipliers, FileTable()));
 }
 
@@ -280,9 +435,8 @@ TEST_F(SettingsFaults, LoadingStopsAtTheFailingStep) {
             if (!Applies(fault, steps[i].call)) {
                 continue;
             }
-            SCOPED_TRACE("fault " + std::to_string(static_cast<int>(fault.fault)) + "/" +
-                         std::to_string(fault.error) + " at call " + std::to_string(i) + ", " +
-                         Describe(steps[i]));
+            SCOPED_TRACE(std::string(FaultName(fault.fault)) + " " + ErrorName(fault.error) +
+                         " at call " + std::to_string(i) + ", " + Describe(steps[i]));
             const auto error = Run(pricing::LoadMultipliers, {i, fault.fault, fault.error});
             EXPECT_EQ(ReadFile(Settings), EncodeTable(FileTable()));
             EXPECT_EQ(OpenHandleCount(), handles) << "a handle was left open";
@@ -296,34 +450,59 @@ TEST_F(SettingsFaults, LoadingStopsAtTheFailingStep) {
             EXPECT_EQ(error->code(), expected.code);
             EXPECT_STREQ(error->what(), expected.message);
             // Records before the failing read keep their new values; the rest the old ones.
-            const int loaded = steps[i].call == Call::Open   ? 0
-                               : steps[i].call == Call::Read ? static_cast<int>(i) - 1
-                                                             : pricing::MultiplierCount;
+            const int loaded = steps[i].call == Call::Read    ? static_cast<int>(i) - 2
+                               : steps[i].call == Call::Close ? pricing::MultiplierCount
+                                                              : 0;
             EXPECT_TRUE(SameBits(pricing::PriceMultipliers, PartlyLoaded(loaded)))
                 << loaded << " records should be loaded";
         }
     }
 }
 
-TEST_F(SettingsFaults, WritingFlushesAndClosesTheNewFileBeforeTheRename) {
+TEST_F(SettingsFaults, WritingLooksClearsCreatesFlushesRenamesAndFlushesTheDirectory) {
     ASSERT_FALSE(Run(pricing::WriteDefaultMultipliers, {}));
     std::vector<std::string> order;
     std::size_t writes = 0;
     for (const Step& step : Trace) {
-        if (step.path == Fresh && step.call == Call::Write) {
+        if (step.call == Call::Write) {
+            EXPECT_EQ(step.path, Fresh);
             EXPECT_EQ(step.count, 8u);
             ++writes;
-        } else if (step.path == Fresh || step.call == Call::Rename) {
+        } else if (step.call != Call::Readdir) { // one per entry, in no set order
             order.push_back(Describe(step));
         }
         if (step.call == Call::Open && step.path == Fresh) {
             EXPECT_EQ(step.flags & (O_CREAT | O_EXCL), O_CREAT | O_EXCL);
         }
+        if (step.call == Call::Open && step.path == Settings) {
+            EXPECT_EQ(step.flags & (O_ACCMODE | O_CREAT | O_TRUNC), O_WRONLY);
+            EXPECT_EQ(step.flags & O_NONBLOCK, O_NONBLOCK) << "a FIFO would block the probe";
+        }
     }
     EXPECT_EQ(writes, 9u);
-    const std::vector<std::string> expected = {"unlink setting.dat.tmp", "open setting.dat.tmp",
-                                               "fsync setting.dat.tmp", "close setting.dat.tmp",
-                                               "rename setting.dat.tmp -> setting.dat"};
+    const std::string fresh = Fresh;
+    const std::string stale = Stale;
+    const std::vector<std::string> expected = {
+        "readlink setting.dat", // where the links lead
+        "stat setting.dat",     // a regular file, or nothing
+        "open setting.dat",     // that may be written
+        "fstat setting.dat",    // and is still a regular file
+        "close setting.dat",    //
+        "opendir .",            // the leftovers of killed writers
+        "lstat " + stale,       //
+        "unlink " + stale,      //
+        "closedir .",           //
+        "stat setting.dat",     // the permission bits to copy
+        "getrandom",            // a fresh name
+        "open " + fresh,        // created exclusively
+        "fchmod " + fresh,      //
+        "fsync " + fresh,       // complete on disk
+        "close " + fresh,       //
+        "rename " + fresh + " -> setting.dat",
+        "open .",  // the rename made durable
+        "fsync .", //
+        "close .", //
+    };
     EXPECT_EQ(order, expected);
     EXPECT_EQ(ReadFile(Settings), EncodeTable(pricing::DefaultMultipliers));
     EXPECT_EQ(DirectoryEntries(), std::set<std::string>{Settings});
@@ -331,18 +510,31 @@ TEST_F(SettingsFaults, WritingFlushesAndClosesTheNewFileBeforeTheRename) {
 
 // What a failure of a call of the write leaves: the whole new file, or the whole old one
 // with the table untouched (nothing created yet) or at the defaults (new file created).
-enum class Outcome { Succeeds, FailsUntouched, FailsWithDefaults };
+// Clearing the leftovers of killed writers is housekeeping: a failure there only leaves a
+// leftover in place.
+enum class Outcome { Succeeds, SucceedsMayKeepStale, FailsUntouched, FailsWithDefaults };
 
-Outcome OutcomeOf(const Step& step, bool freshCreated) {
-    if (step.call == Call::Unlink && step.path == Fresh && !freshCreated) {
-        return Outcome::Succeeds; // clearing a leftover that is not there
+Outcome OutcomeOf(const Step& step) {
+    switch (step.call) {
+    case Call::Opendir:
+    case Call::Readdir:
+    case Call::Closedir:
+    case Call::Lstat:
+    case Call::Unlink:
+        return Outcome::SucceedsMayKeepStale;
+    case Call::Getrandom:
+        return Outcome::Succeeds; // another source gives another fresh name
+    default:
+        break;
     }
     if (step.path == Settings) {
-        // Checking that the old file may be written; its handle is closed unused.
-        return step.call == Call::Open ? Outcome::FailsUntouched : Outcome::Succeeds;
+        // The links, the type, the writability and the permission bits of the old file;
+        // the probe's handle is closed unused.
+        return step.call == Call::Close ? Outcome::Succeeds : Outcome::FailsUntouched;
     }
     if (step.path == Fresh) {
-        return step.call == Call::Open ? Outcome::FailsUntouched : Outcome::FailsWithDefaults;
+        return step.call == Call::Open || step.call == Call::Fchmod ? Outcome::FailsUntouched
+                                                                    : Outcome::FailsWithDefaults;
     }
     if (step.call == Call::Rename) {
         return Outcome::FailsWithDefaults;
@@ -355,23 +547,34 @@ TEST_F(SettingsFaults, WritingLeavesTheOldFileOrTheNewOne) {
     ASSERT_FALSE(Run(pricing::WriteDefaultMultipliers, {}));
     const std::vector<Step> steps = Trace;
     const std::size_t handles = OpenHandleCount();
-    bool freshCreated = false;
+    const std::set<std::string> clean = {Settings};
+    const std::set<std::string> withStale = {Settings, Stale};
+    bool staleCleared = false;
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        const Outcome outcome = OutcomeOf(steps[i], freshCreated);
+        const Outcome outcome = OutcomeOf(steps[i]);
         for (const FaultCase& fault : FaultCases) {
             if (!Applies(fault, steps[i].call)) {
                 continue;
             }
-            SCOPED_TRACE("fault " + std::to_string(static_cast<int>(fault.fault)) + "/" +
-                         std::to_string(fault.error) + " at call " + std::to_string(i) + ", " +
-                         Describe(steps[i]));
+            SCOPED_TRACE(std::string(FaultName(fault.fault)) + " " + ErrorName(fault.error) +
+                         " at call " + std::to_string(i) + ", " + Describe(steps[i]));
             const auto error = Run(pricing::WriteDefaultMultipliers, {i, fault.fault, fault.error});
             EXPECT_EQ(OpenHandleCount(), handles) << "a handle was left open";
-            if (fault.fault == Fault::Interrupted || outcome == Outcome::Succeeds) {
+            const bool succeeds = fault.fault == Fault::Interrupted ||
+                                  outcome == Outcome::Succeeds ||
+                                  outcome == Outcome::SucceedsMayKeepStale;
+            // The leftover goes unless its clearing failed or the write failed before it.
+            const std::set<std::string> entries = DirectoryEntries();
+            if (outcome == Outcome::SucceedsMayKeepStale) {
+                EXPECT_TRUE(entries == clean || entries == withStale) << "stray file";
+            } else {
+                EXPECT_EQ(entries, succeeds || staleCleared ? clean : withStale)
+                    << "stray or missing file";
+            }
+            if (succeeds) {
                 EXPECT_FALSE(error) << (error ? error->what() : "");
                 EXPECT_TRUE(SameBits(pricing::PriceMultipliers, pricing::DefaultMultipliers));
                 EXPECT_EQ(ReadFile(Settings), EncodeTable(pricing::DefaultMultipliers));
-                EXPECT_EQ(DirectoryEntries(), std::set<std::string>{Settings});
                 continue;
             }
             ASSERT_TRUE(error);
@@ -382,11 +585,9 @@ TEST_F(SettingsFaults, WritingLeavesTheOldFileOrTheNewOne) {
                                                                 ? StartTable()
                                                                 : pricing::DefaultMultipliers));
             EXPECT_EQ(ReadFile(Settings), EncodeTable(FileTable())) << "the old file changed";
-            EXPECT_EQ(DirectoryEntries(), std::set<std::string>{Settings})
-                << "the new file was left behind";
         }
-        if (steps[i].call == Call::Open && steps[i].path == Fresh) {
-            freshCreated = true;
+        if (steps[i].call == Call::Unlink && steps[i].path == Stale) {
+            staleCleared = true;
         }
     }
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,9 +19,25 @@ using namespace windowstest;
 using pricing::MultiplierTable;
 
 const std::string Settings = "setting.dat";
-const std::string Fresh = "setting.dat.tmp";
+// The new file's name: the traced random source always gives the same bytes.
+const std::string Fresh = ".setting.dat.tmp-000000000000";
 
-enum class Call { Create, Read, Write, Flush, Close, Move, Delete };
+enum class Call {
+    Create,
+    Read,
+    Write,
+    Flush,
+    Close,
+    Move,
+    Delete,
+    Attributes,
+    FileType,
+    FinalPath,
+    Random,
+    FindFirst,
+    FindNext,
+    FindClose,
+};
 
 const char* CallName(Call call) {
     switch (call) {
@@ -38,6 +55,20 @@ const char* CallName(Call call) {
         return "MoveFileEx";
     case Call::Delete:
         return "DeleteFile";
+    case Call::Attributes:
+        return "GetFileAttributes";
+    case Call::FileType:
+        return "GetFileType";
+    case Call::FinalPath:
+        return "GetFinalPathNameByHandle";
+    case Call::Random:
+        return "BCryptGenRandom";
+    case Call::FindFirst:
+        return "FindFirstFile";
+    case Call::FindNext:
+        return "FindNextFile";
+    case Call::FindClose:
+        return "FindClose";
     }
     return "?";
 }
@@ -155,6 +186,65 @@ BOOL TracedDeleteFile(const wchar_t* path) {
     return pricing::RealSystemCalls().deleteFile(path);
 }
 
+DWORD TracedGetFileAttributes(const wchar_t* path) {
+    if (Record({Call::Attributes, Narrow(path)})) {
+        FailAsPlanned();
+        return INVALID_FILE_ATTRIBUTES;
+    }
+    return pricing::RealSystemCalls().getFileAttributes(path);
+}
+
+DWORD TracedGetFileType(HANDLE file) {
+    if (Record({Call::FileType, PathOf(file)})) {
+        FailAsPlanned();
+        return FILE_TYPE_UNKNOWN;
+    }
+    return pricing::RealSystemCalls().getFileType(file);
+}
+
+DWORD TracedGetFinalPathNameByHandle(HANDLE file, wchar_t* buffer, DWORD size) {
+    if (Record({Call::FinalPath, PathOf(file)})) {
+        FailAsPlanned();
+        return 0;
+    }
+    return pricing::RealSystemCalls().getFinalPathNameByHandle(file, buffer, size);
+}
+
+bool TracedGenRandom(unsigned char* buffer, ULONG length) {
+    if (Record({Call::Random, "", 0, 0, 0, length})) {
+        FailAsPlanned();
+        return false;
+    }
+    std::fill(buffer, buffer + length, 0);
+    return true;
+}
+
+HANDLE TracedFindFirstFile(const wchar_t* pattern, WIN32_FIND_DATAW* found) {
+    if (Record({Call::FindFirst, Narrow(pattern)})) {
+        FailAsPlanned();
+        return INVALID_HANDLE_VALUE;
+    }
+    const HANDLE search = pricing::RealSystemCalls().findFirstFile(pattern, found);
+    if (search != INVALID_HANDLE_VALUE) {
+        OpenHandles[search] = "search " + Narrow(pattern);
+    }
+    return search;
+}
+
+BOOL TracedFindNextFile(HANDLE search, WIN32_FIND_DATAW* found) {
+    if (Record({Call::FindNext, PathOf(search)})) {
+        return FailAsPlanned();
+    }
+    return pricing::RealSystemCalls().findNextFile(search, found);
+}
+
+BOOL TracedFindClose(HANDLE search) {
+    const bool fail = Record({Call::FindClose, PathOf(search)});
+    OpenHandles.erase(search);
+    const BOOL result = pricing::RealSystemCalls().findClose(search);
+    return fail ? FailAsPlanned() : result;
+}
+
 MultiplierTable FileTable() {
     return {{11.5, 12.25, 13.125, 14.0625, 15.5}, {16.75, 17.875, 18.5, 19.25}};
 }
@@ -222,19 +312,23 @@ class SettingsFaultsWin32 : public ScratchFolder {
   protected:
     void SetUp() override {
         ScratchFolder::SetUp();
-        pricing::ActiveSystemCalls() = {TracedCreateFile,       TracedReadFile,    TracedWriteFile,
-                                        TracedFlushFileBuffers, TracedCloseHandle, TracedMoveFileEx,
-                                        TracedDeleteFile};
+        pricing::ActiveSystemCalls() = {TracedCreateFile,   TracedReadFile,
+                                        TracedWriteFile,    TracedFlushFileBuffers,
+                                        TracedCloseHandle,  TracedMoveFileEx,
+                                        TracedDeleteFile,   TracedGetFileAttributes,
+                                        TracedGetFileType,  TracedGetFinalPathNameByHandle,
+                                        TracedGenRandom,    TracedFindFirstFile,
+                                        TracedFindNextFile, TracedFindClose};
         Trace.clear();
         OpenHandles.clear();
         Planned = {};
     }
 
     std::optional<pricing::IOError> Run(void (*op)(), Injection injection) {
-        pricing::ActiveSystemCalls().createFile = pricing::RealSystemCalls().createFile;
-        std::filesystem::remove(Fresh);
+        for (const std::string& name : DirectoryEntries()) {
+            std::filesystem::remove(name);
+        }
         WriteFile(Settings, EncodeTable(FileTable()));
-        pricing::ActiveSystemCalls().createFile = TracedCreateFile;
         pricing::PriceMultipliers = StartTable();
         Trace.clear();
         OpenHandles.clear();
@@ -252,16 +346,17 @@ class SettingsFaultsWin32 : public ScratchFolder {
 
 TEST_F(SettingsFaultsWin32, LoadingReadsSharedAndRecordByRecord) {
     ASSERT_FALSE(Run(pricing::LoadMultipliers, {}));
-    ASSERT_EQ(Trace.size(), 11u);
+    ASSERT_EQ(Trace.size(), 12u);
     EXPECT_EQ(Trace[0].call, Call::Create);
     EXPECT_EQ(Trace[0].access, static_cast<DWORD>(GENERIC_READ));
     EXPECT_EQ(Trace[0].share, static_cast<DWORD>(FILE_SHARE_READ | FILE_SHARE_WRITE));
     EXPECT_EQ(Trace[0].disposition, static_cast<DWORD>(OPEN_EXISTING));
-    for (int k = 1; k <= 9; ++k) {
+    EXPECT_EQ(Trace[1].call, Call::FileType);
+    for (int k = 2; k <= 10; ++k) {
         EXPECT_EQ(Trace[k].call, Call::Read) << k;
         EXPECT_EQ(Trace[k].count, 8u) << k;
     }
-    EXPECT_EQ(Trace[10].call, Call::Close);
+    EXPECT_EQ(Trace[11].call, Call::Close);
     EXPECT_TRUE(OpenHandles.empty());
     EXPECT_TRUE(SameBits(pricing::PriceMultipliers, FileTable()));
 }
@@ -282,9 +377,9 @@ TEST_F(SettingsFaultsWin32, LoadingStopsAtTheFailingStep) {
             const ExpectedError expected = ErrorFor(fault.fault, fault.error, steps[i].call);
             EXPECT_EQ(error->code(), expected.code);
             EXPECT_STREQ(error->what(), expected.message);
-            const int loaded = steps[i].call == Call::Create ? 0
-                               : steps[i].call == Call::Read ? static_cast<int>(i) - 1
-                                                             : pricing::MultiplierCount;
+            const int loaded = steps[i].call == Call::Read    ? static_cast<int>(i) - 2
+                               : steps[i].call == Call::Close ? pricing::MultiplierCount
+                                                              : 0;
             EXPECT_TRUE(SameBits(pricing::PriceMultipliers, PartlyLoaded(loaded)))
                 << loaded << " records should be loaded";
         }
@@ -312,10 +407,9 @@ TEST_F(SettingsFaultsWin32, WritingFlushesAndClosesTheNewFileBeforeMovingItOverT
         }
     }
     EXPECT_EQ(writes, 9u);
-    const std::vector<std::string> expected = {
-        "DeleteFile setting.dat.tmp", "CreateFile setting.dat.tmp",
-        "FlushFileBuffers setting.dat.tmp", "CloseHandle setting.dat.tmp",
-        "MoveFileEx setting.dat.tmp -> setting.dat"};
+    const std::vector<std::string> expected = {"CreateFile " + Fresh, "FlushFileBuffers " + Fresh,
+                                               "CloseHandle " + Fresh,
+                                               "MoveFileEx " + Fresh + " -> setting.dat"};
     EXPECT_EQ(order, expected);
     EXPECT_TRUE(OpenHandles.empty());
     EXPECT_EQ(ReadFile(Settings), EncodeTable(pricing::DefaultMultipliers));
@@ -326,26 +420,36 @@ TEST_F(SettingsFaultsWin32, WritingFlushesAndClosesTheNewFileBeforeMovingItOverT
 // with the table untouched (nothing created yet) or at the defaults (new file created).
 enum class Outcome { Succeeds, FailsUntouched, FailsWithDefaults };
 
-Outcome OutcomeOf(const Step& step, bool freshCreated) {
-    if (step.call == Call::Delete && step.path == Fresh && !freshCreated) {
-        return Outcome::Succeeds; // clearing a leftover that is not there
+// attributesSeen: how many times the attributes of the old file were asked for before.
+Outcome OutcomeOf(const Step& step, int attributesSeen) {
+    switch (step.call) {
+    case Call::Attributes:
+        // Looking for a link finds none either way; looking at what is there, and at what
+        // a new file should keep of it, is part of the replacement.
+        return attributesSeen == 0 ? Outcome::Succeeds : Outcome::FailsUntouched;
+    case Call::Create:
+    case Call::FileType:
+        // Checking that the old file may be written, and creating the new one.
+        return Outcome::FailsUntouched;
+    case Call::Random:    // another name, from the clock
+    case Call::FindFirst: // clearing leftovers is housekeeping
+    case Call::FindNext:
+    case Call::FindClose:
+        return Outcome::Succeeds;
+    case Call::Close:
+        // The old file's handle, closed unused; the new file's close must succeed.
+        return step.path == Fresh ? Outcome::FailsWithDefaults : Outcome::Succeeds;
+    default: // writing, flushing, moving the new file
+        return Outcome::FailsWithDefaults;
     }
-    if (step.path == Settings) {
-        // Checking that the old file may be written; its handle is closed unused.
-        return step.call == Call::Create ? Outcome::FailsUntouched : Outcome::Succeeds;
-    }
-    if (step.path == Fresh) {
-        return step.call == Call::Create ? Outcome::FailsUntouched : Outcome::FailsWithDefaults;
-    }
-    return Outcome::FailsWithDefaults; // the move
 }
 
 TEST_F(SettingsFaultsWin32, WritingLeavesTheOldFileOrTheNewOne) {
     ASSERT_FALSE(Run(pricing::WriteDefaultMultipliers, {}));
     const std::vector<Step> steps = Trace;
-    bool freshCreated = false;
+    int attributesSeen = 0;
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        const Outcome outcome = OutcomeOf(steps[i], freshCreated);
+        const Outcome outcome = OutcomeOf(steps[i], attributesSeen);
         for (const FaultCase& fault : FaultCases) {
             if (!Applies(fault, steps[i].call)) {
                 continue;
@@ -371,8 +475,8 @@ TEST_F(SettingsFaultsWin32, WritingLeavesTheOldFileOrTheNewOne) {
             EXPECT_EQ(DirectoryEntries(), std::set<std::string>{Settings})
                 << "the new file was left behind";
         }
-        if (steps[i].call == Call::Create && steps[i].path == Fresh) {
-            freshCreated = true;
+        if (steps[i].call == Call::Attributes) {
+            ++attributesSeen;
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "pricing/multipliers.h"
 #include "scratch_folder.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -167,11 +168,19 @@ TEST_F(SettingsFileWin32, FileOpenInAnotherProgramThatSharesItLoads) {
     EXPECT_TRUE(SameBits(PriceMultipliers, Marker()));
 }
 
-TEST_F(SettingsFileWin32, StaleTemporaryFileFromAnInterruptedRunIsReplaced) {
-    WriteFile("setting.dat.tmp", Bytes{'o', 'l', 'd'});
+TEST_F(SettingsFileWin32, LeftoversOfKilledWritersAreClearedOnlyWhenStale) {
+    const std::string stale = ".setting.dat.tmp-staleLeftOne";
+    const std::string young = ".setting.dat.tmp-youngLeftOne";
+    const std::string other = "setting.dat.tmp";
+    for (const std::string& name : {stale, young, other}) {
+        WriteFile(name, Bytes{'o', 'l', 'd'});
+    }
+    const auto now = fs::file_time_type::clock::now();
+    fs::last_write_time(stale, now - std::chrono::hours(1));
+    fs::last_write_time(other, now - std::chrono::hours(1));
     pricing::WriteDefaultMultipliers();
     EXPECT_EQ(ReadFile(Settings), EncodeTable(pricing::DefaultMultipliers));
-    EXPECT_EQ(DirectoryEntries(), std::set<std::string>{Settings});
+    EXPECT_EQ(DirectoryEntries(), (std::set<std::string>{Settings, young, other}));
 }
 
 TEST_F(SettingsFileWin32, ReplacementKeepsTheHiddenAttribute) {

@@ -10,11 +10,12 @@
 #include <cstdint>
 #include <limits>
 
-namespace reliability {
+namespace testsupport {
 
 inline constexpr bool LongDoubleIsX87Extended = std::numeric_limits<long double>::digits == 64;
 
-inline std::int32_t LongDoubleBid(std::int32_t value, std::int32_t status, std::int32_t reason) {
+inline std::int32_t LongDoubleBid(std::int32_t value, pricing::PlayerStatus status,
+                                  pricing::PriceReason reason) {
     if (status < 0 || status >= pricing::StatusCount || reason < 0 ||
         reason >= pricing::ReasonCount) {
         throw pricing::NoSelection();
@@ -36,4 +37,4 @@ inline std::int32_t LongDoubleBid(std::int32_t value, std::int32_t status, std::
     return static_cast<std::int32_t>(bid);
 }
 
-} // namespace reliability
+} // namespace testsupport

@@ -1,5 +1,5 @@
-// Random bid inputs for the differential runs: values and multipliers drawn so that the
-// rare cases come up often, not only what a user types.
+// Random bid inputs for the differential runs against the hardware: values, list positions
+// and factors drawn so that the rare cases come up often, not only what a user types.
 #pragma once
 
 #include "pricing/multipliers.h"
@@ -11,31 +11,31 @@
 #include <limits>
 #include <random>
 
-namespace reliability {
+namespace testsupport {
 
 struct BidInput {
     std::int32_t value;
-    std::int32_t status;
-    std::int32_t reason;
+    pricing::PlayerStatus status;
+    pricing::PriceReason reason;
     double statusFactor;
     double reasonFactor;
 };
 
-class BidInputs {
+class RandomBidInputs {
   public:
-    explicit BidInputs(std::uint64_t seed) : random_(seed) {}
+    explicit RandomBidInputs(std::uint64_t seed) : random_(seed) {}
 
+    // A value, two positions (now and then outside the lists) and a factor for each.
     BidInput Next() {
         BidInput in;
         in.value = Value();
         in.status = Position(pricing::StatusCount);
         in.reason = Position(pricing::ReasonCount);
-        in.statusFactor = Multiplier(in.value, 1.0);
-        in.reasonFactor = Multiplier(in.value, in.statusFactor);
+        in.statusFactor = Factor(in.value, 1.0);
+        in.reasonFactor = Factor(in.value, in.statusFactor);
         return in;
     }
 
-  private:
     std::uint64_t Bits() { return random_(); }
     std::int64_t Between(std::int64_t low, std::int64_t high) {
         return std::uniform_int_distribution<std::int64_t>(low, high)(random_);
@@ -74,23 +74,9 @@ class BidInputs {
         return Outside[Between(0, 4)];
     }
 
-    double Default() {
-        return pricing::MultiplierEntry(pricing::DefaultMultipliers,
-                                        static_cast<int>(Between(0, pricing::MultiplierCount - 1)));
-    }
-
-    double Ulps(double x, std::int64_t steps) {
-        const double toward = steps < 0 ? -std::numeric_limits<double>::infinity()
-                                        : std::numeric_limits<double>::infinity();
-        for (std::int64_t i = 0; i < std::abs(steps); ++i) {
-            x = std::nextafter(x, toward);
-        }
-        return x;
-    }
-
     // A factor; earlier is the product so far (value times the status factor, roughly),
     // which the last class aims just beside an integer.
-    double Multiplier(std::int32_t value, double earlier) {
+    double Factor(std::int32_t value, double earlier) {
         switch (Between(0, 7)) {
         case 0:
             return Default();
@@ -139,7 +125,22 @@ class BidInputs {
         }
     }
 
+  private:
+    double Default() {
+        return pricing::MultiplierEntry(pricing::DefaultMultipliers,
+                                        static_cast<int>(Between(0, pricing::MultiplierCount - 1)));
+    }
+
+    double Ulps(double x, std::int64_t steps) {
+        const double toward = steps < 0 ? -std::numeric_limits<double>::infinity()
+                                        : std::numeric_limits<double>::infinity();
+        for (std::int64_t i = 0; i < std::abs(steps); ++i) {
+            x = std::nextafter(x, toward);
+        }
+        return x;
+    }
+
     std::mt19937_64 random_;
 };
 
-} // namespace reliability
+} // namespace testsupport

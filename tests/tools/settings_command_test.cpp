@@ -1,0 +1,789 @@
+// bidquill-settings run as a separate process, as from a shell, on real files in a scratch
+// folder: a table of command lines with the output, exit status and file bytes expected.
+#include "tests/support/scratch_directory.h"
+#include "tool_process.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::Bytes;
+using testsupport::ReadFile;
+using testsupport::WriteFile;
+
+// Records as they stand in the file, little-endian, worked out by hand.
+const char* const DefaultRecords[9] = {
+    "ae47e17a14ae0b40", // 3.46
+    "3333333333330940", // 3.15
+    "c3f5285c8fc20940", // 3.22
+    "7b14ae47e17afc3f", // 1.78
+    "000000000000f03f", // 1.0
+    "0000000000000240", // 2.25
+    "e17a14ae47e1fa3f", // 1.68
+    "333333333333f73f", // 1.45
+    "000000000000f03f", // 1.0
+};
+const char* const One = "000000000000f03f";
+const char* const Two = "0000000000000040";
+const char* const FourAndAHalf = "0000000000001240";
+const char* const ThreePointSix = "cdcccccccccc0c40";
+const char* const Zero = "0000000000000000";
+const char* const MinusZero = "0000000000000080";
+const char* const MinusOne = "000000000000f0bf";
+const char* const QuietNaN = "000000000000f87f";
+const char* const SignallingNaN = "010000000000f07f";
+const char* const Infinity = "000000000000f07f";
+
+Bytes FromHex(const std::string& hex) {
+    Bytes bytes;
+    std::string digits;
+    for (const char c : hex) {
+        if (c != ' ') {
+            digits += c;
+        }
+    }
+    for (std::size_t i = 0; i + 1 < digits.size(); i += 2) {
+        bytes.push_back(static_cast<unsigned char>(std::stoi(digits.substr(i, 2), nullptr, 16)));
+    }
+    return bytes;
+}
+
+// The defaults with some records replaced: record number to its hex.
+Bytes DefaultsWith(const std::map<int, const char*>& records = {}) {
+    Bytes bytes;
+    for (int k = 0; k < 9; ++k) {
+        const auto changed = records.find(k);
+        const Bytes record =
+            FromHex(changed != records.end() ? changed->second : DefaultRecords[k]);
+        bytes.insert(bytes.end(), record.begin(), record.end());
+    }
+    return bytes;
+}
+
+const Bytes Defaults = DefaultsWith();
+
+Bytes FirstBytes(const Bytes& bytes, std::size_t count) {
+    return Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+Bytes WithTail(Bytes bytes, std::size_t count) {
+    bytes.insert(bytes.end(), count, 0x5A);
+    return bytes;
+}
+
+const std::string DefaultsShown = "Factors in setting.dat:\n"
+                                  "status.0  Player status  Indispensable                 3.46\n"
+                                  "status.1  Player status  Valuable Member of Squad      3.15\n"
+                                  "status.2  Player status  Important 1st Team Player     3.22\n"
+                                  "status.3  Player status  Hot Prospect for the future   1.78\n"
+                                  "status.4  Player status  none                          1\n"
+                                  "reason.0  Reason         Recently Bought by the club   2.25\n"
+                                  "reason.1  Reason         You are a rival club          1.68\n"
+                                  "reason.2  Reason         You are in the same division  1.45\n"
+                                  "reason.3  Reason         none                          1\n";
+
+const std::string DefaultsExported =
+    "# Bidquill's factors, from 'setting.dat'\n"
+    "# NAME = VALUE, one a line; 'bidquill-settings import' reads this back.\n"
+    "\n"
+    "# Player status\n"
+    "Indispensable = 3.46\n"
+    "Valuable Member of Squad = 3.15\n"
+    "Important 1st Team Player = 3.22\n"
+    "Hot Prospect for the future = 1.78\n"
+    "status.4 = 1  # none\n"
+    "\n"
+    "# Reason\n"
+    "Recently Bought by the club = 2.25\n"
+    "You are a rival club = 1.68\n"
+    "You are in the same division = 1.45\n"
+    "reason.3 = 1  # none\n";
+
+const std::string NothingWritten = "bidquill-settings: setting.dat: nothing written\n";
+const std::string SetNeedsAllNine =
+    ": nothing written; set keeps the other factors, so it needs all nine: 'reset' writes the "
+    "defaults, 'import' factors of your own\n";
+const std::string TryHelp = "Try 'bidquill-settings --help' for more information.\n";
+
+struct CommandCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::optional<Bytes> before; // setting.dat before the command; nullopt: none
+    bool readOnly = false;       // setting.dat read-only, the command run unprivileged
+    std::string text;            // factors.txt, if not empty
+    std::string input;           // standard input
+    std::vector<std::string> environment = {"HOME={dir}/home"};
+    int status = 0;
+    std::string out;
+    std::string err;
+    std::string path = "setting.dat"; // the settings file checked afterwards
+    std::optional<Bytes> after;       // its bytes; nullopt: it must not exist
+    bool outputToFullDevice = false;
+    long fileSizeLimit = -1; // RLIMIT_FSIZE for the command
+};
+
+void PrintTo(const CommandCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
+const CommandCase Cases[] = {
+    // show
+    {.name = "show defaults",
+     .arguments = {"--file", "setting.dat", "show"},
+     .before = Defaults,
+     .out = DefaultsShown,
+     .after = Defaults},
+    {.name = "show raw keeps a signalling NaN's bits",
+     .arguments = {"show", "--raw", "--file=setting.dat"},
+     .before = DefaultsWith({{8, SignallingNaN}}),
+     .out = "Factors in setting.dat:\n"
+            "status.0  Player status  Indispensable                 3.46  ae 47 e1 7a 14 ae 0b 40\n"
+            "status.1  Player status  Valuable Member of Squad      3.15  33 33 33 33 33 33 09 40\n"
+            "status.2  Player status  Important 1st Team Player     3.22  c3 f5 28 5c 8f c2 09 40\n"
+            "status.3  Player status  Hot Prospect for the future   1.78  7b 14 ae 47 e1 7a fc 3f\n"
+            "status.4  Player status  none                          1     00 00 00 00 00 00 f0 3f\n"
+            "reason.0  Reason         Recently Bought by the club   2.25  00 00 00 00 00 00 02 40\n"
+            "reason.1  Reason         You are a rival club          1.68  e1 7a 14 ae 47 e1 fa 3f\n"
+            "reason.2  Reason         You are in the same division  1.45  33 33 33 33 33 33 f7 3f\n"
+            "reason.3  Reason         none                          nan   01 00 00 00 00 00 f0 7f  "
+            "(not a number: never gives a bid)\n",
+     .after = DefaultsWith({{8, SignallingNaN}})},
+    {.name = "show marks factors that stand out",
+     .arguments = {"--file", "setting.dat", "show"},
+     .before =
+         DefaultsWith({{0, QuietNaN}, {1, Infinity}, {2, MinusOne}, {3, Zero}, {4, MinusZero}}),
+     .out = "Factors in setting.dat:\n"
+            "status.0  Player status  Indispensable                 nan   (not a number: never "
+            "gives a bid)\n"
+            "status.1  Player status  Valuable Member of Squad      inf   (infinite: never gives a "
+            "bid)\n"
+            "status.2  Player status  Important 1st Team Player     -1    (negative: bids turn "
+            "negative)\n"
+            "status.3  Player status  Hot Prospect for the future   0     (zero: every bid is 0)\n"
+            "status.4  Player status  none                          -0    (zero: every bid is 0)\n"
+            "reason.0  Reason         Recently Bought by the club   2.25\n"
+            "reason.1  Reason         You are a rival club          1.68\n"
+            "reason.2  Reason         You are in the same division  1.45\n"
+            "reason.3  Reason         none                          1\n",
+     .after =
+         DefaultsWith({{0, QuietNaN}, {1, Infinity}, {2, MinusOne}, {3, Zero}, {4, MinusZero}})},
+    {.name = "show a 40-byte file says which entries were read",
+     .arguments = {"--file", "setting.dat", "show"},
+     .before = FirstBytes(Defaults, 40),
+     .status = 1,
+     .out = "Factors in setting.dat:\n"
+            "status.0  Player status  Indispensable                 3.46\n"
+            "status.1  Player status  Valuable Member of Squad      3.15\n"
+            "status.2  Player status  Important 1st Team Player     3.22\n"
+            "status.3  Player status  Hot Prospect for the future   1.78\n"
+            "status.4  Player status  none                          1\n"
+            "reason.0  Reason         Recently Bought by the club   -     (not read: the window "
+            "takes 0)\n"
+            "reason.1  Reason         You are a rival club          -     (not read: the window "
+            "takes 0)\n"
+            "reason.2  Reason         You are in the same division  -     (not read: the window "
+            "takes 0)\n"
+            "reason.3  Reason         none                          -     (not read: the window "
+            "takes 0)\n",
+     .err = "bidquill-settings: setting.dat: Read beyond end of file; 5 of the 9 factors read "
+            "(status.0 to status.4)\n",
+     .after = FirstBytes(Defaults, 40)},
+    {.name = "show a 12-byte file",
+     .arguments = {"--file", "setting.dat", "show"},
+     .before = FirstBytes(Defaults, 12),
+     .status = 1,
+     .out = "Factors in setting.dat:\n"
+            "status.0  Player status  Indispensable                 3.46\n"
+            "status.1  Player status  Valuable Member of Squad      -     (not read: the window "
+            "takes 0)\n"
+            "status.2  Player status  Important 1st Team Player     -     (not read: the window "
+            "takes 0)\n"
+            "status.3  Player status  Hot Prospect for the future   -     (not read: the window "
+            "takes 0)\n"
+            "status.4  Player status  none                          -     (not read: the window "
+            "takes 0)\n"
+            "reason.0  Reason         Recently Bought by the club   -     (not read: the window "
+            "takes 0)\n"
+            "reason.1  Reason         You are a rival club          -     (not read: the window "
+            "takes 0)\n"
+            "reason.2  Reason         You are in the same division  -     (not read: the window "
+            "takes 0)\n"
+            "reason.3  Reason         none                          -     (not read: the window "
+            "takes 0)\n",
+     .err = "bidquill-settings: setting.dat: Read beyond end of file; 1 of the 9 factors read "
+            "(status.0)\n",
+     .after = FirstBytes(Defaults, 12)},
+    {.name = "show an empty file",
+     .arguments = {"--file", "setting.dat", "show"},
+     .before = Bytes{},
+     .status = 1,
+     .err = "bidquill-settings: setting.dat: Read beyond end of file; none of the factors read\n",
+     .after = Bytes{}},
+    {.name = "show an 80-byte file reads the first 72",
+     .arguments = {"--file", "setting.dat", "show"},
+     .before = WithTail(Defaults, 8),
+     .out = DefaultsShown,
+     .after = WithTail(Defaults, 8)},
+    {.name = "show a missing file",
+     .arguments = {"--file", "setting.dat", "show"},
+     .status = 1,
+     .err = "bidquill-settings: setting.dat: File not found\n"},
+    {.name = "show a read-only file",
+     .arguments = {"--file", "setting.dat", "show"},
+     .before = Defaults,
+     .readOnly = true,
+     .out = DefaultsShown,
+     .after = Defaults},
+    {.name = "show to a full device fails",
+     .arguments = {"--file", "setting.dat", "show"},
+     .before = Defaults,
+     .status = 1,
+     .err = "bidquill-settings: standard output: No space left on device\n",
+     .after = Defaults,
+     .outputToFullDevice = true},
+
+    // set
+    {.name = "set by list text",
+     .arguments = {"--file", "setting.dat", "set", "Indispensable=3.6"},
+     .before = Defaults,
+     .out = "setting.dat: Indispensable (status.0) 3.46 -> 3.6\n",
+     .after = DefaultsWith({{0, ThreePointSix}})},
+    {.name = "set several, in any case, by position, with blanks",
+     .arguments = {"set", "YOU ARE A RIVAL CLUB=2", "status.4 = 0", " Reason.3=4.5", "--file",
+                   "setting.dat"},
+     .before = Defaults,
+     .out = "setting.dat: You are a rival club (reason.1) 1.68 -> 2\n"
+            "setting.dat: none (status.4) 1 -> 0\n"
+            "setting.dat: none (reason.3) 1 -> 4.5\n",
+     .after = DefaultsWith({{6, Two}, {4, Zero}, {8, FourAndAHalf}})},
+    {.name = "set 3.46 gives the default's bits",
+     .arguments = {"--file", "setting.dat", "set", "indispensable=3.46", "Reason.1=1.68"},
+     .before = DefaultsWith({{0, One}, {6, One}}),
+     .out = "setting.dat: Indispensable (status.0) 1 -> 3.46\n"
+            "setting.dat: You are a rival club (reason.1) 1 -> 1.68\n",
+     .after = Defaults},
+    {.name = "set keeps another factor's bits, a signalling NaN too",
+     .arguments = {"--file", "setting.dat", "set", "status.0=2"},
+     .before = DefaultsWith({{7, SignallingNaN}}),
+     .out = "setting.dat: Indispensable (status.0) 3.46 -> 2\n",
+     .after = DefaultsWith({{0, Two}, {7, SignallingNaN}})},
+    {.name = "set negative and zero factors",
+     .arguments = {"--file", "setting.dat", "set", "status.1=-1", "status.2=-0"},
+     .before = Defaults,
+     .out = "setting.dat: Valuable Member of Squad (status.1) 3.15 -> -1\n"
+            "setting.dat: Important 1st Team Player (status.2) 3.22 -> -0\n",
+     .after = DefaultsWith({{1, MinusOne}, {2, MinusZero}})},
+    {.name = "set none is ambiguous",
+     .arguments = {"--file", "setting.dat", "set", "none=2"},
+     .before = Defaults,
+     .status = 1,
+     .err = "bidquill-settings: 'none' is in both lists: write status.4 (Player status) or "
+            "reason.3 (Reason)\n" +
+            NothingWritten,
+     .after = Defaults},
+    {.name = "set refuses names and values, writes nothing",
+     .arguments = {"--file", "setting.dat", "set", "status.0=2", "Indispensible=2", "status.5=1",
+                   "status.1=abc", "status.2=3.46x", "status.3=nan", "status.4=inf",
+                   "reason.0=1e400", "reason.1=", "reason.2=+1", "reason.3=0x1p3", "bad\x1b[2J=1"},
+     .before = Defaults,
+     .status = 1,
+     .err = "bidquill-settings: no factor is called 'Indispensible' (the names are listed by "
+            "'bidquill-settings --help')\n"
+            "bidquill-settings: no factor is called 'status.5' (the names are listed by "
+            "'bidquill-settings --help')\n"
+            "bidquill-settings: Valuable Member of Squad (status.1): 'abc' is not a decimal number "
+            "(such as 3.46)\n"
+            "bidquill-settings: Important 1st Team Player (status.2): '3.46x' is not a decimal "
+            "number (such as 3.46)\n"
+            "bidquill-settings: Hot Prospect for the future (status.3): 'nan' is not a decimal "
+            "number (such as 3.46)\n"
+            "bidquill-settings: none (status.4): 'inf' is not a decimal number (such as 3.46)\n"
+            "bidquill-settings: Recently Bought by the club (reason.0): '1e400' is out of range: a "
+            "factor's size lies between about "
+            "5e-324 and 1.8e308\n"
+            "bidquill-settings: You are a rival club (reason.1): '' is not a decimal number (such "
+            "as 3.46)\n"
+            "bidquill-settings: You are in the same division (reason.2): '+1' is not a decimal "
+            "number (such as 3.46)\n"
+            "bidquill-settings: none (reason.3): '0x1p3' is not a decimal number (such as 3.46)\n"
+            "bidquill-settings: no factor is called 'bad\\x1B[2J' (the names are listed by "
+            "'bidquill-settings --help')\n" +
+            NothingWritten,
+     .after = Defaults},
+    {.name = "set the same factor twice",
+     .arguments = {"--file", "setting.dat", "set", "status.0=1", "Indispensable=2"},
+     .before = Defaults,
+     .status = 1,
+     .err = "bidquill-settings: Indispensable (status.0) is given twice\n" + NothingWritten,
+     .after = Defaults},
+    {.name = "set without a value",
+     .arguments = {"--file", "setting.dat", "set", "Indispensable"},
+     .before = Defaults,
+     .status = 1,
+     .err = "bidquill-settings: 'Indispensable' is not NAME=VALUE\n" + NothingWritten,
+     .after = Defaults},
+    {.name = "set on a missing file",
+     .arguments = {"--file", "setting.dat", "set", "status.0=2"},
+     .status = 1,
+     .err = "bidquill-settings: setting.dat: File not found\nbidquill-settings: setting.dat" +
+            SetNeedsAllNine},
+    {.name = "set on a 40-byte file",
+     .arguments = {"--file", "setting.dat", "set", "status.0=2"},
+     .before = FirstBytes(Defaults, 40),
+     .status = 1,
+     .err = "bidquill-settings: setting.dat: Read beyond end of file; 5 of the 9 factors read "
+            "(status.0 to status.4)\nbidquill-settings: setting.dat" +
+            SetNeedsAllNine,
+     .after = FirstBytes(Defaults, 40)},
+    {.name = "set on a read-only file",
+     .arguments = {"--file", "setting.dat", "set", "status.0=2"},
+     .before = Defaults,
+     .readOnly = true,
+     .status = 1,
+     .err = "bidquill-settings: setting.dat: File access denied\n",
+     .after = Defaults},
+    {.name = "set when a file may grow no larger than 40 bytes keeps the old file",
+     .arguments = {"--file", "setting.dat", "set", "status.0=2"},
+     .before = Defaults,
+     .status = 1,
+     .err = "bidquill-settings: setting.dat: I/O error 27\n", // EFBIG
+     .after = Defaults,
+     .fileSizeLimit = 40},
+    {.name = "import when a file may grow no larger than 40 bytes keeps the old file",
+     .arguments = {"--file", "setting.dat", "import", "-"},
+     .before = DefaultsWith({{0, One}}),
+     .input = DefaultsExported,
+     .status = 1,
+     .err = "bidquill-settings: setting.dat: I/O error 27\n",
+     .after = DefaultsWith({{0, One}}),
+     .fileSizeLimit = 40},
+    {.name = "set in a missing directory",
+     .arguments = {"--file", "missing/setting.dat", "set", "status.0=2"},
+     .status = 1,
+     .err = "bidquill-settings: missing/setting.dat: File not found\n"
+            "bidquill-settings: missing/setting.dat" +
+            SetNeedsAllNine,
+     .path = "missing/setting.dat"},
+
+    // reset
+    {.name = "reset a changed file",
+     .arguments = {"--file", "setting.dat", "reset"},
+     .before = DefaultsWith({{0, One}, {8, QuietNaN}}),
+     .out = "setting.dat: the default factors written\n",
+     .after = Defaults},
+    {.name = "reset a short file",
+     .arguments = {"--file", "setting.dat", "reset"},
+     .before = FirstBytes(Defaults, 40),
+     .out = "setting.dat: the default factors written\n",
+     .after = Defaults},
+    {.name = "reset writes a missing file",
+     .arguments = {"--file", "setting.dat", "reset"},
+     .out = "setting.dat: the default factors written\n",
+     .after = Defaults},
+    {.name = "reset a read-only file",
+     .arguments = {"--file", "setting.dat", "reset"},
+     .before = DefaultsWith({{0, One}}),
+     .readOnly = true,
+     .status = 1,
+     .err = "bidquill-settings: setting.dat: File access denied\n",
+     .after = DefaultsWith({{0, One}})},
+    {.name = "reset in a missing directory",
+     .arguments = {"--file", "missing/setting.dat", "reset"},
+     .status = 1,
+     .err = "bidquill-settings: missing/setting.dat: File not found\n",
+     .path = "missing/setting.dat"},
+
+    // the default place
+    {.name = "default file under XDG_DATA_HOME, its directory made",
+     .arguments = {"reset"},
+     .environment = {"HOME={dir}/home", "XDG_DATA_HOME={dir}/data/"},
+     .out = "{dir}/data/bidquill/setting.dat: the default factors written\n",
+     .path = "data/bidquill/setting.dat",
+     .after = Defaults},
+    {.name = "default file under HOME when XDG_DATA_HOME is relative",
+     .arguments = {"reset"},
+     .environment = {"HOME={dir}/home", "XDG_DATA_HOME=data"},
+     .out = "{dir}/home/.local/share/bidquill/setting.dat: the default factors written\n",
+     .path = "home/.local/share/bidquill/setting.dat",
+     .after = Defaults},
+    {.name = "default file under HOME when XDG_DATA_HOME is empty",
+     .arguments = {"show"},
+     .environment = {"HOME={dir}", "XDG_DATA_HOME="},
+     .status = 1,
+     .err = "bidquill-settings: {dir}/.local/share/bidquill/setting.dat: File not found\n"},
+    {.name = "import refused at the default place makes no directory",
+     .arguments = {"import", "-"},
+     .input = "Indispensable = 3.46\n",
+     .environment = {"XDG_DATA_HOME={dir}/data"},
+     .status = 1,
+     .err = "bidquill-settings: standard input:1: the text ends without Valuable Member of "
+            "Squad (status.1), Important 1st Team Player (status.2), Hot Prospect for the "
+            "future (status.3), none (status.4), Recently Bought by the club (reason.0), You "
+            "are a rival club (reason.1), You are in the same division (reason.2), none "
+            "(reason.3)\n"
+            "bidquill-settings: {dir}/data/bidquill/setting.dat: nothing written\n",
+     .path = "data/bidquill/setting.dat"},
+    {.name = "a default directory that cannot be made",
+     .arguments = {"reset"},
+     .text = "a file where a directory should be",
+     .environment = {"XDG_DATA_HOME={dir}/factors.txt"},
+     .status = 1,
+     .err = "bidquill-settings: cannot create the directory {dir}/factors.txt/bidquill: Not a "
+            "directory\n",
+     .path = "factors.txt/bidquill/setting.dat"},
+    {.name = "no home and no data directory",
+     .arguments = {"reset"},
+     .environment = {},
+     .status = 1,
+     .err = "bidquill-settings: no home directory to find the settings file in: set HOME (or "
+            "XDG_DATA_HOME), or name the file with --file\n"},
+
+    // export
+    {.name = "export defaults",
+     .arguments = {"--file", "setting.dat", "export"},
+     .before = Defaults,
+     .out = DefaultsExported,
+     .after = Defaults},
+    {.name = "export marks factors that stand out",
+     .arguments = {"--file", "setting.dat", "export"},
+     .before = DefaultsWith({{0, Infinity}, {4, Zero}}),
+     .out = "# Bidquill's factors, from 'setting.dat'\n"
+            "# NAME = VALUE, one a line; 'bidquill-settings import' reads this back.\n"
+            "\n"
+            "# Player status\n"
+            "Indispensable = inf  # infinite: never gives a bid\n"
+            "Valuable Member of Squad = 3.15\n"
+            "Important 1st Team Player = 3.22\n"
+            "Hot Prospect for the future = 1.78\n"
+            "status.4 = 0  # none; zero: every bid is 0\n"
+            "\n"
+            "# Reason\n"
+            "Recently Bought by the club = 2.25\n"
+            "You are a rival club = 1.68\n"
+            "You are in the same division = 1.45\n"
+            "reason.3 = 1  # none\n",
+     .after = DefaultsWith({{0, Infinity}, {4, Zero}})},
+    {.name = "export a short file prints nothing",
+     .arguments = {"--file", "setting.dat", "export"},
+     .before = FirstBytes(Defaults, 40),
+     .status = 1,
+     .err = "bidquill-settings: setting.dat: Read beyond end of file; 5 of the 9 factors read "
+            "(status.0 to status.4)\n",
+     .after = FirstBytes(Defaults, 40)},
+
+    // import
+    {.name = "import a file, writing a missing settings file",
+     .arguments = {"--file", "setting.dat", "import", "factors.txt"},
+     .text = "\xEF\xBB\xBF# my factors\r\n"
+             "INDISPENSABLE=3.6\r\n"
+             "   valuable member of squad   =   3.15   # as before\n"
+             "\n"
+             "Important 1st Team Player = 3.22\n"
+             "status.3 = 1.78\n"
+             "status.4 = 0\n"
+             "reason.0 = 2.25\n"
+             "You are a rival club = 2\n"
+             "You are in the same division = 1.45\n"
+             "reason.3 = 4.5",
+     .out = "setting.dat: the factors from factors.txt written\n",
+     .after = DefaultsWith({{0, ThreePointSix}, {4, Zero}, {6, Two}, {8, FourAndAHalf}})},
+    {.name = "import standard input",
+     .arguments = {"--file", "setting.dat", "import", "-"},
+     .before = DefaultsWith({{1, One}}),
+     .input = DefaultsExported,
+     .out = "setting.dat: the factors from standard input written\n",
+     .after = Defaults},
+    {.name = "import refuses a missing factor",
+     .arguments = {"--file", "setting.dat", "import", "factors.txt"},
+     .before = DefaultsWith({{0, One}}),
+     .text = "Indispensable = 3.46\nValuable Member of Squad = 3.15\n"
+             "Important 1st Team Player = 3.22\nHot Prospect for the future = 1.78\n"
+             "status.4 = 1\nRecently Bought by the club = 2.25\nYou are a rival club = 1.68\n"
+             "# reason.2 left out\nreason.3 = 1\n",
+     .status = 1,
+     .err = "bidquill-settings: factors.txt:9: the text ends without You are in the same "
+            "division (reason.2)\n" +
+            NothingWritten,
+     .after = DefaultsWith({{0, One}})},
+    {.name = "import refuses a factor given twice",
+     .arguments = {"--file", "setting.dat", "import", "factors.txt"},
+     .before = DefaultsWith({{0, One}}),
+     .text = "Indispensable = 3.46\nValuable Member of Squad = 3.15\n"
+             "Important 1st Team Player = 3.22\nHot Prospect for the future = 1.78\n"
+             "status.4 = 1\nRecently Bought by the club = 2.25\nYou are a rival club = 1.68\n"
+             "You are in the same division = 1.45\nreason.3 = 1\nstatus.0 = 2\n",
+     .status = 1,
+     .err = "bidquill-settings: factors.txt:10: Indispensable (status.0) is given again, first "
+            "on line 1\n" +
+            NothingWritten,
+     .after = DefaultsWith({{0, One}})},
+    {.name = "import refuses unreadable lines",
+     .arguments = {"--file", "setting.dat", "import", "factors.txt"},
+     .before = DefaultsWith({{0, One}}),
+     .text = "Indispensable = 3.46\nValuable Member of Squad 3.15\n"
+             "Important 1st Team Player = three\nHot Prospect = 1.78\nnone = 1\n"
+             "Recently Bought by the club = 2.25\nYou are a rival club = 1.68\n"
+             "You are in the same division = 1.45\nreason.3 = 1\n",
+     .status = 1,
+     .err = "bidquill-settings: factors.txt:2: 'Valuable Member of Squad 3.15' is not NAME = "
+            "VALUE\n"
+            "bidquill-settings: factors.txt:3: Important 1st Team Player (status.2): 'three' is "
+            "not a decimal number (such as 3.46)\n"
+            "bidquill-settings: factors.txt:4: no factor is called 'Hot Prospect' (the names "
+            "are listed by 'bidquill-settings --help')\n"
+            "bidquill-settings: factors.txt:5: 'none' is in both lists: write status.4 (Player "
+            "status) or reason.3 (Reason)\n"
+            "bidquill-settings: factors.txt:9: the text ends without Valuable Member of Squad "
+            "(status.1), Hot Prospect for the future (status.3), none (status.4)\n" +
+            NothingWritten,
+     .after = DefaultsWith({{0, One}})},
+    {.name = "import refuses a text without factors",
+     .arguments = {"--file", "setting.dat", "import", "-"},
+     .before = Defaults,
+     .input = "# nothing here\n\n",
+     .status = 1,
+     .err = "bidquill-settings: standard input: holds no factors (NAME = VALUE, one a line)\n" +
+            NothingWritten,
+     .after = Defaults},
+    {.name = "import a missing text file",
+     .arguments = {"--file", "setting.dat", "import", "nothere.txt"},
+     .before = Defaults,
+     .status = 1,
+     .err = "bidquill-settings: nothere.txt: cannot open: No such file or directory\n" +
+            NothingWritten,
+     .after = Defaults},
+    {.name = "import refuses an endless input",
+     .arguments = {"--file", "setting.dat", "import", "/dev/zero"},
+     .before = Defaults,
+     .status = 1,
+     .err = "bidquill-settings: /dev/zero: longer than 1048576 bytes: not a text of factors\n" +
+            NothingWritten,
+     .after = Defaults},
+    {.name = "import refuses a directory",
+     .arguments = {"--file", "setting.dat", "import", "home"},
+     .before = Defaults,
+     .status = 1,
+     .err = "bidquill-settings: home: cannot read: Is a directory\n" + NothingWritten,
+     .after = Defaults},
+    {.name = "import into a read-only file",
+     .arguments = {"--file", "setting.dat", "import", "-"},
+     .before = DefaultsWith({{0, One}}),
+     .readOnly = true,
+     .input = DefaultsExported,
+     .status = 1,
+     .err = "bidquill-settings: setting.dat: File access denied\n",
+     .after = DefaultsWith({{0, One}})},
+    {.name = "import into a missing directory",
+     .arguments = {"--file", "missing/setting.dat", "import", "-"},
+     .input = DefaultsExported,
+     .status = 1,
+     .err = "bidquill-settings: missing/setting.dat: File not found\n",
+     .path = "missing/setting.dat"},
+
+    // the command line
+    {.name = "no command",
+     .arguments = {},
+     .status = 2,
+     .err = "bidquill-settings: no command given\n" + TryHelp},
+    {.name = "unknown command",
+     .arguments = {"shw"},
+     .status = 2,
+     .err = "bidquill-settings: unknown command 'shw'\n" + TryHelp},
+    {.name = "unknown option",
+     .arguments = {"-f", "x", "show"},
+     .status = 2,
+     .err = "bidquill-settings: unknown option '-f'\n" + TryHelp},
+    {.name = "show takes no arguments",
+     .arguments = {"--file", "setting.dat", "show", "all"},
+     .before = Defaults,
+     .status = 2,
+     .err = "bidquill-settings: show takes no arguments, not 'all'\n" + TryHelp,
+     .after = Defaults},
+    {.name = "raw goes with show only",
+     .arguments = {"--file", "setting.dat", "--raw", "reset"},
+     .before = DefaultsWith({{0, One}}),
+     .status = 2,
+     .err = "bidquill-settings: --raw goes with show only\n" + TryHelp,
+     .after = DefaultsWith({{0, One}})},
+    {.name = "set without assignments",
+     .arguments = {"--file", "setting.dat", "set"},
+     .status = 2,
+     .err = "bidquill-settings: set needs at least one NAME=VALUE\n" + TryHelp},
+    {.name = "import without a file",
+     .arguments = {"import"},
+     .status = 2,
+     .err = "bidquill-settings: import needs a FILE (or '-' for standard input)\n" + TryHelp},
+    {.name = "import of two files",
+     .arguments = {"import", "a", "b"},
+     .status = 2,
+     .err = "bidquill-settings: import takes one FILE, not also 'b'\n" + TryHelp},
+    {.name = "file without a path",
+     .arguments = {"show", "--file"},
+     .status = 2,
+     .err = "bidquill-settings: --file needs a path\n" + TryHelp},
+    {.name = "file given twice",
+     .arguments = {"--file", "a", "--file=b", "show"},
+     .status = 2,
+     .err = "bidquill-settings: --file given twice\n" + TryHelp},
+    {.name = "version",
+     .arguments = {"--version"},
+     .out = std::string("bidquill-settings ") + BIDQUILL_VERSION + "\n"},
+};
+
+class SettingsCommandTable : public testsupport::ScratchDirectory,
+                             public testing::WithParamInterface<CommandCase> {
+  protected:
+    std::string Expand(std::string text) const {
+        const std::string dir = directory().string();
+        for (std::size_t at = text.find("{dir}"); at != std::string::npos;
+             at = text.find("{dir}", at + dir.size())) {
+            text.replace(at, 5, dir);
+        }
+        return text;
+    }
+
+    // Every name under the scratch folder, relative to it.
+    std::set<std::string> Tree() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(directory())) {
+            names.insert(fs::relative(entry.path(), directory()).string());
+        }
+        return names;
+    }
+};
+
+TEST_P(SettingsCommandTable, Runs) {
+    const CommandCase& row = GetParam();
+    fs::create_directory("home");
+    if (row.before) {
+        WriteFile("setting.dat", *row.before);
+        if (row.readOnly) {
+            fs::permissions("setting.dat",
+                            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        }
+    }
+    if (!row.text.empty()) {
+        std::ofstream(std::string("factors.txt"), std::ios::binary) << row.text;
+    }
+    std::set<std::string> expectedTree = Tree();
+
+    ToolSetup setup;
+    setup.input = row.input;
+    setup.environment = {"PATH=/usr/sbin:/usr/bin:/sbin:/bin", "LANG=C.UTF-8"};
+    for (const std::string& variable : row.environment) {
+        setup.environment.push_back(Expand(variable));
+    }
+    setup.unprivileged = row.readOnly;
+    setup.outputToFullDevice = row.outputToFullDevice;
+    setup.fileSizeLimit = row.fileSizeLimit;
+    const ToolRun run = RunSettingsCommand(row.arguments, setup);
+
+    EXPECT_EQ(run.status, row.status);
+    EXPECT_EQ(run.out, Expand(row.out));
+    EXPECT_EQ(run.err, Expand(row.err));
+    if (row.after) {
+        EXPECT_EQ(ReadFile(row.path), *row.after);
+        for (fs::path part = row.path; !part.empty(); part = part.parent_path()) {
+            expectedTree.insert(part.string());
+        }
+    } else {
+        EXPECT_FALSE(fs::exists(fs::symlink_status(row.path))) << row.path;
+        expectedTree.erase(row.path);
+    }
+    // Nothing else left behind: no half-written or temporary file.
+    EXPECT_EQ(Tree(), expectedTree);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, SettingsCommandTable, testing::ValuesIn(Cases),
+                         [](const testing::TestParamInfo<CommandCase>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c != '\0'; ++c) {
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             }
+                             return name;
+                         });
+
+class SettingsCommand : public testsupport::ScratchDirectory {
+  protected:
+    ToolRun Run(const std::vector<std::string>& arguments, const std::string& input = {}) {
+        ToolSetup setup;
+        setup.input = input;
+        setup.environment = {"PATH=/usr/sbin:/usr/bin:/sbin:/bin", "LANG=C.UTF-8",
+                             "HOME=" + directory().string()};
+        return RunSettingsCommand(arguments, setup);
+    }
+};
+
+// What export prints, import writes back bit for bit, for values that are hard to print.
+TEST_F(SettingsCommand, ExportThenImportGivesTheSameBytes) {
+    const std::vector<Bytes> files = {
+        Defaults,
+        FromHex("0100000000000000"   // 5e-324, the least subnormal
+                "ffffffffffffef7f"   // the greatest finite double
+                "0000000000000080"   // -0
+                "9a9999999999b93f"   // 0.1
+                "59f3f8c21f6ea501"   // 1e-300
+                "0dc6402c18fa1100"   // 2.5e-308, subnormal
+                "00008054346f9d41"   // 123456789.125
+                "000000000000f0bf"   // -1
+                "ffffffffffffef3f"), // the double just below 1
+    };
+    for (const Bytes& bytes : files) {
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        WriteFile("setting.dat", bytes);
+        const ToolRun exported = Run({"--file", "setting.dat", "export"});
+        ASSERT_EQ(exported.status, 0) << exported.err;
+        std::ofstream(std::string("factors.txt"), std::ios::binary) << exported.out;
+        const ToolRun imported = Run({"--file", "copy.dat", "import", "factors.txt"});
+        ASSERT_EQ(imported.status, 0) << imported.err;
+        const Bytes copy = ReadFile("copy.dat");
+        EXPECT_EQ(copy.size(), 72u);
+        EXPECT_EQ(copy, bytes);
+        fs::remove("copy.dat");
+    }
+}
+
+// A link keeps pointing where it did; the file it leads to keeps its permissions.
+TEST_F(SettingsCommand, SetReplacesTheLinkedFileKeepingItsPermissions) {
+    fs::create_directory("real");
+    WriteFile("real/factors.dat", Defaults);
+    fs::permissions("real/factors.dat",
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink("real/factors.dat", "setting.dat");
+
+    const ToolRun run = Run({"--file", "setting.dat", "set", "Indispensable=3.6"});
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    ASSERT_TRUE(fs::is_symlink("setting.dat"));
+    EXPECT_EQ(fs::read_symlink("setting.dat"), "real/factors.dat");
+    EXPECT_EQ(ReadFile("real/factors.dat"), DefaultsWith({{0, ThreePointSix}}));
+    EXPECT_EQ(fs::status("real/factors.dat").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// The help names every factor as set and import take it; it wins over everything else.
+TEST_F(SettingsCommand, HelpListsTheNames) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--help"}, {"frob", "--help", "--bogus-after"}}) {
+        const ToolRun run = Run(arguments);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out.rfind("Usage: bidquill-settings", 0), 0u) << run.out;
+        for (const char* name :
+             {"Indispensable", "Valuable Member of Squad", "Important 1st Team Player",
+              "Hot Prospect for the future", "Recently Bought by the club", "You are a rival club",
+              "You are in the same division", "status.0", "status.4", "reason.0", "reason.3"}) {
+            EXPECT_NE(run.out.find(name), std::string::npos) << name;
+        }
+    }
+}
+
+} // namespace
