@@ -25,7 +25,7 @@ configure: deps
 build: configure
 	@cmake --build --preset default -j$(JOBS)
 
-test: test-deps build test-sanitize cross-test cross-test-i686
+test: test-deps build test-sanitize cross-test cross-test-i686 cross-test-windows
 	ctest --preset default -j$(JOBS)
 
 run:
@@ -114,3 +114,5 @@ bench-startup: deps
 # build-mutate/: rebuilt and run against the suites; prints killed or survived for each.
 mutate: test-deps
 	scripts/mutate.py
+
+include windows.mk
