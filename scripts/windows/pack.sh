@@ -30,14 +30,14 @@ if [ ! -f "$license" ]; then
     say "LICENSE is missing at the repository root; the zip must carry the licence"
     exit 1
 fi
-built() {
-    local file
-    file=$(find "$build" -name "$1" -not -path '*/CMakeFiles/*' -print -quit)
-    [ -n "$file" ] || { say "no $1 in $build: build the Windows program first"; exit 1; }
-    echo "$file"
-}
-program=$(built bidquill.exe)
-writer=$(built write_default_settings.exe)
+# The build names its program and settings writer (packaging/windows/CMakeLists.txt).
+inputs=$build/windows-pack-inputs.txt
+[ -f "$inputs" ] || { say "$build is no Windows build (no $inputs)"; exit 1; }
+program=$(sed -n 's/^program=//p' "$inputs")
+writer=$(sed -n 's/^writer=//p' "$inputs")
+for file in "$program" "$writer"; do
+    [ -f "$file" ] || { say "$file is missing: build the Windows program first"; exit 1; }
+done
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

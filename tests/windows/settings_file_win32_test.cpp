@@ -193,6 +193,19 @@ TEST_F(SettingsFileWin32, ReplacementKeepsTheHiddenAttribute) {
     EXPECT_EQ(ReadFile(Settings), EncodeTable(pricing::DefaultMultipliers));
 }
 
+TEST_F(SettingsFileWin32, DeviceIsNoSettingsFile) {
+    // NUL opens like a file and reads as empty; it is refused for what it is, not read.
+    MultiplierTable table = Marker();
+    try {
+        pricing::ReadSettingsFile("NUL", table);
+        ADD_FAILURE() << "no error";
+    } catch (const IOError& e) {
+        EXPECT_EQ(e.code(), 5);
+        EXPECT_STREQ(e.what(), "File access denied");
+    }
+    EXPECT_TRUE(SameBits(table, Marker()));
+}
+
 TEST_F(SettingsFileWin32, MissingFolderOnThePathIsAnInvalidFilename) {
     MultiplierTable table = Marker();
     try {
