@@ -11,3 +11,13 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT -m32)
 set(CMAKE_SHARED_LINKER_FLAGS_INIT -m32)
 set(CMAKE_LIBRARY_ARCHITECTURE i386-linux-gnu)
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-i386)
+# The -m32 headers include <asm/...>, which gcc-multilib links into /usr/include. That package
+# conflicts with the aarch64 cross compiler, so g++-12-multilib is used without it and the
+# same link is made here, in the build tree.
+set(BIDQUILL_I686_INCLUDE ${CMAKE_BINARY_DIR}/i686-include)
+if(NOT EXISTS ${BIDQUILL_I686_INCLUDE}/asm AND EXISTS /usr/include/x86_64-linux-gnu/asm)
+    file(MAKE_DIRECTORY ${BIDQUILL_I686_INCLUDE})
+    file(CREATE_LINK /usr/include/x86_64-linux-gnu/asm ${BIDQUILL_I686_INCLUDE}/asm SYMBOLIC)
+endif()
+string(APPEND CMAKE_C_FLAGS_INIT " -isystem ${BIDQUILL_I686_INCLUDE}")
+string(APPEND CMAKE_CXX_FLAGS_INIT " -isystem ${BIDQUILL_I686_INCLUDE}")
