@@ -52,16 +52,20 @@ work=$(mktemp -d "$cache/.work-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
 archive=${BIDQUILL_QT_MINGW_ARCHIVE:-$root/../shared/toolchains/$name.tar.xz}
+unpacked=
 if [ -f "$archive" ]; then
     say "unpacking $archive"
     tar -xJf "$archive" -C "$work"
     found=$(prefix_version "$work/qt6-mingw")
-    if [ "$found" != "$version" ]; then
+    if [ "$found" = "$version" ]; then
+        unpacked=yes
+    else
         say "$archive holds Qt ${found:-of no known version}, the host has $version: not used"
-        exit 1
+        rm -rf "$work/qt6-mingw"
     fi
-else
-    say "no prebuilt archive at $archive: building Qt $version from Debian's source"
+fi
+if [ -z "$unpacked" ]; then
+    say "building Qt $version for Windows from Debian's source (about 50 minutes on 2 cores)"
     "$root/scripts/install-deps.sh" dpkg-dev perl python3 >&2
     if ! apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package:'; then
         if [ "$(id -u)" -ne 0 ]; then
