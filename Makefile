@@ -29,7 +29,7 @@ configure: deps
 build: configure
 	@cmake --build --preset default -j$(JOBS)
 
-test: test-deps build test-sanitize cross-test cross-test-i686
+test: test-deps build test-sanitize cross-test cross-test-i686 cross-test-windows
 	ctest --preset default -j$(JOBS)
 
 # Builds the program, the launcher's defaults and nothing else, and starts it through the
@@ -122,3 +122,5 @@ bench-startup: deps
 # build-mutate/: rebuilt and run against the suites; prints killed or survived for each.
 mutate: test-deps
 	scripts/mutate.py
+
+include windows.mk

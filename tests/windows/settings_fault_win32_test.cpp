@@ -1,0 +1,484 @@
+// A failure injected at every single Windows call of loading and of writing the settings
+// file: the error raised, the table left behind, the bytes on disk and the handles after each.
+#include "pricing/io_error.h"
+#include "pricing/multipliers.h"
+#include "pricing/settings_file.h"
+#include "scratch_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace windowstest;
+using pricing::MultiplierTable;
+
+const std::string Settings = "setting.dat";
+// The new file's name: the traced random source always gives the same bytes.
+const std::string Fresh = ".setting.dat.tmp-000000000000";
+
+enum class Call {
+    Create,
+    Read,
+    Write,
+    Flush,
+    Close,
+    Move,
+    Delete,
+    Attributes,
+    FileType,
+    FinalPath,
+    Random,
+    FindFirst,
+    FindNext,
+    FindClose,
+};
+
+const char* CallName(Call call) {
+    switch (call) {
+    case Call::Create:
+        return "CreateFile";
+    case Call::Read:
+        return "ReadFile";
+    case Call::Write:
+        return "WriteFile";
+    case Call::Flush:
+        return "FlushFileBuffers";
+    case Call::Close:
+        return "CloseHandle";
+    case Call::Move:
+        return "MoveFileEx";
+    case Call::Delete:
+        return "DeleteFile";
+    case Call::Attributes:
+        return "GetFileAttributes";
+    case Call::FileType:
+        return "GetFileType";
+    case Call::FinalPath:
+        return "GetFinalPathNameByHandle";
+    case Call::Random:
+        return "BCryptGenRandom";
+    case Call::FindFirst:
+        return "FindFirstFile";
+    case Call::FindNext:
+        return "FindNextFile";
+    case Call::FindClose:
+        return "FindClose";
+    }
+    return "?";
+}
+
+// One call through the seam: which, on which file (for calls on a handle, the path it was
+// opened with), with which access, sharing, disposition or flags, and how many bytes.
+struct Step {
+    Call call;
+    std::string path;
+    DWORD access = 0;
+    DWORD share = 0;
+    DWORD disposition = 0;
+    DWORD count = 0;
+    DWORD moveFlags = 0;
+};
+
+std::string Describe(const Step& step) {
+    return std::string(CallName(step.call)) + " " + step.path;
+}
+
+enum class Fault {
+    Error, // fails with the chosen error number
+    Short, // a read or write that moves half the bytes asked for
+};
+
+struct Injection {
+    std::optional<std::size_t> at;
+    Fault fault = Fault::Error;
+    DWORD error = 0;
+};
+
+std::vector<Step> Trace;
+std::map<HANDLE, std::string> OpenHandles;
+Injection Planned;
+
+bool Record(Step step) {
+    Trace.push_back(std::move(step));
+    return Planned.at && *Planned.at == Trace.size() - 1;
+}
+
+std::string Narrow(const wchar_t* path) {
+    return std::filesystem::path(path).string();
+}
+
+std::string PathOf(HANDLE handle) {
+    const auto it = OpenHandles.find(handle);
+    return it == OpenHandles.end() ? "?" : it->second;
+}
+
+BOOL FailAsPlanned() {
+    ::SetLastError(Planned.error);
+    return FALSE;
+}
+
+HANDLE TracedCreateFile(const wchar_t* path, DWORD access, DWORD share, DWORD disposition,
+                        DWORD flagsAndAttributes) {
+    if (Record({Call::Create, Narrow(path), access, share, disposition})) {
+        FailAsPlanned();
+        return INVALID_HANDLE_VALUE;
+    }
+    const HANDLE handle =
+        pricing::RealSystemCalls().createFile(path, access, share, disposition, flagsAndAttributes);
+    if (handle != INVALID_HANDLE_VALUE) {
+        OpenHandles[handle] = Narrow(path);
+    }
+    return handle;
+}
+
+BOOL TracedReadFile(HANDLE file, void* buffer, DWORD count, DWORD* done) {
+    if (Record({Call::Read, PathOf(file), 0, 0, 0, count})) {
+        if (Planned.fault == Fault::Short) {
+            return pricing::RealSystemCalls().readFile(file, buffer, count / 2, done);
+        }
+        return FailAsPlanned();
+    }
+    return pricing::RealSystemCalls().readFile(file, buffer, count, done);
+}
+
+BOOL TracedWriteFile(HANDLE file, const void* buffer, DWORD count, DWORD* done) {
+    if (Record({Call::Write, PathOf(file), 0, 0, 0, count})) {
+        if (Planned.fault == Fault::Short) {
+            return pricing::RealSystemCalls().writeFile(file, buffer, count / 2, done);
+        }
+        return FailAsPlanned();
+    }
+    return pricing::RealSystemCalls().writeFile(file, buffer, count, done);
+}
+
+BOOL TracedFlushFileBuffers(HANDLE file) {
+    if (Record({Call::Flush, PathOf(file)})) {
+        return FailAsPlanned();
+    }
+    return pricing::RealSystemCalls().flushFileBuffers(file);
+}
+
+BOOL TracedCloseHandle(HANDLE file) {
+    const bool fail = Record({Call::Close, PathOf(file)});
+    OpenHandles.erase(file);
+    // The handle is closed for real, so that a reported failure leaks nothing of the test's.
+    const BOOL result = pricing::RealSystemCalls().closeHandle(file);
+    return fail ? FailAsPlanned() : result;
+}
+
+BOOL TracedMoveFileEx(const wchar_t* from, const wchar_t* to, DWORD flags) {
+    if (Record({Call::Move, Narrow(from) + " -> " + Narrow(to), 0, 0, 0, 0, flags})) {
+        return FailAsPlanned();
+    }
+    return pricing::RealSystemCalls().moveFileEx(from, to, flags);
+}
+
+BOOL TracedDeleteFile(const wchar_t* path) {
+    if (Record({Call::Delete, Narrow(path)})) {
+        return FailAsPlanned();
+    }
+    return pricing::RealSystemCalls().deleteFile(path);
+}
+
+DWORD TracedGetFileAttributes(const wchar_t* path) {
+    if (Record({Call::Attributes, Narrow(path)})) {
+        FailAsPlanned();
+        return INVALID_FILE_ATTRIBUTES;
+    }
+    return pricing::RealSystemCalls().getFileAttributes(path);
+}
+
+DWORD TracedGetFileType(HANDLE file) {
+    if (Record({Call::FileType, PathOf(file)})) {
+        FailAsPlanned();
+        return FILE_TYPE_UNKNOWN;
+    }
+    return pricing::RealSystemCalls().getFileType(file);
+}
+
+DWORD TracedGetFinalPathNameByHandle(HANDLE file, wchar_t* buffer, DWORD size) {
+    if (Record({Call::FinalPath, PathOf(file)})) {
+        FailAsPlanned();
+        return 0;
+    }
+    return pricing::RealSystemCalls().getFinalPathNameByHandle(file, buffer, size);
+}
+
+bool TracedGenRandom(unsigned char* buffer, ULONG length) {
+    if (Record({Call::Random, "", 0, 0, 0, length})) {
+        FailAsPlanned();
+        return false;
+    }
+    std::fill(buffer, buffer + length, 0);
+    return true;
+}
+
+HANDLE TracedFindFirstFile(const wchar_t* pattern, WIN32_FIND_DATAW* found) {
+    if (Record({Call::FindFirst, Narrow(pattern)})) {
+        FailAsPlanned();
+        return INVALID_HANDLE_VALUE;
+    }
+    const HANDLE search = pricing::RealSystemCalls().findFirstFile(pattern, found);
+    if (search != INVALID_HANDLE_VALUE) {
+        OpenHandles[search] = "search " + Narrow(pattern);
+    }
+    return search;
+}
+
+BOOL TracedFindNextFile(HANDLE search, WIN32_FIND_DATAW* found) {
+    if (Record({Call::FindNext, PathOf(search)})) {
+        return FailAsPlanned();
+    }
+    return pricing::RealSystemCalls().findNextFile(search, found);
+}
+
+BOOL TracedFindClose(HANDLE search) {
+    const bool fail = Record({Call::FindClose, PathOf(search)});
+    OpenHandles.erase(search);
+    const BOOL result = pricing::RealSystemCalls().findClose(search);
+    return fail ? FailAsPlanned() : result;
+}
+
+MultiplierTable FileTable() {
+    return {{11.5, 12.25, 13.125, 14.0625, 15.5}, {16.75, 17.875, 18.5, 19.25}};
+}
+MultiplierTable StartTable() {
+    return {{-1.0, -2.0, -3.0, -4.0, -5.0}, {-6.0, -7.0, -8.0, -9.0}};
+}
+
+MultiplierTable PartlyLoaded(int count) {
+    MultiplierTable table = StartTable();
+    const MultiplierTable loaded = FileTable();
+    for (int k = 0; k < count; ++k) {
+        pricing::MultiplierEntry(table, k) = pricing::MultiplierEntry(loaded, k);
+    }
+    return table;
+}
+
+struct ExpectedError {
+    int code;
+    const char* message;
+};
+
+ExpectedError ErrorFor(Fault fault, DWORD error, Call call) {
+    if (fault == Fault::Short) {
+        return call == Call::Read ? ExpectedError{100, "Read beyond end of file"}
+                                  : ExpectedError{101, "Disk full"};
+    }
+    switch (error) {
+    case ERROR_ACCESS_DENIED:
+        return {5, "File access denied"};
+    case ERROR_DISK_FULL:
+        return {101, "Disk full"};
+    case ERROR_TOO_MANY_OPEN_FILES:
+        return {4, "Too many open files"};
+    case ERROR_SHARING_VIOLATION:
+        return {32, "I/O error 32"};
+    default:
+        return {static_cast<int>(error), ""};
+    }
+}
+
+struct FaultCase {
+    Fault fault;
+    DWORD error;
+};
+
+const FaultCase FaultCases[] = {
+    {Fault::Error, ERROR_ACCESS_DENIED},
+    {Fault::Error, ERROR_DISK_FULL},
+    {Fault::Error, ERROR_TOO_MANY_OPEN_FILES},
+    {Fault::Error, ERROR_SHARING_VIOLATION},
+    {Fault::Short, 0},
+};
+
+bool Applies(const FaultCase& fault, Call call) {
+    return fault.fault != Fault::Short || call == Call::Read || call == Call::Write;
+}
+
+std::string CaseName(const FaultCase& fault, std::size_t i, const Step& step) {
+    return (fault.fault == Fault::Short ? std::string("short transfer")
+                                        : "error " + std::to_string(fault.error)) +
+           " at call " + std::to_string(i) + ", " + Describe(step);
+}
+
+class SettingsFaultsWin32 : public ScratchFolder {
+  protected:
+    void SetUp() override {
+        ScratchFolder::SetUp();
+        pricing::ActiveSystemCalls() = {TracedCreateFile,   TracedReadFile,
+                                        TracedWriteFile,    TracedFlushFileBuffers,
+                                        TracedCloseHandle,  TracedMoveFileEx,
+                                        TracedDeleteFile,   TracedGetFileAttributes,
+                                        TracedGetFileType,  TracedGetFinalPathNameByHandle,
+                                        TracedGenRandom,    TracedFindFirstFile,
+                                        TracedFindNextFile, TracedFindClose};
+        Trace.clear();
+        OpenHandles.clear();
+        Planned = {};
+    }
+
+    std::optional<pricing::IOError> Run(void (*op)(), Injection injection) {
+        for (const std::string& name : DirectoryEntries()) {
+            std::filesystem::remove(name);
+        }
+        WriteFile(Settings, EncodeTable(FileTable()));
+        pricing::PriceMultipliers = StartTable();
+        Trace.clear();
+        OpenHandles.clear();
+        Planned = injection;
+        std::optional<pricing::IOError> raised;
+        try {
+            op();
+        } catch (const pricing::IOError& error) {
+            raised = error;
+        }
+        Planned = {};
+        return raised;
+    }
+};
+
+TEST_F(SettingsFaultsWin32, LoadingReadsSharedAndRecordByRecord) {
+    ASSERT_FALSE(Run(pricing::LoadMultipliers, {}));
+    ASSERT_EQ(Trace.size(), 12u);
+    EXPECT_EQ(Trace[0].call, Call::Create);
+    EXPECT_EQ(Trace[0].access, static_cast<DWORD>(GENERIC_READ));
+    EXPECT_EQ(Trace[0].share, static_cast<DWORD>(FILE_SHARE_READ | FILE_SHARE_WRITE));
+    EXPECT_EQ(Trace[0].disposition, static_cast<DWORD>(OPEN_EXISTING));
+    EXPECT_EQ(Trace[1].call, Call::FileType);
+    for (int k = 2; k <= 10; ++k) {
+        EXPECT_EQ(Trace[k].call, Call::Read) << k;
+        EXPECT_EQ(Trace[k].count, 8u) << k;
+    }
+    EXPECT_EQ(Trace[11].call, Call::Close);
+    EXPECT_TRUE(OpenHandles.empty());
+    EXPECT_TRUE(SameBits(pricing::PriceMultipliers, FileTable()));
+}
+
+TEST_F(SettingsFaultsWin32, LoadingStopsAtTheFailingStep) {
+    ASSERT_FALSE(Run(pricing::LoadMultipliers, {}));
+    const std::vector<Step> steps = Trace;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        for (const FaultCase& fault : FaultCases) {
+            if (!Applies(fault, steps[i].call)) {
+                continue;
+            }
+            SCOPED_TRACE(CaseName(fault, i, steps[i]));
+            const auto error = Run(pricing::LoadMultipliers, {i, fault.fault, fault.error});
+            EXPECT_EQ(ReadFile(Settings), EncodeTable(FileTable()));
+            EXPECT_TRUE(OpenHandles.empty()) << "a handle was left open";
+            ASSERT_TRUE(error);
+            const ExpectedError expected = ErrorFor(fault.fault, fault.error, steps[i].call);
+            EXPECT_EQ(error->code(), expected.code);
+            EXPECT_STREQ(error->what(), expected.message);
+            const int loaded = steps[i].call == Call::Read    ? static_cast<int>(i) - 2
+                               : steps[i].call == Call::Close ? pricing::MultiplierCount
+                                                              : 0;
+            EXPECT_TRUE(SameBits(pricing::PriceMultipliers, PartlyLoaded(loaded)))
+                << loaded << " records should be loaded";
+        }
+    }
+}
+
+TEST_F(SettingsFaultsWin32, WritingFlushesAndClosesTheNewFileBeforeMovingItOverTheOld) {
+    ASSERT_FALSE(Run(pricing::WriteDefaultMultipliers, {}));
+    std::vector<std::string> order;
+    std::size_t writes = 0;
+    for (const Step& step : Trace) {
+        if (step.path == Fresh && step.call == Call::Write) {
+            EXPECT_EQ(step.count, 8u);
+            ++writes;
+        } else if (step.path == Fresh || step.call == Call::Move) {
+            order.push_back(Describe(step));
+        }
+        if (step.call == Call::Create && step.path == Fresh) {
+            EXPECT_EQ(step.disposition, static_cast<DWORD>(CREATE_NEW));
+            EXPECT_EQ(step.access, static_cast<DWORD>(GENERIC_WRITE));
+        }
+        if (step.call == Call::Move) {
+            EXPECT_EQ(step.moveFlags,
+                      static_cast<DWORD>(MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+        }
+    }
+    EXPECT_EQ(writes, 9u);
+    const std::vector<std::string> expected = {"CreateFile " + Fresh, "FlushFileBuffers " + Fresh,
+                                               "CloseHandle " + Fresh,
+                                               "MoveFileEx " + Fresh + " -> setting.dat"};
+    EXPECT_EQ(order, expected);
+    EXPECT_TRUE(OpenHandles.empty());
+    EXPECT_EQ(ReadFile(Settings), EncodeTable(pricing::DefaultMultipliers));
+    EXPECT_EQ(DirectoryEntries(), std::set<std::string>{Settings});
+}
+
+// What a failure of a call of the write leaves: the whole new file, or the whole old one
+// with the table untouched (nothing created yet) or at the defaults (new file created).
+enum class Outcome { Succeeds, FailsUntouched, FailsWithDefaults };
+
+// attributesSeen: how many times the attributes of the old file were asked for before.
+Outcome OutcomeOf(const Step& step, int attributesSeen) {
+    switch (step.call) {
+    case Call::Attributes:
+        // Looking for a link finds none either way; looking at what is there, and at what
+        // a new file should keep of it, is part of the replacement.
+        return attributesSeen == 0 ? Outcome::Succeeds : Outcome::FailsUntouched;
+    case Call::Create:
+    case Call::FileType:
+        // Checking that the old file may be written, and creating the new one.
+        return Outcome::FailsUntouched;
+    case Call::Random:    // another name, from the clock
+    case Call::FindFirst: // clearing leftovers is housekeeping
+    case Call::FindNext:
+    case Call::FindClose:
+        return Outcome::Succeeds;
+    case Call::Close:
+        // The old file's handle, closed unused; the new file's close must succeed.
+        return step.path == Fresh ? Outcome::FailsWithDefaults : Outcome::Succeeds;
+    default: // writing, flushing, moving the new file
+        return Outcome::FailsWithDefaults;
+    }
+}
+
+TEST_F(SettingsFaultsWin32, WritingLeavesTheOldFileOrTheNewOne) {
+    ASSERT_FALSE(Run(pricing::WriteDefaultMultipliers, {}));
+    const std::vector<Step> steps = Trace;
+    int attributesSeen = 0;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Outcome outcome = OutcomeOf(steps[i], attributesSeen);
+        for (const FaultCase& fault : FaultCases) {
+            if (!Applies(fault, steps[i].call)) {
+                continue;
+            }
+            SCOPED_TRACE(CaseName(fault, i, steps[i]));
+            const auto error = Run(pricing::WriteDefaultMultipliers, {i, fault.fault, fault.error});
+            EXPECT_TRUE(OpenHandles.empty()) << "a handle was left open";
+            if (outcome == Outcome::Succeeds) {
+                EXPECT_FALSE(error) << (error ? error->what() : "");
+                EXPECT_TRUE(SameBits(pricing::PriceMultipliers, pricing::DefaultMultipliers));
+                EXPECT_EQ(ReadFile(Settings), EncodeTable(pricing::DefaultMultipliers));
+                EXPECT_EQ(DirectoryEntries(), std::set<std::string>{Settings});
+                continue;
+            }
+            ASSERT_TRUE(error);
+            const ExpectedError expected = ErrorFor(fault.fault, fault.error, steps[i].call);
+            EXPECT_EQ(error->code(), expected.code);
+            EXPECT_STREQ(error->what(), expected.message);
+            EXPECT_TRUE(SameBits(pricing::PriceMultipliers, outcome == Outcome::FailsUntouched
+                                                                ? StartTable()
+                                                                : pricing::DefaultMultipliers));
+            EXPECT_EQ(ReadFile(Settings), EncodeTable(FileTable())) << "the old file changed";
+            EXPECT_EQ(DirectoryEntries(), std::set<std::string>{Settings})
+                << "the new file was left behind";
+        }
+        if (steps[i].call == Call::Attributes) {
+            ++attributesSeen;
+        }
+    }
+}
+
+} // namespace

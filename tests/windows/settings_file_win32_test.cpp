@@ -1,0 +1,221 @@
+// Loading and writing the settings file on Windows, with real files in a scratch folder and
+// the faults the system gives: read-only files, folders in the way, files held open by
+// another program.
+#include "pricing/bid.h"
+#include "pricing/io_error.h"
+#include "pricing/multipliers.h"
+#include "scratch_folder.h"
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <windows.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace windowstest;
+using pricing::IOError;
+using pricing::MultiplierTable;
+using pricing::PriceMultipliers;
+
+const char* const Settings = "setting.dat";
+
+// Nine values that are none of the defaults, to see which entries an operation touched.
+MultiplierTable Marker() {
+    MultiplierTable t{};
+    for (int k = 0; k < pricing::MultiplierCount; ++k) {
+        pricing::MultiplierEntry(t, k) = 100.0 + k;
+    }
+    return t;
+}
+
+MultiplierTable Mixed(const MultiplierTable& first, const MultiplierTable& rest, int count) {
+    MultiplierTable t = rest;
+    for (int k = 0; k < count; ++k) {
+        pricing::MultiplierEntry(t, k) = pricing::MultiplierEntry(first, k);
+    }
+    return t;
+}
+
+// Another program's handle on a file, with the sharing it allows others.
+class HeldOpen {
+  public:
+    HeldOpen(const char* path, DWORD access, DWORD share)
+        : handle_(::CreateFileA(path, access, share, nullptr, OPEN_EXISTING, 0, nullptr)) {}
+    ~HeldOpen() {
+        if (handle_ != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(handle_);
+        }
+    }
+    HeldOpen(const HeldOpen&) = delete;
+    HeldOpen& operator=(const HeldOpen&) = delete;
+    bool ok() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+  private:
+    HANDLE handle_;
+};
+
+class SettingsFileWin32 : public ScratchFolder {
+  protected:
+    void SetUp() override {
+        ScratchFolder::SetUp();
+        PriceMultipliers = Marker();
+    }
+
+    static void ExpectIOError(const std::function<void()>& operation, int code,
+                              const char* message) {
+        try {
+            operation();
+            ADD_FAILURE() << "no error";
+        } catch (const IOError& e) {
+            EXPECT_EQ(e.code(), code);
+            EXPECT_STREQ(e.what(), message);
+        }
+    }
+};
+
+TEST_F(SettingsFileWin32, WrittenDefaultsLoadBackBitForBitAndLeaveOneFile) {
+    pricing::WriteDefaultMultipliers();
+    EXPECT_TRUE(SameBits(PriceMultipliers, pricing::DefaultMultipliers));
+    EXPECT_EQ(ReadFile(Settings), EncodeTable(pricing::DefaultMultipliers));
+    EXPECT_EQ(DirectoryEntries(), std::set<std::string>{Settings});
+
+    // Over an existing file too.
+    PriceMultipliers = Marker();
+    pricing::WriteDefaultMultipliers();
+    EXPECT_EQ(DirectoryEntries(), std::set<std::string>{Settings});
+
+    PriceMultipliers = Marker();
+    pricing::LoadMultipliers();
+    EXPECT_TRUE(SameBits(PriceMultipliers, pricing::DefaultMultipliers));
+    EXPECT_EQ(pricing::CalculateBid(100, 0, 3), 345);
+}
+
+TEST_F(SettingsFileWin32, MissingFileLeavesTheTableAlone) {
+    ExpectIOError(pricing::LoadMultipliers, 2, "File not found");
+    EXPECT_TRUE(SameBits(PriceMultipliers, Marker()));
+}
+
+TEST_F(SettingsFileWin32, ShortAndLongFiles) {
+    const struct {
+        std::size_t size;
+        int recordsLoaded; // 9: loads without an error
+    } rows[] = {{0, 0}, {7, 0}, {40, 5}, {71, 8}, {72, 9}, {80, 9}};
+    const Bytes all = [] {
+        Bytes bytes = EncodeTable(pricing::DefaultMultipliers);
+        bytes.insert(bytes.end(), 8, 0xFF);
+        return bytes;
+    }();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.size);
+        WriteFile(Settings, Bytes(all.begin(), all.begin() + static_cast<long>(row.size)));
+        PriceMultipliers = Marker();
+        if (row.recordsLoaded < pricing::MultiplierCount) {
+            ExpectIOError(pricing::LoadMultipliers, 100, "Read beyond end of file");
+        } else {
+            pricing::LoadMultipliers();
+        }
+        EXPECT_TRUE(SameBits(PriceMultipliers,
+                             Mixed(pricing::DefaultMultipliers, Marker(), row.recordsLoaded)));
+    }
+}
+
+TEST_F(SettingsFileWin32, ReadOnlyFileLoadsButIsNeverReplaced) {
+    const Bytes old = EncodeTable(Marker());
+    WriteFile(Settings, old);
+    SetReadOnly(Settings, true);
+    PriceMultipliers = {};
+    pricing::LoadMultipliers();
+    EXPECT_TRUE(SameBits(PriceMultipliers, Marker()));
+
+    PriceMultipliers = {};
+    ExpectIOError(pricing::WriteDefaultMultipliers, 5, "File access denied");
+    EXPECT_TRUE(SameBits(PriceMultipliers, MultiplierTable{}));
+    EXPECT_EQ(ReadFile(Settings), old);
+    EXPECT_EQ(DirectoryEntries(), std::set<std::string>{Settings});
+}
+
+TEST_F(SettingsFileWin32, FolderNamedLikeTheFileIsAccessDenied) {
+    fs::create_directory(Settings);
+    ExpectIOError(pricing::LoadMultipliers, 5, "File access denied");
+    ExpectIOError(pricing::WriteDefaultMultipliers, 5, "File access denied");
+    EXPECT_TRUE(SameBits(PriceMultipliers, Marker()));
+    EXPECT_TRUE(fs::is_directory(Settings));
+    EXPECT_EQ(DirectoryEntries(), std::set<std::string>{Settings});
+}
+
+TEST_F(SettingsFileWin32, FileHeldOpenWithoutSharingIsASharingViolation) {
+    const Bytes old = EncodeTable(Marker());
+    WriteFile(Settings, old);
+    const HeldOpen other(Settings, GENERIC_READ, 0);
+    ASSERT_TRUE(other.ok());
+    PriceMultipliers = {};
+    ExpectIOError(pricing::LoadMultipliers, 32, "I/O error 32");
+    ExpectIOError(pricing::WriteDefaultMultipliers, 32, "I/O error 32");
+    EXPECT_TRUE(SameBits(PriceMultipliers, MultiplierTable{}));
+    EXPECT_EQ(DirectoryEntries(), std::set<std::string>{Settings});
+}
+
+TEST_F(SettingsFileWin32, FileOpenInAnotherProgramThatSharesItLoads) {
+    WriteFile(Settings, EncodeTable(Marker()));
+    const HeldOpen other(Settings, GENERIC_READ | GENERIC_WRITE,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE);
+    ASSERT_TRUE(other.ok());
+    PriceMultipliers = {};
+    pricing::LoadMultipliers();
+    EXPECT_TRUE(SameBits(PriceMultipliers, Marker()));
+}
+
+TEST_F(SettingsFileWin32, LeftoversOfKilledWritersAreClearedOnlyWhenStale) {
+    const std::string stale = ".setting.dat.tmp-staleLeftOne";
+    const std::string young = ".setting.dat.tmp-youngLeftOne";
+    const std::string other = "setting.dat.tmp";
+    for (const std::string& name : {stale, young, other}) {
+        WriteFile(name, Bytes{'o', 'l', 'd'});
+    }
+    const auto now = fs::file_time_type::clock::now();
+    fs::last_write_time(stale, now - std::chrono::hours(1));
+    fs::last_write_time(other, now - std::chrono::hours(1));
+    pricing::WriteDefaultMultipliers();
+    EXPECT_EQ(ReadFile(Settings), EncodeTable(pricing::DefaultMultipliers));
+    EXPECT_EQ(DirectoryEntries(), (std::set<std::string>{Settings, young, other}));
+}
+
+TEST_F(SettingsFileWin32, ReplacementKeepsTheHiddenAttribute) {
+    WriteFile(Settings, EncodeTable(Marker()));
+    ASSERT_TRUE(::SetFileAttributesA(Settings, FILE_ATTRIBUTE_HIDDEN));
+    pricing::WriteDefaultMultipliers();
+    const DWORD attributes = ::GetFileAttributesA(Settings);
+    ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
+    EXPECT_NE(attributes & FILE_ATTRIBUTE_HIDDEN, 0u);
+    EXPECT_EQ(ReadFile(Settings), EncodeTable(pricing::DefaultMultipliers));
+}
+
+TEST_F(SettingsFileWin32, DeviceIsNoSettingsFile) {
+    // NUL opens like a file and reads as empty; it is refused for what it is, not read.
+    MultiplierTable table = Marker();
+    try {
+        pricing::ReadSettingsFile("NUL", table);
+        ADD_FAILURE() << "no error";
+    } catch (const IOError& e) {
+        EXPECT_EQ(e.code(), 5);
+        EXPECT_STREQ(e.what(), "File access denied");
+    }
+    EXPECT_TRUE(SameBits(table, Marker()));
+}
+
+TEST_F(SettingsFileWin32, MissingFolderOnThePathIsAnInvalidFilename) {
+    MultiplierTable table = Marker();
+    try {
+        pricing::ReadSettingsFile("no-such-folder\\setting.dat", table);
+        ADD_FAILURE() << "no error";
+    } catch (const IOError& e) {
+        EXPECT_EQ(e.code(), 3);
+        EXPECT_STREQ(e.what(), "Invalid filename");
+    }
+    EXPECT_TRUE(SameBits(table, Marker()));
+}
+
+} // namespace
