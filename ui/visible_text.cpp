@@ -1,4 +1,5 @@
 #include "ui/visible_text.h"
+#include "ui/code_points.h"
 
 #include <QChar>
 
@@ -29,17 +30,13 @@ QString VisibleText(QStringView text) {
     QString shown;
     qsizetype i = 0;
     while (i < text.size()) {
-        char32_t c = text[i].unicode();
-        qsizetype width = 1;
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
-            width = 2;
-        }
-        const QString piece = IsInvisible(c) ? CodePointName(c) : text.sliced(i, width).toString();
+        const CodePoint c = CodePointAt(text, i);
+        const QString piece =
+            IsInvisible(c.value) ? CodePointName(c.value) : text.sliced(i, c.width).toString();
         if (shown.size() + piece.size() > VisibleTextLength)
             return shown + u'\u2026';
         shown += piece;
-        i += width;
+        i += c.width;
     }
     return shown;
 }

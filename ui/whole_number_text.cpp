@@ -1,5 +1,6 @@
 #include "ui/whole_number_text.h"
 
+#include "ui/code_points.h"
 #include "ui/visible_text.h"
 
 #include <QChar>
@@ -31,15 +32,10 @@ bool IsSurrounding(char32_t c) {
 qsizetype FirstKept(QStringView text) {
     qsizetype i = 0;
     while (i < text.size()) {
-        char32_t c = text[i].unicode();
-        qsizetype width = 1;
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
-            width = 2;
-        }
-        if (!IsSurrounding(c))
+        const CodePoint c = CodePointAt(text, i);
+        if (!IsSurrounding(c.value))
             break;
-        i += width;
+        i += c.width;
     }
     return i;
 }
@@ -47,15 +43,10 @@ qsizetype FirstKept(QStringView text) {
 qsizetype EndKept(QStringView text, qsizetype first) {
     qsizetype end = text.size();
     while (end > first) {
-        char32_t c = text[end - 1].unicode();
-        qsizetype width = 1;
-        if (text[end - 1].isLowSurrogate() && end - 2 >= first && text[end - 2].isHighSurrogate()) {
-            c = QChar::surrogateToUcs4(text[end - 2], text[end - 1]);
-            width = 2;
-        }
-        if (!IsSurrounding(c))
+        const CodePoint c = CodePointBefore(text, end, first);
+        if (!IsSurrounding(c.value))
             break;
-        end -= width;
+        end -= c.width;
     }
     return end;
 }
