@@ -1,65 +1,18 @@
-// A fresh temporary directory as the working directory for one test, and small helpers
-// for the bytes of the settings file in it.
+// A fresh temporary directory as the working directory for one test, with the helpers for
+// the bytes of the settings file in it.
 #pragma once
 
 #include "pricing/multipliers.h"
 #include "pricing/system_calls.h"
+#include "tests/support/settings_bytes.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <set>
 #include <string>
-#include <vector>
 
 namespace testsupport {
-
-using Bytes = std::vector<unsigned char>;
-
-// Nine binary64 values as the settings file holds them: little-endian, status first.
-inline Bytes EncodeTable(const pricing::MultiplierTable& table) {
-    Bytes bytes;
-    for (int k = 0; k < pricing::MultiplierCount; ++k) {
-        // Copied from memory, never through a floating-point register, which could quiet a
-        // signalling NaN on 32-bit x86.
-        std::uint64_t bits;
-        std::memcpy(&bits, &pricing::MultiplierEntry(table, k), sizeof bits);
-        for (int i = 0; i < 8; ++i) {
-            bytes.push_back(static_cast<unsigned char>(bits >> (8 * i)));
-        }
-    }
-    return bytes;
-}
-
-inline bool SameBits(const pricing::MultiplierTable& a, const pricing::MultiplierTable& b) {
-    return EncodeTable(a) == EncodeTable(b);
-}
-
-inline void WriteFile(const std::string& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    ASSERT_TRUE(out.good()) << "cannot write " << path;
-}
-
-inline Bytes ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The names in the working directory.
-inline std::set<std::string> DirectoryEntries() {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(".")) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
 
 // Each test runs in a directory of its own, removed afterwards, with the real system calls
 // and an all-zero table whatever an earlier test left behind.

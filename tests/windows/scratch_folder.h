@@ -1,62 +1,25 @@
 // A fresh folder under the user's temporary folder as the working directory of one test, the
-// real system calls and an all-zero table; and the bytes of files in it.
+// real system calls and an all-zero table; with the helpers for the bytes of files in it.
 #pragma once
 
 #include "pricing/multipliers.h"
 #include "pricing/system_calls_win32.h"
+#include "tests/support/settings_bytes.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
-#include <set>
 #include <string>
-#include <vector>
 
 namespace windowstest {
 
-using Bytes = std::vector<unsigned char>;
-
-// Nine binary64 values as the settings file holds them: little-endian, status first.
-inline Bytes EncodeTable(const pricing::MultiplierTable& table) {
-    Bytes bytes;
-    for (int k = 0; k < pricing::MultiplierCount; ++k) {
-        std::uint64_t bits;
-        std::memcpy(&bits, &pricing::MultiplierEntry(table, k), sizeof bits);
-        for (int i = 0; i < 8; ++i) {
-            bytes.push_back(static_cast<unsigned char>(bits >> (8 * i)));
-        }
-    }
-    return bytes;
-}
-
-inline bool SameBits(const pricing::MultiplierTable& a, const pricing::MultiplierTable& b) {
-    return EncodeTable(a) == EncodeTable(b);
-}
-
-inline void WriteFile(const std::string& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    ASSERT_TRUE(out.good()) << "cannot write " << path;
-}
-
-inline Bytes ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline std::set<std::string> DirectoryEntries() {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(".")) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
+using testsupport::Bytes;
+using testsupport::DirectoryEntries;
+using testsupport::EncodeTable;
+using testsupport::ReadFile;
+using testsupport::SameBits;
+using testsupport::WriteFile;
 
 inline void SetReadOnly(const std::string& path, bool readOnly) {
     const std::wstring wide = std::filesystem::path(path).wstring();
