@@ -346,6 +346,51 @@ class SpinFieldTest : public QObject {
         QCOMPARE(beeps_, 0);
     }
 
+    // Page Up and Page Down step by ten, and stop at the ends of the 32-bit range.
+    void pageKeysStopAtTheEnds_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("ten up") << "5" << true << "15";
+        QTest::newRow("ten down") << "5" << false << "-5";
+        QTest::newRow("up to the highest") << "2147483640" << true << "2147483647";
+        QTest::newRow("down to the lowest") << "-2147483640" << false << "-2147483648";
+    }
+
+    void pageKeysStopAtTheEnds() {
+        QFETCH(QString, start);
+        QFETCH(bool, up);
+        QFETCH(QString, after);
+        Replace(start);
+        QTest::keyClick(field_, up ? Qt::Key_PageUp : Qt::Key_PageDown);
+        QCOMPARE(field_->text(), after);
+    }
+
+    // The arrow that leads out of the range is greyed out at its end.
+    void arrowsGreyedAtTheEnds_data() {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("upEnabled");
+        QTest::addColumn<bool>("downEnabled");
+        QTest::newRow("inside") << 0 << true << true;
+        QTest::newRow("highest") << std::numeric_limits<int>::max() << false << true;
+        QTest::newRow("lowest") << std::numeric_limits<int>::min() << true << false;
+    }
+
+    void arrowsGreyedAtTheEnds() {
+        // The state the style draws the arrows from.
+        struct ArrowState : TSpinField {
+            using TSpinField::stepEnabled;
+        };
+        QFETCH(int, value);
+        QFETCH(bool, upEnabled);
+        QFETCH(bool, downEnabled);
+        ArrowState field;
+        field.SetValue(value);
+        const auto enabled = field.stepEnabled();
+        QCOMPARE(enabled.testFlag(QAbstractSpinBox::StepUpEnabled), upEnabled);
+        QCOMPARE(enabled.testFlag(QAbstractSpinBox::StepDownEnabled), downEnabled);
+    }
+
     void setValueWritesPlainDecimal_data() {
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("text");
