@@ -3,7 +3,7 @@
 # session bus, as a desktop session has both. The caller's display and bus are never used.
 # The server picks a free display number itself, so several runs may go side by side.
 # Usage: with-xvfb.sh COMMAND [ARGUMENT...]
-# XVFB_OPTIONS adds options to the server's command line (e.g. -noreset).
+# XVFB_OPTIONS adds options to the server's command line.
 set -euo pipefail
 
 for tool in Xvfb xauth dbus-daemon; do
@@ -48,8 +48,11 @@ cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
 touch "$work/server" "$work/client"
 xauth -q -f "$work/server" add :0 MIT-MAGIC-COOKIE-1 "$cookie"
 
+# -noreset: the server lives exactly as long as the command. A server that resets whenever its
+# last client leaves would refuse a program that connects meanwhile, say just after a check
+# with xwininfo or the accessibility bus launcher has come and gone.
 # shellcheck disable=SC2086 # the options are words
-Xvfb ${XVFB_OPTIONS:-} -displayfd 3 -auth "$work/server" -nolisten tcp -screen 0 1280x1024x24 -dpi 96 \
+Xvfb ${XVFB_OPTIONS:-} -noreset -displayfd 3 -auth "$work/server" -nolisten tcp -screen 0 1280x1024x24 -dpi 96 \
     3>"$work/display" 2>"$work/xvfb.log" &
 server=$!
 

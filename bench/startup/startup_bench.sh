@@ -12,11 +12,11 @@
 # with the default settings file: other builds of the program, to try a change beside it.
 set -euo pipefail
 
-# A private server of our own; -noreset keeps it from resetting between the clients that come
-# and go.
+# A private server of our own (with-xvfb.sh keeps it from resetting between the clients that
+# come and go).
 if [ -z "${STARTUP_UNDER_XVFB:-}" ]; then
     here=$(cd "$(dirname "$0")" && pwd)
-    STARTUP_UNDER_XVFB=1 XVFB_OPTIONS=-noreset exec "$here/../../scripts/with-xvfb.sh" "$0" "$@"
+    STARTUP_UNDER_XVFB=1 exec "$here/../../scripts/with-xvfb.sh" "$0" "$@"
 fi
 
 if [ $# -lt 1 ] || [ $# -gt 2 ]; then
