@@ -5,8 +5,9 @@
 // Input: four bytes of value (little-endian), then the whole content of setting.dat.
 #include "pricing/bid.h"
 #include "pricing/binary64.h"
-#include "pricing/io_error.h"
+#include "settings/io_error.h"
 #include "pricing/multipliers.h"
+#include "settings/settings_file.h"
 #include "tests/support/bid_outcome.h"
 #include "tests/support/long_double_bid.h"
 

@@ -1,6 +1,7 @@
 // Build tool: writes the default settings file into the directory given, with the same
 // routine as the window's maintenance button, so the installed defaults are our own output.
 #include "pricing/multipliers.h"
+#include "settings/settings_file.h"
 
 #include <cstdio>
 #include <exception>

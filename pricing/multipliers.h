@@ -1,7 +1,5 @@
-// The program-wide table of the nine price multipliers and its settings file.
+// The program-wide table of the nine price multipliers and their defaults.
 #pragma once
-
-#include "pricing/io_error.h"
 
 #include <cstdint>
 
@@ -34,6 +32,3 @@ double& MultiplierEntry(MultiplierTable& table, int k);
 const double& MultiplierEntry(const MultiplierTable& table, int k);
 
 } // namespace pricing
-
-// The settings file's operations on this table.
-#include "pricing/settings_file.h"

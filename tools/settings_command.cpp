@@ -1,5 +1,5 @@
 #include "tools/settings_command.h"
-#include "pricing/io_error.h"
+#include "settings/io_error.h"
 #include "tools/command_line.h"
 #include "tools/commands.h"
 #include "tools/tool_errors.h"

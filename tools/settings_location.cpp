@@ -1,5 +1,5 @@
 #include "tools/settings_location.h"
-#include "pricing/settings_file.h"
+#include "settings/settings_file.h"
 #include "tools/tool_errors.h"
 
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "tools/settings_reading.h"
 #include "pricing/multiplier_names.h"
-#include "pricing/settings_file.h"
+#include "settings/settings_file.h"
 #include "tools/tool_errors.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Reading the settings file as far as it goes, to show what a short file still holds.
 #pragma once
 
-#include "pricing/io_error.h"
+#include "settings/io_error.h"
 #include "pricing/multipliers.h"
 
 #include <optional>

@@ -1,5 +1,5 @@
 #include "tools/settings_replacement.h"
-#include "pricing/settings_file.h"
+#include "settings/settings_file.h"
 #include "tools/settings_location.h"
 
 namespace settings_tool {

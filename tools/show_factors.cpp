@@ -1,5 +1,5 @@
 // show: the nine factors, one a line, with their names and what stands out.
-#include "pricing/little_endian.h"
+#include "settings/little_endian.h"
 #include "pricing/multiplier_names.h"
 #include "tools/commands.h"
 #include "tools/factor_value.h"

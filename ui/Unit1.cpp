@@ -2,6 +2,7 @@
 
 #include "pricing/bid.h"
 #include "pricing/multipliers.h"
+#include "settings/settings_file.h"
 #include "ui/accessible_window.h"
 #include "ui/bidquill_application.h"
 #include "ui/note_text.h"

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "pricing/multipliers.h"
+#include "settings/io_error.h"
+#include "settings/settings_file.h"
 
 #include <functional>
 #include <string>

@@ -1,13 +1,13 @@
 // Operating-system errors become the codes and messages the user sees.
-#include "pricing/errno_to_io_error.h"
-#include "pricing/io_error.h"
+#include "settings/error_map.h"
+#include "settings/io_error.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(IOErrorFromErrno, MapsToCodeAndMessage) {
+TEST(IOErrorFromSystemError, MapsToCodeAndMessage) {
     const struct {
         int error;
         int code;
@@ -32,7 +32,7 @@ TEST(IOErrorFromErrno, MapsToCodeAndMessage) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.error);
-        const pricing::IOError e = pricing::IOErrorFromErrno(row.error);
+        const pricing::IOError e = pricing::IOErrorFromSystemError(row.error);
         EXPECT_EQ(e.code(), row.code);
         EXPECT_STREQ(e.what(), row.message);
     }

@@ -2,9 +2,10 @@
 // and real failures from the operating system.
 #include "child_outcome.h"
 #include "pricing/bid.h"
-#include "pricing/io_error.h"
+#include "settings/io_error.h"
 #include "pricing/multipliers.h"
-#include "pricing/system_calls.h"
+#include "settings/settings_file.h"
+#include "settings/system_calls.h"
 #include "tests/support/scratch_directory.h"
 
 #include <algorithm>

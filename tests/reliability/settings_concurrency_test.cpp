@@ -3,9 +3,9 @@
 // is whole at the end with nothing left beside it.
 #include "tests/support/scratch_directory.h"
 
-#include "pricing/io_error.h"
+#include "settings/io_error.h"
 #include "pricing/multipliers.h"
-#include "pricing/settings_file.h"
+#include "settings/settings_file.h"
 
 #include <gtest/gtest.h>
 

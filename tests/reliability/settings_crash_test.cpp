@@ -4,8 +4,9 @@
 #include "tests/support/scratch_directory.h"
 
 #include "pricing/multipliers.h"
-#include "pricing/system_calls.h"
-#include "pricing/temporary_name.h"
+#include "settings/settings_file.h"
+#include "settings/system_calls.h"
+#include "settings/temporary_name.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,10 @@
 // file: the error raised, the table left behind and the bytes on disk after each.
 #include "tests/support/scratch_directory.h"
 
-#include "pricing/io_error.h"
+#include "settings/io_error.h"
 #include "pricing/multipliers.h"
-#include "pricing/system_calls.h"
+#include "settings/settings_file.h"
+#include "settings/system_calls.h"
 
 #include <gtest/gtest.h>
 

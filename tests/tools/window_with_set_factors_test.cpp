@@ -2,6 +2,7 @@
 // new factors and the ones the command kept.
 #include "pricing/multiplier_names.h"
 #include "pricing/multipliers.h"
+#include "settings/settings_file.h"
 #include "ui/Unit1.h"
 #include "ui/bidquill_application.h"
 #include "ui/spin_field.h"

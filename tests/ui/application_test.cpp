@@ -1,6 +1,6 @@
 // The application's title rule, the central error report and the handler wrapper.
 #include "pricing/bid.h"
-#include "pricing/io_error.h"
+#include "settings/io_error.h"
 #include "ui/bidquill_application.h"
 #include "ui/message_box_text.h"
 #include "widget_test_main.h"

@@ -1,6 +1,7 @@
 // Renders the window, as a user sees it after one calculation, to a PNG file.
 // Run under an X server (scripts/screenshot.sh starts Xvfb): window_screenshot OUTPUT.png
 #include "pricing/multipliers.h"
+#include "settings/settings_file.h"
 #include "ui/Unit1.h"
 #include "ui/bidquill_application.h"
 #include "ui/spin_field.h"

@@ -1,5 +1,6 @@
 // The main window driven as a user drives it, on real settings files in a fresh directory.
 #include "pricing/multipliers.h"
+#include "settings/settings_file.h"
 #include "ui/Unit1.h"
 #include "ui/bidquill_application.h"
 #include "ui/spin_field.h"

@@ -3,7 +3,8 @@
 #pragma once
 
 #include "pricing/multipliers.h"
-#include "pricing/system_calls_win32.h"
+#include "settings/settings_file.h"
+#include "settings/win32/system_calls.h"
 #include "tests/support/settings_bytes.h"
 
 #include <gtest/gtest.h>

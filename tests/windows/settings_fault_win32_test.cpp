@@ -1,8 +1,8 @@
 // A failure injected at every single Windows call of loading and of writing the settings
 // file: the error raised, the table left behind, the bytes on disk and the handles after each.
-#include "pricing/io_error.h"
+#include "settings/io_error.h"
 #include "pricing/multipliers.h"
-#include "pricing/settings_file.h"
+#include "settings/settings_file.h"
 #include "scratch_folder.h"
 
 #include <gtest/gtest.h>

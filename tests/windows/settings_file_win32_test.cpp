@@ -2,8 +2,9 @@
 // the faults the system gives: read-only files, folders in the way, files held open by
 // another program.
 #include "pricing/bid.h"
-#include "pricing/io_error.h"
+#include "settings/io_error.h"
 #include "pricing/multipliers.h"
+#include "settings/settings_file.h"
 #include "scratch_folder.h"
 
 #include <chrono>

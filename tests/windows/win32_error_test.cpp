@@ -1,12 +1,12 @@
 // Windows error numbers become the codes and messages the user sees.
-#include "pricing/win32_error_to_io_error.h"
+#include "settings/error_map.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
 namespace {
 
-TEST(IOErrorFromWin32Error, MapsToCodeAndMessage) {
+TEST(IOErrorFromSystemError, MapsToCodeAndMessage) {
     const struct {
         DWORD error;
         int code;
@@ -29,7 +29,7 @@ TEST(IOErrorFromWin32Error, MapsToCodeAndMessage) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.error);
-        const pricing::IOError e = pricing::IOErrorFromWin32Error(row.error);
+        const pricing::IOError e = pricing::IOErrorFromSystemError(row.error);
         EXPECT_EQ(e.code(), row.code);
         EXPECT_STREQ(e.what(), row.message);
     }

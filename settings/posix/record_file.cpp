@@ -1,10 +1,11 @@
 // The record-file layer on POSIX calls, every one of them through the SystemCalls seam.
 // Interrupted calls are repeated, never reported.
-#include "pricing/errno_to_io_error.h"
-#include "pricing/io_error.h"
-#include "pricing/record_file.h"
-#include "pricing/system_calls.h"
-#include "pricing/temporary_name.h"
+#include "settings/record_file.h"
+#include "settings/error_map.h"
+#include "settings/io_error.h"
+#include "settings/platform.h"
+#include "settings/system_calls.h"
+#include "settings/temporary_name.h"
 
 #include <atomic>
 #include <cerrno>
@@ -21,11 +22,10 @@ namespace pricing {
 
 namespace {
 
-constexpr std::intptr_t ClosedHandle = -1;
 constexpr int MaxSymbolicLinks = 40;
 
 [[noreturn]] void RaiseLastError() {
-    throw IOErrorFromErrno(errno);
+    throw IOErrorFromSystemError(errno);
 }
 
 template <typename Call> auto RetryInterrupted(Call call) {
@@ -53,36 +53,17 @@ void CloseQuietly(int fd) noexcept {
     errno = error;
 }
 
-std::uint64_t SplitMix64(std::uint64_t& state) {
-    std::uint64_t z = (state += 0x9E3779B97F4A7C15u);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-    return z ^ (z >> 31);
-}
-
-// Bytes for a fresh temporary name. They come from the system's random source, so that
-// nobody can foresee a name and plant something there first. Should that source fail, the
-// clock, the process and a counter still make names that no other live writer uses, and
-// the exclusive create settles any clash.
-void FillRandom(unsigned char* bytes, std::size_t count) {
-    const SystemCalls& sys = ActiveSystemCalls();
-    if (RetryInterrupted([&] { return sys.getrandom(bytes, count, GRND_NONBLOCK); }) ==
-        static_cast<ssize_t>(count)) {
-        return;
-    }
-    static std::atomic<std::uint64_t> counter{0};
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    std::uint64_t state = static_cast<std::uint64_t>(now.tv_sec) * 1000000000u +
-                          static_cast<std::uint64_t>(now.tv_nsec);
-    state ^= static_cast<std::uint64_t>(::getpid()) << 40;
-    state ^= counter.fetch_add(1) << 20;
-    for (std::size_t i = 0; i < count; ++i) {
-        bytes[i] = static_cast<unsigned char>(SplitMix64(state));
-    }
-}
-
 } // namespace
+
+bool FillFromSystemRandom(unsigned char* bytes, std::size_t count) noexcept {
+    const SystemCalls& sys = ActiveSystemCalls();
+    return RetryInterrupted([&] { return sys.getrandom(bytes, count, GRND_NONBLOCK); }) ==
+           static_cast<ssize_t>(count);
+}
+
+std::uint64_t CurrentProcessNumber() noexcept {
+    return static_cast<std::uint64_t>(::getpid());
+}
 
 RecordFile RecordFile::OpenForReading(const std::string& path) {
     // Without O_NONBLOCK, opening a FIFO would wait for a writer, and some devices for a
@@ -131,16 +112,9 @@ RecordFile RecordFile::CreateTemporaryBeside(const std::string& target) {
         const int error = errno;
         file.CloseQuietly();
         RemoveFileQuietly(name);
-        throw IOErrorFromErrno(error);
+        throw IOErrorFromSystemError(error);
     }
     return file;
-}
-
-RecordFile::RecordFile(RecordFile&& other) noexcept
-    : handle_(std::exchange(other.handle_, ClosedHandle)), path_(std::move(other.path_)) {}
-
-RecordFile::~RecordFile() {
-    CloseQuietly();
 }
 
 void RecordFile::ReadRecord(void* record, std::size_t size) {
@@ -218,7 +192,7 @@ void RequireReplaceableIfPresent(const std::string& path) {
     const int error = errno;
     CloseQuietly(fd);
     if (looked != 0) {
-        throw IOErrorFromErrno(error);
+        throw IOErrorFromSystemError(error);
     }
     if (!S_ISREG(status.st_mode)) {
         throw IOError(AccessDeniedCode);
@@ -239,7 +213,7 @@ std::string ResolveSymbolicLinks(const std::string& path) {
             RaiseLastError();
         }
         if (static_cast<std::size_t>(n) == sizeof target) {
-            throw IOErrorFromErrno(ENAMETOOLONG);
+            throw IOErrorFromSystemError(ENAMETOOLONG);
         }
         std::string next(target, static_cast<std::size_t>(n));
         if (next.front() != '/') {
@@ -248,7 +222,7 @@ std::string ResolveSymbolicLinks(const std::string& path) {
         }
         current = std::move(next);
     }
-    throw IOErrorFromErrno(ELOOP);
+    throw IOErrorFromSystemError(ELOOP);
 }
 
 void ReplaceFile(const std::string& from, const std::string& to) {

@@ -1,6 +1,6 @@
 // Files of fixed-size records, each step checked as soon as it returns: a failing step
-// raises IOError. One implementation per operating system (record_file_posix.cpp,
-// record_file_win32.cpp); each keeps the contracts written here, including which error a
+// raises IOError. One implementation per operating system (posix/record_file.cpp,
+// win32/record_file.cpp); each keeps the contracts written here, including which error a
 // refusal raises. Interrupted calls are repeated, never reported.
 #pragma once
 
@@ -22,7 +22,7 @@ class RecordFile {
 
     // Creates a new, empty regular file for writing beside target (in the directory of
     // target, which is a path without links to follow), under a fresh name of
-    // TemporaryNameOf's pattern (pricing/temporary_name.h). The create is exclusive: it never
+    // TemporaryNameOf's pattern (settings/temporary_name.h). The create is exclusive: it never
     // opens, truncates or follows anything that exists at that name (another writer's file, a link,
     // a FIFO, a directory); a name that is taken is passed over for another fresh one, up to
     // MaxTemporaryNameTries names, and then the last error is raised. The file takes the
@@ -50,6 +50,7 @@ class RecordFile {
     void CloseQuietly() noexcept;
 
   private:
+    static constexpr std::intptr_t ClosedHandle = -1; // also INVALID_HANDLE_VALUE's bits
     // handle: the system's handle of the open file (a descriptor, or a HANDLE's bits).
     RecordFile(std::intptr_t handle, std::string path) : handle_(handle), path_(std::move(path)) {}
     std::intptr_t handle_;

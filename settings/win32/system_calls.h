@@ -15,7 +15,7 @@
 namespace pricing {
 
 struct SystemCalls {
-    HANDLE (*createFile)
+    HANDLE(*createFile)
     (const wchar_t* path, DWORD access, DWORD share, DWORD disposition, DWORD flagsAndAttributes);
     BOOL (*readFile)(HANDLE file, void* buffer, DWORD count, DWORD* done);
     BOOL (*writeFile)(HANDLE file, const void* buffer, DWORD count, DWORD* done);

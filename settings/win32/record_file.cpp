@@ -1,10 +1,11 @@
 // The record-file layer on the Windows API, every call through the SystemCalls seam. Paths
 // arrive as UTF-8 and go to the wide calls.
-#include "pricing/io_error.h"
-#include "pricing/record_file.h"
-#include "pricing/system_calls_win32.h"
-#include "pricing/temporary_name.h"
-#include "pricing/win32_error_to_io_error.h"
+#include "settings/record_file.h"
+#include "settings/error_map.h"
+#include "settings/io_error.h"
+#include "settings/platform.h"
+#include "settings/system_calls.h"
+#include "settings/temporary_name.h"
 
 #include <atomic>
 #include <cstdint>
@@ -14,8 +15,6 @@
 namespace pricing {
 
 namespace {
-
-constexpr std::intptr_t ClosedHandle = -1; // INVALID_HANDLE_VALUE's bits
 
 std::intptr_t HandleBits(HANDLE handle) {
     return reinterpret_cast<std::intptr_t>(handle);
@@ -30,7 +29,7 @@ constexpr DWORD ShareReadWrite = FILE_SHARE_READ | FILE_SHARE_WRITE;
 constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 [[noreturn]] void RaiseLastError() {
-    throw IOErrorFromWin32Error(::GetLastError());
+    throw IOErrorFromSystemError(::GetLastError());
 }
 
 std::wstring WidePath(const std::string& path) {
@@ -85,33 +84,6 @@ void CloseKeepingError(HANDLE handle) noexcept {
     ::SetLastError(error);
 }
 
-std::uint64_t SplitMix64(std::uint64_t& state) {
-    std::uint64_t z = (state += 0x9E3779B97F4A7C15u);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-    return z ^ (z >> 31);
-}
-
-// Bytes for a fresh temporary name, from the system's random source, so that nobody can
-// foresee a name and plant something there first. Should that source fail, the clock, the
-// process and a counter still make names no other live writer uses, and the exclusive
-// create settles any clash.
-void FillRandom(unsigned char* bytes, std::size_t count) {
-    if (ActiveSystemCalls().genRandom(bytes, static_cast<ULONG>(count))) {
-        return;
-    }
-    static std::atomic<std::uint64_t> counter{0};
-    FILETIME now{};
-    ::GetSystemTimePreciseAsFileTime(&now);
-    std::uint64_t state =
-        (static_cast<std::uint64_t>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
-    state ^= static_cast<std::uint64_t>(::GetCurrentProcessId()) << 40;
-    state ^= counter.fetch_add(1) << 20;
-    for (std::size_t i = 0; i < count; ++i) {
-        bytes[i] = static_cast<unsigned char>(SplitMix64(state));
-    }
-}
-
 // The attributes a new file carries over from the file it replaces. Read-only is not among
 // them: a read-only file is refused before it is ever replaced.
 DWORD AttributesToKeep(DWORD attributes) {
@@ -140,6 +112,14 @@ void RequireDiskFile(HANDLE handle) {
 }
 
 } // namespace
+
+bool FillFromSystemRandom(unsigned char* bytes, std::size_t count) noexcept {
+    return ActiveSystemCalls().genRandom(bytes, static_cast<ULONG>(count));
+}
+
+std::uint64_t CurrentProcessNumber() noexcept {
+    return ::GetCurrentProcessId();
+}
 
 RecordFile RecordFile::OpenForReading(const std::string& path) {
     // A folder is refused by CreateFileW itself (access denied); a pipe or device opens
@@ -176,16 +156,9 @@ RecordFile RecordFile::CreateTemporaryBeside(const std::string& target) {
         const DWORD error = ::GetLastError();
         if ((error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) ||
             tries + 1 == MaxTemporaryNameTries) {
-            throw IOErrorFromWin32Error(error);
+            throw IOErrorFromSystemError(error);
         }
     }
-}
-
-RecordFile::RecordFile(RecordFile&& other) noexcept
-    : handle_(std::exchange(other.handle_, ClosedHandle)), path_(std::move(other.path_)) {}
-
-RecordFile::~RecordFile() {
-    CloseQuietly();
 }
 
 void RecordFile::ReadRecord(void* record, std::size_t size) {

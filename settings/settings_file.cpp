@@ -1,7 +1,7 @@
 // Reading the multiplier table from a settings file, and replacing a settings file with one.
-#include "pricing/settings_file.h"
-#include "pricing/little_endian.h"
+#include "settings/settings_file.h"
 #include "pricing/multipliers.h"
+#include "settings/little_endian.h"
 
 namespace pricing {
 

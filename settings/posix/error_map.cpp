@@ -1,10 +1,10 @@
-#include "pricing/errno_to_io_error.h"
+#include "settings/error_map.h"
 
 #include <cerrno>
 
 namespace pricing {
 
-IOError IOErrorFromErrno(int error) {
+IOError IOErrorFromSystemError(unsigned long error) {
     switch (error) {
     case ENOENT:
         return IOError(FileNotFoundCode);

@@ -1,4 +1,4 @@
-#include "pricing/temporary_name.h"
+#include "settings/temporary_name.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "pricing/win32_error_to_io_error.h"
+#include "settings/error_map.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -7,7 +7,7 @@
 
 namespace pricing {
 
-IOError IOErrorFromWin32Error(unsigned long error) {
+IOError IOErrorFromSystemError(unsigned long error) {
     switch (error) {
     case ERROR_FILE_NOT_FOUND:
         return IOError(FileNotFoundCode);

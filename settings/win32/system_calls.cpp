@@ -1,4 +1,4 @@
-#include "pricing/system_calls_win32.h"
+#include "settings/win32/system_calls.h"
 
 #include <bcrypt.h>
 

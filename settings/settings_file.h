@@ -3,7 +3,7 @@
 // table and its file in the working directory.
 #pragma once
 
-#include "pricing/record_file.h"
+#include "settings/record_file.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "pricing/system_calls.h"
+#include "settings/system_calls.h"
 
 #include <cstdio>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "pricing/io_error.h"
+#include "settings/io_error.h"
 
 namespace pricing {
 
