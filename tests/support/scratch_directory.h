@@ -1,9 +1,8 @@
 // A fresh temporary directory as the working directory for one test, with the helpers for
-// the bytes of the settings file in it.
+// the bytes of the settings file in it; the same fixture on POSIX and on Windows.
 #pragma once
 
 #include "pricing/multipliers.h"
-#include "settings/settings_file.h"
 #include "settings/system_calls.h"
 #include "tests/support/settings_bytes.h"
 
@@ -11,9 +10,21 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <string>
 
 namespace testsupport {
+
+#ifdef _WIN32
+inline void SetReadOnly(const std::string& path, bool readOnly) {
+    const std::wstring wide = std::filesystem::path(path).wstring();
+    DWORD attributes = ::GetFileAttributesW(wide.c_str());
+    ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES) << path;
+    attributes = readOnly ? attributes | FILE_ATTRIBUTE_READONLY
+                          : attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY);
+    ASSERT_TRUE(::SetFileAttributesW(wide.c_str(), attributes)) << path;
+}
+#endif
 
 // Each test runs in a directory of its own, removed afterwards, with the real system calls
 // and an all-zero table whatever an earlier test left behind.
@@ -21,11 +32,23 @@ class ScratchDirectory : public testing::Test {
   protected:
     void SetUp() override {
         previous_ = std::filesystem::current_path();
+#ifdef _WIN32
+        std::random_device random;
+        for (int attempt = 0; directory_.empty() && attempt < 100; ++attempt) {
+            const auto candidate =
+                std::filesystem::temp_directory_path() / ("bidquill-" + std::to_string(random()));
+            if (std::filesystem::create_directory(candidate)) {
+                directory_ = candidate;
+            }
+        }
+        ASSERT_FALSE(directory_.empty()) << "no fresh directory";
+#else
         std::string pattern = (std::filesystem::temp_directory_path() / "bidquill-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         directory_ = pattern;
         // Open to the unprivileged user that permission cases run as.
         std::filesystem::permissions(directory_, std::filesystem::perms::all);
+#endif
         std::filesystem::current_path(directory_);
         pricing::ActiveSystemCalls() = pricing::RealSystemCalls();
         pricing::PriceMultipliers = {};
@@ -34,8 +57,14 @@ class ScratchDirectory : public testing::Test {
     void TearDown() override {
         pricing::ActiveSystemCalls() = pricing::RealSystemCalls();
         std::filesystem::current_path(previous_);
-        // Removable again, whatever a test did to the permissions inside.
+        // Removable again, whatever a test did to the permissions or attributes inside.
         std::error_code ignored;
+#ifdef _WIN32
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(directory_, ignored)) {
+            ::SetFileAttributesW(entry.path().wstring().c_str(), FILE_ATTRIBUTE_NORMAL);
+        }
+#else
         std::filesystem::permissions(directory_, std::filesystem::perms::all, ignored);
         for (const auto& entry :
              std::filesystem::recursive_directory_iterator(directory_, ignored)) {
@@ -43,10 +72,13 @@ class ScratchDirectory : public testing::Test {
                 std::filesystem::permissions(entry.path(), std::filesystem::perms::all, ignored);
             }
         }
-        std::filesystem::remove_all(directory_);
+#endif
+        std::filesystem::remove_all(directory_, ignored);
     }
 
-    const std::filesystem::path& directory() const { return directory_; }
+    const std::filesystem::path& directory() const {
+        return directory_;
+    }
 
   private:
     std::filesystem::path previous_;

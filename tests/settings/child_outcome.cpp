@@ -1,4 +1,4 @@
-#include "child_outcome.h"
+#include "tests/settings/child_outcome.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -20,17 +20,25 @@ struct Report {
     int code;
     std::size_t length;
     char message[512];
+    std::size_t reasonLength;
+    char reason[512];
     pricing::MultiplierTable table;
 };
 
 constexpr int SetupFailed = 91;
 
-void DropPrivileges() {
-    const passwd* nobody = ::getpwnam("nobody");
-    if (nobody == nullptr || ::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 ||
-        ::setuid(nobody->pw_uid) != 0) {
+void BecomeUser(uid_t user, gid_t group) {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0) {
         ::_exit(SetupFailed);
     }
+}
+
+void DropPrivileges() {
+    const passwd* nobody = ::getpwnam("nobody");
+    if (nobody == nullptr) {
+        ::_exit(SetupFailed);
+    }
+    BecomeUser(nobody->pw_uid, nobody->pw_gid);
 }
 
 void Limit(int resource, long value) {
@@ -58,9 +66,12 @@ ChildOutcome RunInChild(const ChildSetup& setup, const std::function<void()>& op
         ::alarm(setup.timeLimit);
         if (setup.unprivileged && ::geteuid() == 0) {
             DropPrivileges();
+        } else if (setup.user >= 0 && ::geteuid() == 0) {
+            BecomeUser(static_cast<uid_t>(setup.user), static_cast<gid_t>(setup.user));
         }
         if (setup.fileSizeLimit >= 0) {
-            ::signal(SIGXFSZ, SIG_IGN);
+            // SIGXFSZ keeps its default action, which ends the process: the operation must
+            // keep it from ending the program.
             Limit(RLIMIT_FSIZE, setup.fileSizeLimit);
         }
         if (setup.openFileLimit >= 0) {
@@ -72,6 +83,8 @@ ChildOutcome RunInChild(const ChildSetup& setup, const std::function<void()>& op
             report->code = e.code();
             report->length = std::min(std::strlen(e.what()), sizeof report->message);
             std::memcpy(report->message, e.what(), report->length);
+            report->reasonLength = std::min(e.reason().size(), sizeof report->reason);
+            std::memcpy(report->reason, e.reason().data(), report->reasonLength);
         }
         report->table = pricing::PriceMultipliers;
         ::_exit(0);
@@ -82,6 +95,7 @@ ChildOutcome RunInChild(const ChildSetup& setup, const std::function<void()>& op
     ChildOutcome outcome;
     outcome.code = report->code;
     outcome.message.assign(report->message, report->length);
+    outcome.reason.assign(report->reason, report->reasonLength);
     outcome.table = report->table;
     ::munmap(shared, sizeof(Report));
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) {

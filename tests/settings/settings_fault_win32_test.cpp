@@ -1,9 +1,9 @@
 // A failure injected at every single Windows call of loading and of writing the settings
 // file: the error raised, the table left behind, the bytes on disk and the handles after each.
 #include "pricing/multipliers.h"
-#include "scratch_folder.h"
 #include "settings/io_error.h"
 #include "settings/settings_file.h"
+#include "tests/support/scratch_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace windowstest;
+using namespace testsupport;
 using pricing::MultiplierTable;
 
 const std::string Settings = "setting.dat";
@@ -328,10 +328,10 @@ std::string CaseName(const FaultCase& fault, std::size_t i, const Step& step) {
            " at call " + std::to_string(i) + ", " + Describe(step);
 }
 
-class SettingsFaultsWin32 : public ScratchFolder {
+class SettingsFaultsWin32 : public ScratchDirectory {
   protected:
     void SetUp() override {
-        ScratchFolder::SetUp();
+        ScratchDirectory::SetUp();
         pricing::ActiveSystemCalls() = {TracedCreateFile,   TracedReadFile,
                                         TracedWriteFile,    TracedFlushFileBuffers,
                                         TracedCloseHandle,  TracedMoveFileEx,

@@ -1,11 +1,11 @@
 // Loading and writing the settings file, with real files in a scratch working directory
 // and real failures from the operating system.
-#include "child_outcome.h"
 #include "pricing/bid.h"
-#include "settings/io_error.h"
 #include "pricing/multipliers.h"
+#include "settings/io_error.h"
 #include "settings/settings_file.h"
 #include "settings/system_calls.h"
+#include "tests/settings/child_outcome.h"
 #include "tests/support/scratch_directory.h"
 
 #include <algorithm>

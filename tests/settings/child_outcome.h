@@ -13,12 +13,14 @@ struct ChildOutcome {
     bool timedOut = false; // the child was still running at its time limit, and was stopped
     int code = 0;          // the IOError's code, 0 when the operation succeeded
     std::string message;
+    std::string reason;
     pricing::MultiplierTable table{};
 };
 
 struct ChildSetup {
     bool unprivileged = false; // drop to "nobody" when running as root
-    long fileSizeLimit = -1;   // RLIMIT_FSIZE in bytes, SIGXFSZ ignored; -1: none
+    long user = -1;            // else drop to this user id (and group), when running as root
+    long fileSizeLimit = -1;   // RLIMIT_FSIZE in bytes, SIGXFSZ at its default action; -1: none
     long openFileLimit = -1;   // RLIMIT_NOFILE; -1: none
     unsigned timeLimit = 10;   // seconds before the child is stopped with SIGALRM
 };

@@ -3,9 +3,9 @@
 // another program.
 #include "pricing/bid.h"
 #include "pricing/multipliers.h"
-#include "scratch_folder.h"
 #include "settings/io_error.h"
 #include "settings/settings_file.h"
+#include "tests/support/scratch_directory.h"
 
 #include <chrono>
 #include <filesystem>
@@ -16,7 +16,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace windowstest;
+using namespace testsupport;
 using pricing::IOError;
 using pricing::MultiplierTable;
 using pricing::PriceMultipliers;
@@ -58,10 +58,10 @@ class HeldOpen {
     HANDLE handle_;
 };
 
-class SettingsFileWin32 : public ScratchFolder {
+class SettingsFileWin32 : public ScratchDirectory {
   protected:
     void SetUp() override {
-        ScratchFolder::SetUp();
+        ScratchDirectory::SetUp();
         PriceMultipliers = Marker();
     }
 

@@ -1,0 +1,375 @@
+// The settings file among other users and other writers: links planted by someone else,
+// other users' leftovers, a file that is no settings file, writers at once, and limits. Real
+// processes, real users (as root: nobody and a spare uid) and real limits.
+#include "pricing/multipliers.h"
+#include "settings/io_error.h"
+#include "settings/settings_file.h"
+#include "tests/settings/child_outcome.h"
+#include "tests/support/scratch_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <pwd.h>
+#include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testsupport;
+using pricing::MultiplierTable;
+
+constexpr uid_t SpareUser = 64123; // a user id no account has
+
+uid_t Nobody() {
+    const passwd* nobody = ::getpwnam("nobody");
+    return nobody ? nobody->pw_uid : 65534;
+}
+
+MultiplierTable Marker() {
+    MultiplierTable t{};
+    for (int k = 0; k < pricing::MultiplierCount; ++k) {
+        pricing::MultiplierEntry(t, k) = 100.0 + k;
+    }
+    return t;
+}
+
+void ReplaceWithDefaults(const std::string& path, pricing::ReplacementOptions options = {}) {
+    pricing::SettingsFileReplacement replacement(path, options);
+    replacement.Commit(pricing::DefaultMultipliers);
+}
+
+class SettingsSharing : public ScratchDirectory {
+  protected:
+    static bool IsRoot() { return ::geteuid() == 0; }
+
+    std::string Absolute(const std::string& name) const { return (directory() / name).string(); }
+};
+
+// In a sticky folder that everyone may write (as /tmp), a link is followed only where the
+// kernel would follow it under fs.protected_symlinks=1: when it is the caller's own or the
+// folder owner's. Else nothing is written, created or followed.
+TEST_F(SettingsSharing, LinksInASharedFolderAreFollowedOnlyAsTheKernelWould) {
+    if (!IsRoot()) {
+        GTEST_SKIP() << "planting another user's link takes root";
+    }
+    const uid_t nobody = Nobody();
+    const struct {
+        const char* why;
+        mode_t folderMode;
+        uid_t folderOwner;
+        uid_t linkOwner;
+        bool asNobody; // the writer runs as nobody, else as root
+        bool dangling; // the link leads to a file that does not exist yet
+        bool followed;
+    } rows[] = {
+        {"another user's link in /tmp: root's file is not replaced", 01777, 0, nobody, false, false,
+         false},
+        {"another user's dangling link: no file of root's is created", 01777, 0, nobody, false,
+         true, false},
+        {"a third user's link, written by nobody", 01777, 0, SpareUser, true, false, false},
+        {"the caller's own link", 01777, 0, 0, false, false, true},
+        {"the folder owner's link", 01777, SpareUser, SpareUser, false, false, true},
+        {"not sticky: the kernel follows any link", 0777, 0, nobody, false, false, true},
+        {"sticky but not writable by all", 01775, 0, nobody, false, false, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.why);
+        fs::remove_all("shared");
+        fs::remove_all("victim.dat");
+        fs::create_directory("shared");
+        ASSERT_EQ(::chown("shared", row.folderOwner, row.folderOwner), 0);
+        ASSERT_EQ(::chmod("shared", row.folderMode), 0);
+        if (!row.dangling) {
+            WriteFile("victim.dat", EncodeTable(Marker()));
+            ASSERT_EQ(::chmod("victim.dat", 0666), 0);
+        }
+        ASSERT_EQ(::symlink(Absolute("victim.dat").c_str(), "shared/setting.dat"), 0);
+        ASSERT_EQ(::lchown("shared/setting.dat", row.linkOwner, row.linkOwner), 0);
+        const std::string link = Absolute("shared/setting.dat");
+        const ChildOutcome outcome =
+            RunInChild({.unprivileged = row.asNobody}, [&] { ReplaceWithDefaults(link); });
+        EXPECT_FALSE(outcome.timedOut);
+        if (row.followed) {
+            EXPECT_EQ(outcome.code, 0) << outcome.message;
+            EXPECT_EQ(ReadFile("victim.dat"), EncodeTable(pricing::DefaultMultipliers));
+        } else {
+            EXPECT_EQ(outcome.code, pricing::AccessDeniedCode);
+            EXPECT_EQ(outcome.message, "File access denied");
+            EXPECT_NE(outcome.reason.find("link"), std::string::npos) << outcome.reason;
+            if (row.dangling) {
+                EXPECT_FALSE(fs::exists("victim.dat")) << "the link's target was created";
+            } else {
+                EXPECT_EQ(ReadFile("victim.dat"), EncodeTable(Marker()));
+            }
+        }
+        EXPECT_TRUE(fs::is_symlink("shared/setting.dat"));
+        EXPECT_EQ(std::distance(fs::directory_iterator("shared"), fs::directory_iterator()), 1)
+            << "something was left beside the link";
+    }
+}
+
+// The window's button writes "setting.dat" in its working folder through the same rule.
+TEST_F(SettingsSharing, TheWindowsWriteRefusesAPlantedLinkToo) {
+    if (!IsRoot()) {
+        GTEST_SKIP() << "planting another user's link takes root";
+    }
+    fs::create_directory("shared");
+    ASSERT_EQ(::chmod("shared", 01777), 0);
+    WriteFile("notes.txt", Bytes(792, 'n'));
+    ASSERT_EQ(::symlink(Absolute("notes.txt").c_str(), "shared/setting.dat"), 0);
+    ASSERT_EQ(::lchown("shared/setting.dat", Nobody(), Nobody()), 0);
+    const std::string shared = Absolute("shared");
+    pricing::PriceMultipliers = Marker();
+    const ChildOutcome outcome = RunInChild({}, [&] {
+        if (::chdir(shared.c_str()) == 0) {
+            pricing::WriteDefaultMultipliers();
+        }
+    });
+    EXPECT_EQ(outcome.code, pricing::AccessDeniedCode);
+    EXPECT_TRUE(SameBits(outcome.table, Marker())) << "the table changed on a refusal";
+    EXPECT_EQ(ReadFile("notes.txt"), Bytes(792, 'n'));
+}
+
+// The kernel follows 40 links in one path and no more; writing follows as many as reading.
+TEST_F(SettingsSharing, AChainOfFortyLinksLoadsAndWritesAndOneMoreIsALoop) {
+    for (const int links : {40, 41}) {
+        SCOPED_TRACE(std::to_string(links) + " links");
+        fs::remove_all("chain");
+        fs::create_directory("chain");
+        WriteFile("chain/target.dat", EncodeTable(Marker()));
+        for (int i = 0; i < links; ++i) {
+            const std::string next = i + 1 == links ? "target.dat" : "link" + std::to_string(i + 1);
+            fs::create_symlink(next, "chain/link" + std::to_string(i));
+        }
+        MultiplierTable table{};
+        try {
+            pricing::ReadSettingsFile("chain/link0", table);
+            EXPECT_EQ(links, 40) << "read through too many links";
+            EXPECT_TRUE(SameBits(table, Marker()));
+        } catch (const pricing::IOError& error) {
+            EXPECT_EQ(links, 41) << error.what();
+            EXPECT_EQ(error.code(), pricing::InvalidFilenameCode);
+        }
+        try {
+            ReplaceWithDefaults("chain/link0");
+            EXPECT_EQ(links, 40) << "wrote through too many links";
+            EXPECT_EQ(ReadFile("chain/target.dat"), EncodeTable(pricing::DefaultMultipliers));
+        } catch (const pricing::IOError& error) {
+            EXPECT_EQ(links, 41) << error.what();
+            EXPECT_EQ(error.code(), pricing::InvalidFilenameCode);
+            EXPECT_STREQ(error.what(), "Invalid filename");
+            EXPECT_EQ(ReadFile("chain/target.dat"), EncodeTable(Marker()));
+        }
+    }
+}
+
+// Old leftovers of killed writers are cleared only when the writer owns them: in a folder
+// several users write, another user's file of that name is not ours, root's neither.
+TEST_F(SettingsSharing, OnlyTheWritersOwnLeftoversAreCleared) {
+    if (!IsRoot()) {
+        GTEST_SKIP() << "files of other users take root";
+    }
+    const uid_t nobody = Nobody();
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    const struct {
+        const char* name;
+        uid_t owner;
+    } leftovers[] = {
+        {".setting.dat.tmp-rootsLeftOne", 0},
+        {".setting.dat.tmp-nobodyLeftOn", nobody},
+        {".setting.dat.tmp-spareUserOne", SpareUser},
+    };
+    for (const bool asNobody : {false, true}) {
+        SCOPED_TRACE(asNobody ? "written by nobody" : "written by root");
+        fs::remove(pricing::SettingsFileName);
+        for (const auto& leftover : leftovers) {
+            WriteFile(leftover.name, Bytes{'x'});
+            ASSERT_EQ(::chown(leftover.name, leftover.owner, leftover.owner), 0);
+            fs::last_write_time(leftover.name, old);
+        }
+        const ChildOutcome outcome = RunInChild(
+            {.unprivileged = asNobody}, [] { ReplaceWithDefaults(pricing::SettingsFileName); });
+        EXPECT_EQ(outcome.code, 0) << outcome.message;
+        const uid_t writer = asNobody ? nobody : 0;
+        for (const auto& leftover : leftovers) {
+            EXPECT_EQ(fs::exists(leftover.name), leftover.owner != writer) << leftover.name;
+        }
+    }
+}
+
+// A writer given a path by hand refuses a file longer than a settings file; the window's
+// own file is replaced whatever its length.
+TEST_F(SettingsSharing, ALongerFileIsRefusedWhenAskedAndNothingIsLeft) {
+    const struct {
+        std::size_t size;
+        bool refused;
+    } rows[] = {{72, false}, {40, false}, {73, true}, {792, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.size) + " bytes");
+        const Bytes old(row.size, 'z');
+        WriteFile("notes.txt", old);
+        try {
+            ReplaceWithDefaults("notes.txt", {.refuseLongerFile = true});
+            EXPECT_FALSE(row.refused) << "replaced";
+            EXPECT_EQ(ReadFile("notes.txt"), EncodeTable(pricing::DefaultMultipliers));
+        } catch (const pricing::IOError& error) {
+            EXPECT_TRUE(row.refused) << error.what();
+            EXPECT_EQ(error.code(), pricing::AccessDeniedCode);
+            EXPECT_EQ(error.reason(),
+                      std::to_string(row.size) + " bytes, longer than a settings file");
+            EXPECT_EQ(ReadFile("notes.txt"), old);
+        }
+        EXPECT_EQ(DirectoryEntries(), std::set<std::string>{"notes.txt"});
+    }
+    WriteFile(pricing::SettingsFileName, Bytes(80, 'z'));
+    pricing::WriteDefaultMultipliers();
+    EXPECT_EQ(ReadFile(pricing::SettingsFileName), EncodeTable(pricing::DefaultMultipliers));
+}
+
+// A file-size limit makes the write fail with the numbered error instead of killing the
+// program by SIGXFSZ; the old file stays whole and no new file is left.
+TEST_F(SettingsSharing, AFileSizeLimitGivesTheNumberedError) {
+    const Bytes old = EncodeTable(Marker());
+    WriteFile(pricing::SettingsFileName, old);
+    const ChildOutcome outcome = RunInChild({.fileSizeLimit = 0}, pricing::WriteDefaultMultipliers);
+    EXPECT_FALSE(outcome.timedOut);
+    EXPECT_EQ(outcome.code, EFBIG);
+    EXPECT_EQ(outcome.message, "I/O error " + std::to_string(EFBIG));
+    EXPECT_EQ(ReadFile(pricing::SettingsFileName), old);
+    EXPECT_EQ(DirectoryEntries(), std::set<std::string>{pricing::SettingsFileName});
+}
+
+// A process that holds the writers' lock on setting.dat until it is killed.
+class LockHolder {
+  public:
+    explicit LockHolder(const std::string& path) {
+        int ready[2];
+        EXPECT_EQ(::pipe(ready), 0);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(ready[0]);
+            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            const char ok = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
+            (void)!::write(ready[1], &ok, 1);
+            ::alarm(30);
+            for (;;) {
+                ::pause();
+            }
+        }
+        ::close(ready[1]);
+        char ok = 'n';
+        EXPECT_EQ(::read(ready[0], &ok, 1), 1);
+        ::close(ready[0]);
+        EXPECT_EQ(ok, 'y') << "the holder could not take the lock";
+    }
+    ~LockHolder() { Kill(); }
+    void Kill() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+            pid_ = 0;
+        }
+    }
+
+  private:
+    pid_t pid_ = 0;
+};
+
+// A writer that finds the lock held waits, and gives up at its time limit with a message,
+// leaving the file and the folder as they were; readers never wait. The system drops the
+// lock of a writer that dies, and a waiting writer then goes on.
+TEST_F(SettingsSharing, AHeldLockMakesWritersWaitAndReadersNot) {
+    const Bytes old = EncodeTable(Marker());
+    WriteFile(pricing::SettingsFileName, old);
+    LockHolder holder(pricing::SettingsFileName);
+    try {
+        ReplaceWithDefaults(pricing::SettingsFileName,
+                            {.lockWait = std::chrono::milliseconds(200)});
+        ADD_FAILURE() << "wrote past a held lock";
+    } catch (const pricing::IOError& error) {
+        EXPECT_EQ(error.code(), EWOULDBLOCK);
+        EXPECT_EQ(error.reason(), "another program is changing it");
+    }
+    EXPECT_EQ(ReadFile(pricing::SettingsFileName), old);
+    EXPECT_EQ(DirectoryEntries(), std::set<std::string>{pricing::SettingsFileName});
+    pricing::LoadMultipliers();
+    EXPECT_TRUE(SameBits(pricing::PriceMultipliers, Marker())) << "a reader was kept out";
+
+    // A writer with time to wait, started now, completes once the holder dies.
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        ::alarm(30);
+        try {
+            pricing::WriteDefaultMultipliers();
+        } catch (...) {
+            _exit(1);
+        }
+        _exit(0);
+    }
+    holder.Kill();
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_EQ(ReadFile(pricing::SettingsFileName), EncodeTable(pricing::DefaultMultipliers));
+}
+
+// Nine processes at once, each changing one factor of its own in a read-modify-write: under
+// the lock, no change is ever lost. Without it, most rounds lose some.
+TEST_F(SettingsSharing, ReadModifyWritesAtOnceLoseNoChange) {
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        WriteFile(pricing::SettingsFileName, EncodeTable(pricing::DefaultMultipliers));
+        int start[2];
+        ASSERT_EQ(::pipe(start), 0);
+        std::vector<pid_t> writers;
+        for (int k = 0; k < pricing::MultiplierCount; ++k) {
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                ::alarm(30);
+                ::close(start[1]);
+                char go = 0;
+                (void)!::read(start[0], &go, 1); // all start when the pipe closes
+                try {
+                    pricing::SettingsFileReplacement replacement(pricing::SettingsFileName);
+                    MultiplierTable table{};
+                    replacement.ReadCurrent(table);
+                    pricing::MultiplierEntry(table, k) = 1000.0 + round * 10 + k;
+                    replacement.Commit(table);
+                } catch (...) {
+                    _exit(1);
+                }
+                _exit(0);
+            }
+            ASSERT_GT(pid, 0);
+            writers.push_back(pid);
+        }
+        ::close(start[0]);
+        ::close(start[1]);
+        for (const pid_t pid : writers) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        }
+        MultiplierTable expected{};
+        for (int k = 0; k < pricing::MultiplierCount; ++k) {
+            pricing::MultiplierEntry(expected, k) = 1000.0 + round * 10 + k;
+        }
+        EXPECT_EQ(ReadFile(pricing::SettingsFileName), EncodeTable(expected))
+            << "a change was lost";
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
+} // namespace
