@@ -9,6 +9,15 @@
 
 namespace pricing {
 
+// Whether a file must have no open handle for another file to be renamed over it. Windows
+// refuses to replace a file that is open, even when every handle shares deleting; POSIX
+// replaces the name whatever is open.
+#ifdef _WIN32
+inline constexpr bool ReplacingNeedsTargetClosed = true;
+#else
+inline constexpr bool ReplacingNeedsTargetClosed = false;
+#endif
+
 // Fills count bytes from the system's random source; false when it cannot.
 bool FillFromSystemRandom(unsigned char* bytes, std::size_t count) noexcept;
 

@@ -2,6 +2,7 @@
 #include "settings/settings_file.h"
 #include "pricing/multipliers.h"
 #include "settings/io_error.h"
+#include "settings/platform.h"
 
 #include "settings/little_endian.h"
 #include <algorithm>
@@ -115,6 +116,11 @@ void SettingsFileReplacement::Commit(const MultiplierTable& table) {
     }
     file_.Flush();
     file_.Close();
+    if (ReplacingNeedsTargetClosed) {
+        // The lock goes with the handle, a moment early: a writer that takes it in the
+        // instant before the rename reads the old file, and its change wins over this one.
+        locked_.reset();
+    }
     ReplaceFile(file_.Path(), target_);
     committed_ = true;
     // Only now may the next writer read the file: it reads this one.

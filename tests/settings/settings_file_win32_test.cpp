@@ -219,4 +219,52 @@ TEST_F(SettingsFileWin32, MissingFolderOnThePathIsAnInvalidFilename) {
     EXPECT_TRUE(SameBits(table, Marker()));
 }
 
+// A writer given a path by hand refuses a file longer than a settings file; the window's own
+// file is replaced whatever its length.
+TEST_F(SettingsFileWin32, ALongerFileIsRefusedWhenAsked) {
+    const Bytes old(80, 'z');
+    WriteFile("notes.txt", old);
+    try {
+        pricing::SettingsFileReplacement replacement("notes.txt", {.refuseLongerFile = true});
+        ADD_FAILURE() << "a longer file was taken";
+    } catch (const IOError& error) {
+        EXPECT_EQ(error.code(), pricing::AccessDeniedCode);
+        EXPECT_EQ(error.reason(), "80 bytes, longer than a settings file");
+    }
+    EXPECT_EQ(ReadFile("notes.txt"), old);
+    EXPECT_EQ(DirectoryEntries(), std::set<std::string>{"notes.txt"});
+    WriteFile("setting.dat", old);
+    pricing::WriteDefaultMultipliers();
+    EXPECT_EQ(ReadFile("setting.dat"), EncodeTable(pricing::DefaultMultipliers));
+}
+
+// Another writer's lock (a second handle holding the writers' byte) makes a writer wait and
+// give up at its limit, never a reader.
+TEST_F(SettingsFileWin32, AHeldLockMakesWritersWaitAndReadersNot) {
+    const Bytes old = EncodeTable(Marker());
+    WriteFile("setting.dat", old);
+    const HANDLE holder = ::CreateFileW(L"setting.dat", GENERIC_READ,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    OVERLAPPED where{};
+    where.OffsetHigh = 0x7FFFFFFF;
+    ASSERT_TRUE(
+        ::LockFileEx(holder, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &where));
+    try {
+        pricing::SettingsFileReplacement replacement("setting.dat",
+                                                     {.lockWait = std::chrono::milliseconds(200)});
+        ADD_FAILURE() << "wrote past a held lock";
+    } catch (const IOError& error) {
+        EXPECT_EQ(error.code(), ERROR_LOCK_VIOLATION);
+        EXPECT_EQ(error.reason(), "another program is changing it");
+    }
+    pricing::LoadMultipliers();
+    EXPECT_TRUE(SameBits(PriceMultipliers, Marker())) << "a reader was kept out";
+    ::CloseHandle(holder);
+    pricing::WriteDefaultMultipliers();
+    EXPECT_EQ(ReadFile("setting.dat"), EncodeTable(pricing::DefaultMultipliers));
+    EXPECT_EQ(DirectoryEntries(), std::set<std::string>{"setting.dat"});
+}
+
 } // namespace
