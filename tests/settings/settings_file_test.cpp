@@ -436,26 +436,37 @@ TEST_F(SettingsFile, FifoOrSocketIsRefusedWithoutWaiting) {
 }
 
 // A FIFO that takes the regular file's place between the look at its type and the probe
-// that it may be written: the probe must not wait for a reader.
+// that it may be written: the probe must not wait for a reader, and where the FIFO has a
+// reader (so that the probe opens it at once), it is refused for what it is.
+bool SwapWithReader = false;
+
 int SwappingStat(const char* path, struct stat* status) {
     const int result = pricing::RealSystemCalls().stat(path, status);
     if (std::strcmp(path, "setting.dat") == 0 && result == 0 && S_ISREG(status->st_mode)) {
         ::unlink(path);
         ::mkfifo(path, 0666);
+        if (SwapWithReader) {
+            ::open(path, O_RDONLY | O_NONBLOCK); // held open to the end of the child
+        }
     }
     return result;
 }
 
 TEST_F(SettingsFile, FifoSwappedInAfterTheLookIsRefusedWithoutWaiting) {
-    WriteFile(settings_, EncodeTable(Marker()));
-    const ChildOutcome outcome = RunInChild({.timeLimit = 2}, [] {
-        pricing::ActiveSystemCalls().stat = SwappingStat;
-        pricing::WriteDefaultMultipliers();
-    });
-    ExpectOutcome(outcome, 5, "File access denied");
-    EXPECT_TRUE(SameBits(outcome.table, Marker()));
-    EXPECT_TRUE(fs::is_fifo(settings_));
-    EXPECT_EQ(DirectoryEntries(), std::set<std::string>{settings_});
+    for (const bool withReader : {false, true}) {
+        SCOPED_TRACE(withReader ? "the FIFO has a reader" : "the FIFO has no reader");
+        fs::remove(settings_);
+        WriteFile(settings_, EncodeTable(Marker()));
+        const ChildOutcome outcome = RunInChild({.timeLimit = 2}, [withReader] {
+            SwapWithReader = withReader;
+            pricing::ActiveSystemCalls().stat = SwappingStat;
+            pricing::WriteDefaultMultipliers();
+        });
+        ExpectOutcome(outcome, 5, "File access denied");
+        EXPECT_TRUE(SameBits(outcome.table, Marker()));
+        EXPECT_TRUE(fs::is_fifo(settings_));
+        EXPECT_EQ(DirectoryEntries(), std::set<std::string>{settings_});
+    }
 }
 
 // As root a device node could be opened and replaced; it never is. The node is made here,

@@ -172,16 +172,19 @@ TEST_F(SettingsFileWin32, FileOpenInAnotherProgramThatSharesItLoads) {
 TEST_F(SettingsFileWin32, LeftoversOfKilledWritersAreClearedOnlyWhenStale) {
     const std::string stale = ".setting.dat.tmp-staleLeftOne";
     const std::string young = ".setting.dat.tmp-youngLeftOne";
+    // Modified in the future: the clock cannot tell its age, so it is kept.
+    const std::string future = ".setting.dat.tmp-futureLeftOn";
     const std::string other = "setting.dat.tmp";
-    for (const std::string& name : {stale, young, other}) {
+    for (const std::string& name : {stale, young, future, other}) {
         WriteFile(name, Bytes{'o', 'l', 'd'});
     }
     const auto now = fs::file_time_type::clock::now();
     fs::last_write_time(stale, now - std::chrono::hours(1));
+    fs::last_write_time(future, now + std::chrono::hours(1));
     fs::last_write_time(other, now - std::chrono::hours(1));
     pricing::WriteDefaultMultipliers();
     EXPECT_EQ(ReadFile(Settings), EncodeTable(pricing::DefaultMultipliers));
-    EXPECT_EQ(DirectoryEntries(), (std::set<std::string>{Settings, young, other}));
+    EXPECT_EQ(DirectoryEntries(), (std::set<std::string>{Settings, young, future, other}));
 }
 
 TEST_F(SettingsFileWin32, ReplacementKeepsTheHiddenAttribute) {
