@@ -7,3 +7,13 @@
 #else
 #include "settings/posix/system_calls.h"
 #endif
+
+namespace pricing {
+
+// The calls in use; the real ones unless a test has replaced them.
+SystemCalls& ActiveSystemCalls();
+
+// The real calls.
+const SystemCalls& RealSystemCalls();
+
+} // namespace pricing

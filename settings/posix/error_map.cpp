@@ -33,6 +33,8 @@ IOError IOErrorFromSystemError(unsigned long error) {
 #endif
     case EFBIG:
         return IOError(EFBIG, NumberedIOErrorMessage(EFBIG)).Because("beyond the file-size limit");
+    case ENXIO:
+        return IOError(ENXIO, NumberedIOErrorMessage(ENXIO)).Because("a socket or a device");
     case EWOULDBLOCK:
         return IOError(EWOULDBLOCK, NumberedIOErrorMessage(EWOULDBLOCK))
             .Because("another program is changing it");

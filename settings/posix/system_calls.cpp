@@ -32,13 +32,7 @@ const SystemCalls Real{
     ::getrandom, ::opendir, ::readdir, ::closedir, ::flock,
 };
 
-SystemCalls Active = Real;
-
 } // namespace
-
-SystemCalls& ActiveSystemCalls() {
-    return Active;
-}
 
 const SystemCalls& RealSystemCalls() {
     return Real;

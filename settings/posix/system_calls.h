@@ -30,10 +30,4 @@ struct SystemCalls {
     int (*flock)(int fd, int operation);
 };
 
-// The calls in use; the real ones unless a test has replaced them.
-SystemCalls& ActiveSystemCalls();
-
-// The real calls.
-const SystemCalls& RealSystemCalls();
-
 } // namespace pricing

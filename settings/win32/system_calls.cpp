@@ -1,4 +1,4 @@
-#include "settings/win32/system_calls.h"
+#include "settings/system_calls.h"
 
 #include <bcrypt.h>
 
@@ -86,13 +86,7 @@ const SystemCalls Real{RealCreateFile,   RealReadFile,
                        RealFindNextFile, RealFindClose,
                        RealLockFile,     RealGetFileInformation};
 
-SystemCalls Active = Real;
-
 } // namespace
-
-SystemCalls& ActiveSystemCalls() {
-    return Active;
-}
 
 const SystemCalls& RealSystemCalls() {
     return Real;

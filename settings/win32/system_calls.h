@@ -34,10 +34,4 @@ struct SystemCalls {
     BOOL (*getFileInformation)(HANDLE file, BY_HANDLE_FILE_INFORMATION* information);
 };
 
-// The calls in use; the real ones unless a test has replaced them.
-SystemCalls& ActiveSystemCalls();
-
-// The real calls.
-const SystemCalls& RealSystemCalls();
-
 } // namespace pricing
