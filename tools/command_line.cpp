@@ -1,8 +1,8 @@
-#include "tools/command_line.h"
 #include "pricing/multiplier_names.h"
-#include "tools/quoted_text.h"
-#include "tools/tool_errors.h"
+#include "settings/settings_file.h"
+#include "tools/settings_tool.h"
 
+#include <cstdlib>
 #include <iomanip>
 #include <sstream>
 
@@ -136,6 +136,38 @@ std::string HelpText() {
             "Exit status: 0 on success, 1 when an input or the file is refused, 2 on a\n"
             "wrong command line.\n";
     return text.str();
+}
+
+namespace {
+
+// An environment variable that holds an absolute directory.
+std::optional<std::string> AbsoluteDirectory(const char* variable) {
+    const char* value = std::getenv(variable);
+    if (value == nullptr || value[0] != '/') {
+        return std::nullopt;
+    }
+    return std::string(value);
+}
+
+} // namespace
+
+std::string DefaultSettingsPath() {
+    std::string base;
+    if (const std::optional<std::string> data = AbsoluteDirectory("XDG_DATA_HOME")) {
+        base = *data;
+    } else if (const std::optional<std::string> home = AbsoluteDirectory("HOME")) {
+        base = *home + "/.local/share";
+    } else {
+        throw Refusal("no home directory to find the settings file in: set HOME (or "
+                      "XDG_DATA_HOME), or name the file with --file");
+    }
+    while (base.size() > 1 && base.back() == '/') {
+        base.pop_back();
+    }
+    if (base == "/") {
+        base.clear();
+    }
+    return base + "/bidquill/" + pricing::SettingsFileName;
 }
 
 } // namespace settings_tool

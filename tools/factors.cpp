@@ -1,18 +1,128 @@
-#include "tools/factors_text.h"
+// The factors as a user names, writes and reads them: names, decimal values, what stands
+// out, the quoting of user text in messages, and the "NAME = VALUE" text of export and import.
 #include "pricing/multiplier_names.h"
-#include "tools/factor_names.h"
-#include "tools/factor_value.h"
-#include "tools/quoted_text.h"
-#include "tools/tool_errors.h"
-#include "tools/trimmed.h"
+#include "tools/settings_tool.h"
 
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
-#include <string_view>
-#include <vector>
+#include <system_error>
 
 namespace settings_tool {
+
+std::string Quoted(std::string_view text) {
+    std::string out = "'";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        // Bytes from 0x80 on pass: they are UTF-8 in any text a user writes, and a terminal
+        // shows a stray one as a replacement character, never as a control.
+        if (byte < 0x20 || byte == 0x7F || c == '\\') {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + "'";
+}
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view blanks = " \t\r\n\v\f";
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+namespace {
+
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (LowerAscii(a[i]) != LowerAscii(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int FactorByName(std::string_view name) {
+    std::vector<int> matches;
+    for (int k = 0; k < pricing::MultiplierCount; ++k) {
+        const pricing::MultiplierName& entry = pricing::MultiplierNames[k];
+        if (SameIgnoringCase(name, entry.listText) || SameIgnoringCase(name, entry.position)) {
+            matches.push_back(k);
+        }
+    }
+    if (matches.empty()) {
+        throw Refusal("no factor is called " + Quoted(name) +
+                      " (the names are listed by 'bidquill-settings --help')");
+    }
+    if (matches.size() > 1) {
+        std::string message = Quoted(name) + " is in both lists: write";
+        for (std::size_t i = 0; i < matches.size(); ++i) {
+            const pricing::MultiplierName& entry = pricing::MultiplierNames[matches[i]];
+            message += (i == 0 ? " " : " or ");
+            message += std::string(entry.position) + " (" + entry.group + ")";
+        }
+        throw Refusal(message);
+    }
+    return matches.front();
+}
+
+std::string FactorLabel(int k) {
+    const pricing::MultiplierName& entry = pricing::MultiplierNames[k];
+    return std::string(entry.listText) + " (" + entry.position + ")";
+}
+
+double ParseFactorValue(std::string_view text) {
+    double value = 0.0;
+    const char* const end = text.data() + text.size();
+    const std::from_chars_result result = std::from_chars(text.data(), end, value);
+    if (result.ec == std::errc::result_out_of_range && result.ptr == end) {
+        throw Refusal(Quoted(text) + " is out of range: a factor's size lies between about " +
+                      "5e-324 and 1.8e308");
+    }
+    if (text.empty() || result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) {
+        throw Refusal(Quoted(text) + " is not a decimal number (such as 3.46)");
+    }
+    return value;
+}
+
+std::string FactorText(const double& value) {
+    char text[32];
+    const std::to_chars_result result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+std::string FactorMark(const double& value) {
+    if (std::isnan(value)) {
+        return "not a number: never gives a bid";
+    }
+    if (std::isinf(value)) {
+        return "infinite: never gives a bid";
+    }
+    if (value == 0.0) {
+        return "zero: every bid is 0";
+    }
+    if (value < 0.0) {
+        return "negative: bids turn negative";
+    }
+    return {};
+}
 
 namespace {
 
