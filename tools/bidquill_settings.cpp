@@ -23,7 +23,7 @@ void Run(const CommandLine& line, const std::string& path, bool defaultPath) {
         ShowFactors(path, line.raw, std::cout);
         break;
     case Request::Set:
-        SetFactors(path, line.arguments, std::cout);
+        SetFactors(path, line.arguments, std::cout, std::cerr);
         break;
     case Request::Reset:
         ResetFactors(path, defaultPath, std::cout);
@@ -32,7 +32,7 @@ void Run(const CommandLine& line, const std::string& path, bool defaultPath) {
         ExportFactors(path, std::cout);
         break;
     case Request::Import:
-        ImportFactors(path, defaultPath, line.arguments.front(), std::cin, std::cout);
+        ImportFactors(path, defaultPath, line.arguments.front(), std::cin, std::cout, std::cerr);
         break;
     case Request::Help:
         std::cout << HelpText();

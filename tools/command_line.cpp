@@ -70,9 +70,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& words) {
             }
         } else if (word == "--") {
             optionsEnded = true;
-        } else if (word == "--help" || word == "--version") {
+        } else if (word == "--help" || word == "-h" || word == "--version") {
             // As the first of them is met: what follows is not looked at.
-            line.request = word == "--help" ? Request::Help : Request::Version;
+            line.request = word == "--version" ? Request::Version : Request::Help;
             return line;
         } else if (word == "--raw") {
             line.raw = true;
@@ -90,6 +90,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& words) {
             }
             if (line.file->empty()) {
                 throw UsageError("--file needs a path");
+            }
+            // Standard input and output carry texts, never the binary file.
+            if (*line.file == "-") {
+                throw UsageError("--file takes no '-': for a file named so, write ./-");
             }
         } else {
             throw UsageError("unknown option " + Quoted(word));
@@ -122,7 +126,7 @@ std::string HelpText() {
             "  --file PATH        the settings file to use; by default\n"
             "                     ${XDG_DATA_HOME:-~/.local/share}/bidquill/setting.dat,\n"
             "                     the file the launcher bidquill-launch uses\n"
-            "  --help             show this help and exit\n"
+            "  -h, --help         show this help and exit\n"
             "  --version          show the version and exit\n"
             "\n"
             "NAME is an entry of the window's lists, in any case, or its position:\n";
@@ -131,7 +135,8 @@ std::string HelpText() {
              << name.listText << '\n';
     }
     text << "\"none\" is in both lists: write status.4 or reason.3 for it.\n"
-            "VALUE is a decimal number such as 3.46.\n"
+            "VALUE is a decimal number such as 3.46. A factor of 0, a negative or a very small\n"
+            "one is written with a warning: it makes every bid 0 or negative.\n"
             "\n"
             "Exit status: 0 on success, 1 when an input or the file is refused, 2 on a\n"
             "wrong command line.\n";

@@ -187,6 +187,29 @@ pricing::MultiplierTable ReadInput(const std::string& input, std::istream& stand
     return ReadFactorsText(lines, source);
 }
 
+// After every write: the window reads the file only while it starts.
+void RemindOfTheWindow(std::ostream& out) {
+    out << "A Bidquill window open now keeps the factors it started with: start it again to "
+           "use these.\n";
+}
+
+// A factor written that stands out, said at once, as show marks it.
+void WarnAbout(int k, const double& value, std::ostream& err) {
+    if (const std::string mark = FactorMark(value); !mark.empty()) {
+        err << Program << ": warning: " << FactorLabel(k) << " = " << FactorText(value) << ": "
+            << mark << "\n";
+    }
+}
+
+// The bytes a file holds after the nine records, which no reading looks at; 0 for anything
+// but a regular file.
+std::uintmax_t BytesAfterTheFactors(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    const std::uintmax_t factorBytes = pricing::MultiplierCount * pricing::RecordSize;
+    return !error && size > factorBytes ? size - factorBytes : 0;
+}
+
 struct Change {
     int entry;
     double value;
@@ -245,6 +268,10 @@ void ShowFactors(const std::string& path, bool raw, std::ostream& out) {
             row.value = FactorText(value);
             row.bytes = RecordBytes(value);
             row.mark = FactorMark(value);
+            const double& standard = pricing::MultiplierEntry(pricing::DefaultMultipliers, k);
+            if (!SameBits(value, standard)) {
+                row.mark += (row.mark.empty() ? "default " : "; default ") + FactorText(standard);
+            }
         } else {
             row.value = "-";
             row.bytes = "-";
@@ -278,10 +305,14 @@ void ShowFactors(const std::string& path, bool raw, std::ostream& out) {
     if (read.error) {
         throw Refusal(ReadFailure(path, read));
     }
+    if (const std::uintmax_t extra = BytesAfterTheFactors(path); extra > 0) {
+        out << path << ": " << extra << (extra == 1 ? " byte" : " bytes")
+            << " after the nine factors, which Bidquill does not read\n";
+    }
 }
 
 void SetFactors(const std::string& path, const std::vector<std::string>& assignments,
-                std::ostream& out) {
+                std::ostream& out, std::ostream& err) {
     const std::vector<Change> changes =
         BeforeWriting(path, [&] { return ReadAssignments(assignments); });
     const pricing::MultiplierTable before = BeforeWriting(
@@ -298,11 +329,17 @@ void SetFactors(const std::string& path, const std::vector<std::string>& assignm
             << FactorText(pricing::MultiplierEntry(before, change.entry)) << " -> "
             << FactorText(pricing::MultiplierEntry(after, change.entry)) << "\n";
     }
+    RemindOfTheWindow(out);
+    out.flush();
+    for (const Change& change : changes) {
+        WarnAbout(change.entry, change.value, err);
+    }
 }
 
 void ResetFactors(const std::string& path, bool makeDirectory, std::ostream& out) {
     ReplaceSettingsFile(path, pricing::DefaultMultipliers, makeDirectory);
     out << path << ": the default factors written\n";
+    RemindOfTheWindow(out);
 }
 
 void ExportFactors(const std::string& path, std::ostream& out) {
@@ -310,12 +347,17 @@ void ExportFactors(const std::string& path, std::ostream& out) {
 }
 
 void ImportFactors(const std::string& path, bool makeDirectory, const std::string& input,
-                   std::istream& standardInput, std::ostream& out) {
+                   std::istream& standardInput, std::ostream& out, std::ostream& err) {
     const pricing::MultiplierTable table =
         BeforeWriting(path, [&] { return ReadInput(input, standardInput); });
     ReplaceSettingsFile(path, table, makeDirectory);
     out << path << ": the factors from " << (input == "-" ? "standard input" : input)
         << " written\n";
+    RemindOfTheWindow(out);
+    out.flush();
+    for (int k = 0; k < pricing::MultiplierCount; ++k) {
+        WarnAbout(k, pricing::MultiplierEntry(table, k), err);
+    }
 }
 
 } // namespace settings_tool

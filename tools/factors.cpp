@@ -89,15 +89,20 @@ std::string FactorLabel(int k) {
 }
 
 double ParseFactorValue(std::string_view text) {
+    const std::string_view given = text;
+    // from_chars takes a minus sign only; a plus sign before a digit is as good.
+    if (text.size() > 1 && text[0] == '+' && text[1] != '-' && text[1] != '+') {
+        text.remove_prefix(1);
+    }
     double value = 0.0;
     const char* const end = text.data() + text.size();
     const std::from_chars_result result = std::from_chars(text.data(), end, value);
     if (result.ec == std::errc::result_out_of_range && result.ptr == end) {
-        throw Refusal(Quoted(text) + " is out of range: a factor's size lies between about " +
+        throw Refusal(Quoted(given) + " is out of range: a factor's size lies between about " +
                       "5e-324 and 1.8e308");
     }
     if (text.empty() || result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) {
-        throw Refusal(Quoted(text) + " is not a decimal number (such as 3.46)");
+        throw Refusal(Quoted(given) + " is not a decimal number (such as 3.46)");
     }
     return value;
 }
@@ -117,6 +122,9 @@ std::string FactorMark(const double& value) {
     }
     if (value == 0.0) {
         return "zero: every bid is 0";
+    }
+    if (std::fpclassify(value) == FP_SUBNORMAL) {
+        return "subnormal: every bid is 0";
     }
     if (value < 0.0) {
         return "negative: bids turn negative";

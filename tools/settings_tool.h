@@ -91,7 +91,7 @@ double ParseFactorValue(std::string_view text);
 std::string FactorText(const double& value);
 
 // Empty for a factor that gives ordinary bids; else why it stands out: one that can never
-// give a bid (not a number, infinite), or a negative or zero one.
+// give a bid (not a number, infinite), or a zero, subnormal or negative one.
 std::string FactorMark(const double& value);
 
 // Writes all nine factors, one "NAME = VALUE" a line, each under the name that finds it
@@ -110,13 +110,15 @@ pricing::MultiplierTable ReadFactorsText(std::istream& in, const std::string& so
 // the whole file or leaves it as it was. makeDirectory: the file is at the default place,
 // whose directory may not exist before the launcher's first run; it is made where missing.
 
-// Prints the nine factors under a heading that names the file; raw adds each record's bytes.
-// For a file that cannot be read whole, prints what was read before refusing.
+// Prints the nine factors under a heading that names the file, each with the default where
+// it differs; raw adds each record's bytes. For a file that cannot be read whole, prints what
+// was read before refusing; notes bytes after the nine records.
 void ShowFactors(const std::string& path, bool raw, std::ostream& out);
 
-// Changes the factors named in "NAME=VALUE" assignments and keeps the others.
+// Changes the factors named in "NAME=VALUE" assignments and keeps the others. Factors that
+// stand out (see FactorMark) are written, with a warning on err.
 void SetFactors(const std::string& path, const std::vector<std::string>& assignments,
-                std::ostream& out);
+                std::ostream& out, std::ostream& err);
 
 // Writes the defaults, as the window's maintenance button does.
 void ResetFactors(const std::string& path, bool makeDirectory, std::ostream& out);
@@ -125,8 +127,8 @@ void ResetFactors(const std::string& path, bool makeDirectory, std::ostream& out
 void ExportFactors(const std::string& path, std::ostream& out);
 
 // Writes all nine factors from the text in the file input ("-": standardInput), once the
-// whole text is read.
+// whole text is read; warns on err as SetFactors does.
 void ImportFactors(const std::string& path, bool makeDirectory, const std::string& input,
-                   std::istream& standardInput, std::ostream& out);
+                   std::istream& standardInput, std::ostream& out, std::ostream& err);
 
 } // namespace settings_tool

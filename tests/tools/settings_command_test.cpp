@@ -107,6 +107,8 @@ const std::string DefaultsExported =
     "You are in the same division = 1.45\n"
     "reason.3 = 1  # none\n";
 
+const std::string Reminder = "A Bidquill window open now keeps the factors it started with: "
+                             "start it again to use these.\n";
 const std::string NothingWritten = "bidquill-settings: setting.dat: nothing written\n";
 const std::string SetNeedsAllNine =
     ": nothing written; set keeps the other factors, so it needs all nine: 'reset' writes the "
@@ -154,7 +156,7 @@ const CommandCase Cases[] = {
             "reason.1  Reason         You are a rival club          1.68  e1 7a 14 ae 47 e1 fa 3f\n"
             "reason.2  Reason         You are in the same division  1.45  33 33 33 33 33 33 f7 3f\n"
             "reason.3  Reason         none                          nan   01 00 00 00 00 00 f0 7f  "
-            "(not a number: never gives a bid)\n",
+            "(not a number: never gives a bid; default 1)\n",
      .after = DefaultsWith({{8, SignallingNaN}})},
     {.name = "show marks factors that stand out",
      .arguments = {"--file", "setting.dat", "show"},
@@ -162,13 +164,15 @@ const CommandCase Cases[] = {
          DefaultsWith({{0, QuietNaN}, {1, Infinity}, {2, MinusOne}, {3, Zero}, {4, MinusZero}}),
      .out = "Factors in setting.dat:\n"
             "status.0  Player status  Indispensable                 nan   (not a number: never "
-            "gives a bid)\n"
+            "gives a bid; default 3.46)\n"
             "status.1  Player status  Valuable Member of Squad      inf   (infinite: never gives a "
-            "bid)\n"
+            "bid; default 3.15)\n"
             "status.2  Player status  Important 1st Team Player     -1    (negative: bids turn "
-            "negative)\n"
-            "status.3  Player status  Hot Prospect for the future   0     (zero: every bid is 0)\n"
-            "status.4  Player status  none                          -0    (zero: every bid is 0)\n"
+            "negative; default 3.22)\n"
+            "status.3  Player status  Hot Prospect for the future   0     (zero: every bid is 0; "
+            "default 1.78)\n"
+            "status.4  Player status  none                          -0    (zero: every bid is 0; "
+            "default 1)\n"
             "reason.0  Reason         Recently Bought by the club   2.25\n"
             "reason.1  Reason         You are a rival club          1.68\n"
             "reason.2  Reason         You are in the same division  1.45\n"
@@ -227,11 +231,26 @@ const CommandCase Cases[] = {
      .status = 1,
      .err = "bidquill-settings: setting.dat: Read beyond end of file; none of the factors read\n",
      .after = Bytes{}},
-    {.name = "show an 80-byte file reads the first 72",
+    {.name = "show an 80-byte file reads the first 72 and notes the rest",
      .arguments = {"--file", "setting.dat", "show"},
      .before = WithTail(Defaults, 8),
-     .out = DefaultsShown,
+     .out = DefaultsShown + "setting.dat: 8 bytes after the nine factors, which Bidquill does "
+                            "not read\n",
      .after = WithTail(Defaults, 8)},
+    {.name = "show a changed factor with its default",
+     .arguments = {"--file", "setting.dat", "show"},
+     .before = DefaultsWith({{0, ThreePointSix}, {5, Two}}),
+     .out = "Factors in setting.dat:\n"
+            "status.0  Player status  Indispensable                 3.6   (default 3.46)\n"
+            "status.1  Player status  Valuable Member of Squad      3.15\n"
+            "status.2  Player status  Important 1st Team Player     3.22\n"
+            "status.3  Player status  Hot Prospect for the future   1.78\n"
+            "status.4  Player status  none                          1\n"
+            "reason.0  Reason         Recently Bought by the club   2     (default 2.25)\n"
+            "reason.1  Reason         You are a rival club          1.68\n"
+            "reason.2  Reason         You are in the same division  1.45\n"
+            "reason.3  Reason         none                          1\n",
+     .after = DefaultsWith({{0, ThreePointSix}, {5, Two}})},
     {.name = "show a missing file",
      .arguments = {"--file", "setting.dat", "show"},
      .status = 1,
@@ -254,7 +273,7 @@ const CommandCase Cases[] = {
     {.name = "set by list text",
      .arguments = {"--file", "setting.dat", "set", "Indispensable=3.6"},
      .before = Defaults,
-     .out = "setting.dat: Indispensable (status.0) 3.46 -> 3.6\n",
+     .out = "setting.dat: Indispensable (status.0) 3.46 -> 3.6\n" + Reminder,
      .after = DefaultsWith({{0, ThreePointSix}})},
     {.name = "set several, in any case, by position, with blanks",
      .arguments = {"set", "YOU ARE A RIVAL CLUB=2", "status.4 = 0", " Reason.3=4.5", "--file",
@@ -262,25 +281,38 @@ const CommandCase Cases[] = {
      .before = Defaults,
      .out = "setting.dat: You are a rival club (reason.1) 1.68 -> 2\n"
             "setting.dat: none (status.4) 1 -> 0\n"
-            "setting.dat: none (reason.3) 1 -> 4.5\n",
+            "setting.dat: none (reason.3) 1 -> 4.5\n" +
+            Reminder,
+     .err = "bidquill-settings: warning: none (status.4) = 0: zero: every bid is 0\n",
      .after = DefaultsWith({{6, Two}, {4, Zero}, {8, FourAndAHalf}})},
     {.name = "set 3.46 gives the default's bits",
      .arguments = {"--file", "setting.dat", "set", "indispensable=3.46", "Reason.1=1.68"},
      .before = DefaultsWith({{0, One}, {6, One}}),
      .out = "setting.dat: Indispensable (status.0) 1 -> 3.46\n"
-            "setting.dat: You are a rival club (reason.1) 1 -> 1.68\n",
+            "setting.dat: You are a rival club (reason.1) 1 -> 1.68\n" +
+            Reminder,
      .after = Defaults},
     {.name = "set keeps another factor's bits, a signalling NaN too",
      .arguments = {"--file", "setting.dat", "set", "status.0=2"},
      .before = DefaultsWith({{7, SignallingNaN}}),
-     .out = "setting.dat: Indispensable (status.0) 3.46 -> 2\n",
+     .out = "setting.dat: Indispensable (status.0) 3.46 -> 2\n" + Reminder,
      .after = DefaultsWith({{0, Two}, {7, SignallingNaN}})},
-    {.name = "set negative and zero factors",
-     .arguments = {"--file", "setting.dat", "set", "status.1=-1", "status.2=-0"},
+    {.name = "set negative, zero and subnormal factors with a warning, a plus sign read",
+     .arguments = {"--file", "setting.dat", "set", "status.1=-1", "status.2=-0", "status.3=+1e-320",
+                   "reason.0=+2"},
      .before = Defaults,
      .out = "setting.dat: Valuable Member of Squad (status.1) 3.15 -> -1\n"
-            "setting.dat: Important 1st Team Player (status.2) 3.22 -> -0\n",
-     .after = DefaultsWith({{1, MinusOne}, {2, MinusZero}})},
+            "setting.dat: Important 1st Team Player (status.2) 3.22 -> -0\n"
+            "setting.dat: Hot Prospect for the future (status.3) 1.78 -> 1e-320\n"
+            "setting.dat: Recently Bought by the club (reason.0) 2.25 -> 2\n" +
+            Reminder,
+     .err = "bidquill-settings: warning: Valuable Member of Squad (status.1) = -1: negative: bids "
+            "turn negative\n"
+            "bidquill-settings: warning: Important 1st Team Player (status.2) = -0: zero: every "
+            "bid is 0\n"
+            "bidquill-settings: warning: Hot Prospect for the future (status.3) = 1e-320: "
+            "subnormal: every bid is 0\n",
+     .after = DefaultsWith({{1, MinusOne}, {2, MinusZero}, {3, "e807000000000000"}, {5, Two}})},
     {.name = "set none is ambiguous",
      .arguments = {"--file", "setting.dat", "set", "none=2"},
      .before = Defaults,
@@ -292,7 +324,7 @@ const CommandCase Cases[] = {
     {.name = "set refuses names and values, writes nothing",
      .arguments = {"--file", "setting.dat", "set", "status.0=2", "Indispensible=2", "status.5=1",
                    "status.1=abc", "status.2=3.46x", "status.3=nan", "status.4=inf",
-                   "reason.0=1e400", "reason.1=", "reason.2=+1", "reason.3=0x1p3", "bad\x1b[2J=1"},
+                   "reason.0=1e400", "reason.1=", "reason.2=+-1", "reason.3=0x1p3", "bad\x1b[2J=1"},
      .before = Defaults,
      .status = 1,
      .err = "bidquill-settings: no factor is called 'Indispensible' (the names are listed by "
@@ -311,7 +343,7 @@ const CommandCase Cases[] = {
             "5e-324 and 1.8e308\n"
             "bidquill-settings: You are a rival club (reason.1): '' is not a decimal number (such "
             "as 3.46)\n"
-            "bidquill-settings: You are in the same division (reason.2): '+1' is not a decimal "
+            "bidquill-settings: You are in the same division (reason.2): '+-1' is not a decimal "
             "number (such as 3.46)\n"
             "bidquill-settings: none (reason.3): '0x1p3' is not a decimal number (such as 3.46)\n"
             "bidquill-settings: no factor is called 'bad\\x1B[2J' (the names are listed by "
@@ -377,16 +409,16 @@ const CommandCase Cases[] = {
     {.name = "reset a changed file",
      .arguments = {"--file", "setting.dat", "reset"},
      .before = DefaultsWith({{0, One}, {8, QuietNaN}}),
-     .out = "setting.dat: the default factors written\n",
+     .out = "setting.dat: the default factors written\n" + Reminder,
      .after = Defaults},
     {.name = "reset a short file",
      .arguments = {"--file", "setting.dat", "reset"},
      .before = FirstBytes(Defaults, 40),
-     .out = "setting.dat: the default factors written\n",
+     .out = "setting.dat: the default factors written\n" + Reminder,
      .after = Defaults},
     {.name = "reset writes a missing file",
      .arguments = {"--file", "setting.dat", "reset"},
-     .out = "setting.dat: the default factors written\n",
+     .out = "setting.dat: the default factors written\n" + Reminder,
      .after = Defaults},
     {.name = "reset a read-only file",
      .arguments = {"--file", "setting.dat", "reset"},
@@ -405,13 +437,14 @@ const CommandCase Cases[] = {
     {.name = "default file under XDG_DATA_HOME, its directory made",
      .arguments = {"reset"},
      .environment = {"HOME={dir}/home", "XDG_DATA_HOME={dir}/data/"},
-     .out = "{dir}/data/bidquill/setting.dat: the default factors written\n",
+     .out = "{dir}/data/bidquill/setting.dat: the default factors written\n" + Reminder,
      .path = "data/bidquill/setting.dat",
      .after = Defaults},
     {.name = "default file under HOME when XDG_DATA_HOME is relative",
      .arguments = {"reset"},
      .environment = {"HOME={dir}/home", "XDG_DATA_HOME=data"},
-     .out = "{dir}/home/.local/share/bidquill/setting.dat: the default factors written\n",
+     .out =
+         "{dir}/home/.local/share/bidquill/setting.dat: the default factors written\n" + Reminder,
      .path = "home/.local/share/bidquill/setting.dat",
      .after = Defaults},
     {.name = "default file under HOME when XDG_DATA_HOME is empty",
@@ -493,13 +526,14 @@ const CommandCase Cases[] = {
              "You are a rival club = 2\n"
              "You are in the same division = 1.45\n"
              "reason.3 = 4.5",
-     .out = "setting.dat: the factors from factors.txt written\n",
+     .out = "setting.dat: the factors from factors.txt written\n" + Reminder,
+     .err = "bidquill-settings: warning: none (status.4) = 0: zero: every bid is 0\n",
      .after = DefaultsWith({{0, ThreePointSix}, {4, Zero}, {6, Two}, {8, FourAndAHalf}})},
     {.name = "import standard input",
      .arguments = {"--file", "setting.dat", "import", "-"},
      .before = DefaultsWith({{1, One}}),
      .input = DefaultsExported,
-     .out = "setting.dat: the factors from standard input written\n",
+     .out = "setting.dat: the factors from standard input written\n" + Reminder,
      .after = Defaults},
     {.name = "import refuses a missing factor",
      .arguments = {"--file", "setting.dat", "import", "factors.txt"},
@@ -629,6 +663,11 @@ const CommandCase Cases[] = {
      .arguments = {"show", "--file"},
      .status = 2,
      .err = "bidquill-settings: --file needs a path\n" + TryHelp},
+    {.name = "file named '-' is refused",
+     .arguments = {"--file", "-", "reset"},
+     .status = 2,
+     .err = "bidquill-settings: --file takes no '-': for a file named so, write ./-\n" + TryHelp,
+     .path = "-"},
     {.name = "file given twice",
      .arguments = {"--file", "a", "--file=b", "show"},
      .status = 2,
@@ -772,7 +811,7 @@ TEST_F(SettingsCommand, SetReplacesTheLinkedFileKeepingItsPermissions) {
 // The help names every factor as set and import take it; it wins over everything else.
 TEST_F(SettingsCommand, HelpListsTheNames) {
     for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"--help"}, {"frob", "--help", "--bogus-after"}}) {
+         {std::vector<std::string>{"--help"}, {"-h"}, {"frob", "--help", "--bogus-after"}}) {
         const ToolRun run = Run(arguments);
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, "");
