@@ -73,11 +73,12 @@ int main(int argc, char** argv) {
         status = ExitRefused;
     } catch (const pricing::IOError& error) {
         out.flush();
-        err << Program << ": " << path << ": " << error.what() << "\n";
+        err << Program << ": " << Escaped(path) << ": " << error.what() << "\n";
         status = ExitRefused;
     } catch (const std::exception& error) {
         out.flush();
-        err << Program << ": " << (path.empty() ? "" : path + ": ") << error.what() << "\n";
+        err << Program << ": " << (path.empty() ? "" : Escaped(path) + ": ") << error.what()
+            << "\n";
         status = ExitRefused;
     }
     // Output that never arrived is a failure, not a success: `show > /dev/full`.

@@ -73,7 +73,7 @@ FactorsRead ReadFactors(const std::string& path) {
 // The window's text for a failed read, and which entries were read where the file could be
 // opened.
 std::string ReadFailure(const std::string& path, const FactorsRead& read) {
-    std::string message = path + ": " + (read.error ? read.error->what() : "");
+    std::string message = Escaped(path) + ": " + (read.error ? read.error->what() : "");
     if (read.count > 0) {
         message += "; " + std::to_string(read.count) + " of the " +
                    std::to_string(pricing::MultiplierCount) + " factors read (" +
@@ -106,7 +106,7 @@ auto BeforeWriting(const std::string& path, Step step, const std::string& why = 
         return step();
     } catch (const Refusal& refusal) {
         std::vector<std::string> messages = refusal.messages();
-        messages.push_back(path + ": nothing written" + why);
+        messages.push_back(Escaped(path) + ": nothing written" + why);
         throw Refusal(messages);
     }
 }
@@ -116,7 +116,8 @@ void MakeDirectoryFor(const std::string& path) {
     std::error_code error;
     std::filesystem::create_directories(directory, error);
     if (error) {
-        throw Refusal("cannot create the directory " + directory.string() + ": " + error.message());
+        throw Refusal("cannot create the directory " + Escaped(directory.string()) + ": " +
+                      error.message());
     }
 }
 
@@ -161,12 +162,12 @@ std::string ReadText(std::istream& in, const std::string& source) {
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
         text.append(buffer, static_cast<std::size_t>(in.gcount()));
         if (text.size() > LongestText) {
-            throw Refusal(source + ": longer than " + std::to_string(LongestText) +
+            throw Refusal(Escaped(source) + ": longer than " + std::to_string(LongestText) +
                           " bytes: not a text of factors");
         }
     }
     if (in.bad()) {
-        throw Refusal(source + ": cannot read: " + std::strerror(errno));
+        throw Refusal(Escaped(source) + ": cannot read: " + std::strerror(errno));
     }
     return text;
 }
@@ -179,7 +180,7 @@ pricing::MultiplierTable ReadInput(const std::string& input, std::istream& stand
     } else {
         std::ifstream file(input, std::ios::binary);
         if (!file.is_open()) {
-            throw Refusal(input + ": cannot open: " + std::strerror(errno));
+            throw Refusal(Escaped(input) + ": cannot open: " + std::strerror(errno));
         }
         text = ReadText(file, source);
     }
@@ -218,12 +219,12 @@ struct Change {
 // Every assignment read, or Refusal with one message for each that cannot be.
 std::vector<Change> ReadAssignments(const std::vector<std::string>& assignments) {
     std::vector<Change> changes;
-    std::vector<std::string> problems;
+    Problems problems;
     std::array<bool, pricing::MultiplierCount> given{};
     for (const std::string& assignment : assignments) {
         const std::size_t equals = assignment.find('=');
         if (equals == std::string::npos) {
-            problems.push_back(Quoted(assignment) + " is not NAME=VALUE");
+            problems.Add(Quoted(assignment) + " is not NAME=VALUE");
             continue;
         }
         const std::string_view text = assignment;
@@ -231,23 +232,21 @@ std::vector<Change> ReadAssignments(const std::vector<std::string>& assignments)
         try {
             k = FactorByName(Trimmed(text.substr(0, equals)));
         } catch (const Refusal& refusal) {
-            problems.push_back(refusal.what());
+            problems.Add(refusal.what());
             continue;
         }
         if (given[k]) {
-            problems.push_back(FactorLabel(k) + " is given twice");
+            problems.Add(FactorLabel(k) + " is given twice");
             continue;
         }
         given[k] = true;
         try {
             changes.push_back({k, ParseFactorValue(Trimmed(text.substr(equals + 1)))});
         } catch (const Refusal& refusal) {
-            problems.push_back(FactorLabel(k) + ": " + refusal.what());
+            problems.Add(FactorLabel(k) + ": " + refusal.what());
         }
     }
-    if (!problems.empty()) {
-        throw Refusal(problems);
-    }
+    problems.RefuseAny();
     return changes;
 }
 
@@ -283,7 +282,7 @@ void ShowFactors(const std::string& path, bool raw, std::ostream& out) {
     const std::size_t groupWidth = std::max(std::string(pricing::StatusGroupName).size(),
                                             std::string(pricing::ReasonGroupName).size());
     const std::size_t bytesWidth = pricing::RecordSize * 3 - 1;
-    out << "Factors in " << path << ":\n";
+    out << "Factors in " << Escaped(path) << ":\n";
     for (int k = 0; k < pricing::MultiplierCount; ++k) {
         const pricing::MultiplierName& name = pricing::MultiplierNames[k];
         const Row& row = rows[k];
@@ -306,7 +305,7 @@ void ShowFactors(const std::string& path, bool raw, std::ostream& out) {
         throw Refusal(ReadFailure(path, read));
     }
     if (const std::uintmax_t extra = BytesAfterTheFactors(path); extra > 0) {
-        out << path << ": " << extra << (extra == 1 ? " byte" : " bytes")
+        out << Escaped(path) << ": " << extra << (extra == 1 ? " byte" : " bytes")
             << " after the nine factors, which Bidquill does not read\n";
     }
 }
@@ -325,7 +324,7 @@ void SetFactors(const std::string& path, const std::vector<std::string>& assignm
     }
     ReplaceSettingsFile(path, after, false);
     for (const Change& change : changes) {
-        out << path << ": " << FactorLabel(change.entry) << " "
+        out << Escaped(path) << ": " << FactorLabel(change.entry) << " "
             << FactorText(pricing::MultiplierEntry(before, change.entry)) << " -> "
             << FactorText(pricing::MultiplierEntry(after, change.entry)) << "\n";
     }
@@ -338,7 +337,7 @@ void SetFactors(const std::string& path, const std::vector<std::string>& assignm
 
 void ResetFactors(const std::string& path, bool makeDirectory, std::ostream& out) {
     ReplaceSettingsFile(path, pricing::DefaultMultipliers, makeDirectory);
-    out << path << ": the default factors written\n";
+    out << Escaped(path) << ": the default factors written\n";
     RemindOfTheWindow(out);
 }
 
@@ -351,8 +350,8 @@ void ImportFactors(const std::string& path, bool makeDirectory, const std::strin
     const pricing::MultiplierTable table =
         BeforeWriting(path, [&] { return ReadInput(input, standardInput); });
     ReplaceSettingsFile(path, table, makeDirectory);
-    out << path << ": the factors from " << (input == "-" ? "standard input" : input)
-        << " written\n";
+    out << Escaped(path) << ": the factors from "
+        << (input == "-" ? "standard input" : Escaped(input)) << " written\n";
     RemindOfTheWindow(out);
     out.flush();
     for (int k = 0; k < pricing::MultiplierCount; ++k) {

@@ -13,21 +13,108 @@
 
 namespace settings_tool {
 
-std::string Quoted(std::string_view text) {
-    std::string out = "'";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        // Bytes from 0x80 on pass: they are UTF-8 in any text a user writes, and a terminal
-        // shows a stray one as a replacement character, never as a control.
-        if (byte < 0x20 || byte == 0x7F || c == '\\') {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+namespace {
+
+// The length of the UTF-8 sequence at the start of text, or 0 where it is none: a stray
+// continuation byte, a sequence cut short, an overlong form, a surrogate, beyond U+10FFFF.
+std::size_t Utf8SequenceLength(std::string_view text, char32_t& codePoint) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    if (lead < 0x80) {
+        codePoint = lead;
+        return 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        codePoint = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        codePoint = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        codePoint = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) {
+        return 0;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) {
+            return 0;
+        }
+        codePoint = (codePoint << 6) | (byte(i) & 0x3F);
+    }
+    constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (codePoint < Smallest[length] || codePoint > 0x10FFFF ||
+        (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
+        return 0;
+    }
+    return length;
+}
+
+// User text longer than this is cut in messages: a bad line may be a whole file.
+constexpr std::size_t LongestQuotedText = 60;
+
+} // namespace
+
+std::string Escaped(std::string_view text) {
+    std::string out;
+    while (!text.empty()) {
+        char32_t codePoint = 0;
+        const std::size_t length = Utf8SequenceLength(text, codePoint);
+        char escaped[8];
+        if (length == 0) {
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(text[0]));
+            out += escaped;
+            text.remove_prefix(1);
+            continue;
+        }
+        if (codePoint < 0x20 || codePoint == 0x7F || codePoint == '\\') {
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(codePoint));
+            out += escaped;
+        } else if (codePoint >= 0x80 && codePoint <= 0x9F) {
+            // C1 controls: U+009B starts a command sequence on many terminals, as ESC [ does.
+            std::snprintf(escaped, sizeof escaped, "\\u%04X", static_cast<unsigned>(codePoint));
             out += escaped;
         } else {
-            out += c;
+            out.append(text.substr(0, length));
         }
+        text.remove_prefix(length);
     }
-    return out + "'";
+    return out;
+}
+
+std::string Quoted(std::string_view text) {
+    if (text.size() <= LongestQuotedText) {
+        return "'" + Escaped(text) + "'";
+    }
+    // Cut where a character starts, not inside one.
+    std::size_t cut = LongestQuotedText;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    return "'" + Escaped(text.substr(0, cut)) + "'... (" + std::to_string(text.size()) + " bytes)";
+}
+
+void Problems::Add(std::string message) {
+    if (shown_.size() < MostShown) {
+        shown_.push_back(std::move(message));
+    } else {
+        ++more_;
+    }
+}
+
+void Problems::RefuseAny() const {
+    if (shown_.empty()) {
+        return;
+    }
+    std::vector<std::string> messages = shown_;
+    if (more_ > 0) {
+        messages.push_back("and " + std::to_string(more_) + " more " +
+                           (more_ == 1 ? "problem" : "problems") + ", not shown");
+    }
+    throw Refusal(messages);
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -150,7 +237,7 @@ std::string ExportName(int k) {
 void WriteFactorsText(std::ostream& out, const pricing::MultiplierTable& table,
                       const std::string& source) {
     // Quoted: a line break in the name would end the comment.
-    out << "# Bidquill's factors, from " << Quoted(source) << "\n"
+    out << "# Bidquill's factors, from '" << Escaped(source) << "'\n"
         << "# NAME = VALUE, one a line; 'bidquill-settings import' reads this back.\n";
     const char* group = nullptr;
     for (int k = 0; k < pricing::MultiplierCount; ++k) {
@@ -179,9 +266,10 @@ void WriteFactorsText(std::ostream& out, const pricing::MultiplierTable& table,
 pricing::MultiplierTable ReadFactorsText(std::istream& in, const std::string& source) {
     pricing::MultiplierTable table{};
     std::array<int, pricing::MultiplierCount> givenOnLine{}; // 0: not given yet
-    std::vector<std::string> problems;
+    const std::string shownSource = Escaped(source);
+    Problems problems;
     const auto problem = [&](int line, const std::string& message) {
-        problems.push_back(source + ":" + std::to_string(line) + ": " + message);
+        problems.Add(shownSource + ":" + std::to_string(line) + ": " + message);
     };
 
     int lineNumber = 0;
@@ -229,10 +317,10 @@ pricing::MultiplierTable ReadFactorsText(std::istream& in, const std::string& so
         pricing::MultiplierEntry(table, k) = value;
     }
     if (in.bad()) {
-        throw Refusal(source + ": cannot read: " + std::strerror(errno));
+        throw Refusal(shownSource + ": cannot read: " + std::strerror(errno));
     }
     if (!anyFactor) {
-        problems.push_back(source + ": holds no factors (NAME = VALUE, one a line)");
+        problems.Add(shownSource + ": holds no factors (NAME = VALUE, one a line)");
     } else {
         std::string missing;
         for (int k = 0; k < pricing::MultiplierCount; ++k) {
@@ -244,9 +332,7 @@ pricing::MultiplierTable ReadFactorsText(std::istream& in, const std::string& so
             problem(lineNumber, "the text ends without " + missing);
         }
     }
-    if (!problems.empty()) {
-        throw Refusal(problems);
-    }
+    problems.RefuseAny();
     return table;
 }
 

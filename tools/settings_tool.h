@@ -41,6 +41,20 @@ class Refusal : public std::runtime_error {
     std::vector<std::string> messages_;
 };
 
+// The problems found in an input, refused together once it is all read: the first MostShown
+// in full, then how many more there were, so that a long bad input cannot flood the terminal.
+class Problems {
+  public:
+    static constexpr std::size_t MostShown = 20;
+    void Add(std::string message);
+    // Raises Refusal with the problems kept, if there are any.
+    void RefuseAny() const;
+
+  private:
+    std::vector<std::string> shown_;
+    std::size_t more_ = 0;
+};
+
 // --- The command line (command_line.cpp) ---------------------------------------------------
 
 enum class Request { Help, Version, Show, Set, Reset, Export, Import };
@@ -67,8 +81,14 @@ std::string DefaultSettingsPath();
 
 // --- The factors (factors.cpp) -------------------------------------------------------------
 
-// 'text' between single quotes, with control characters and the backslash as \xNN, so that a
-// message cannot drive the terminal.
+// Text as a message shows it, so that neither a file name nor an input line can drive the
+// terminal: C0 controls, DEL, the backslash and bytes that are no UTF-8 as \xNN, the C1
+// controls U+0080 to U+009F as \u0080 to \u009F. Every path and input text printed goes
+// through it.
+std::string Escaped(std::string_view text);
+
+// User text for a message: 'text' escaped between single quotes, and cut after 60 bytes,
+// with the whole length, where it is longer.
 std::string Quoted(std::string_view text);
 
 // Text without the blanks around it.

@@ -107,6 +107,24 @@ const std::string DefaultsExported =
     "You are in the same division = 1.45\n"
     "reason.3 = 1  # none\n";
 
+std::string Repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) {
+        out += text;
+    }
+    return out;
+}
+
+// The messages for lines 1 to 20 of an input whose every line is "x".
+std::string TwentyBadLines() {
+    std::string out;
+    for (int line = 1; line <= 20; ++line) {
+        out += "bidquill-settings: standard input:" + std::to_string(line) +
+               ": 'x' is not NAME = VALUE\n";
+    }
+    return out;
+}
+
 const std::string Reminder = "A Bidquill window open now keeps the factors it started with: "
                              "start it again to use these.\n";
 const std::string NothingWritten = "bidquill-settings: setting.dat: nothing written\n";
@@ -251,6 +269,10 @@ const CommandCase Cases[] = {
             "reason.2  Reason         You are in the same division  1.45\n"
             "reason.3  Reason         none                          1\n",
      .after = DefaultsWith({{0, ThreePointSix}, {5, Two}})},
+    {.name = "show escapes the path",
+     .arguments = {"--file", "new\nline\x1b[31m\xC2\x85.dat", "show"},
+     .status = 1,
+     .err = "bidquill-settings: new\\x0Aline\\x1B[31m\\u0085.dat: File not found\n"},
     {.name = "show a missing file",
      .arguments = {"--file", "setting.dat", "show"},
      .status = 1,
@@ -348,6 +370,16 @@ const CommandCase Cases[] = {
             "bidquill-settings: none (reason.3): '0x1p3' is not a decimal number (such as 3.46)\n"
             "bidquill-settings: no factor is called 'bad\\x1B[2J' (the names are listed by "
             "'bidquill-settings --help')\n" +
+            NothingWritten,
+     .after = Defaults},
+    {.name = "set escapes C1 controls, DEL and bytes that are no UTF-8, keeps other letters",
+     .arguments = {"--file", "setting.dat", "set",
+                   "\xC2\x9B"
+                   "2J\x7F\xFF\xC3\xA9\xE2\x82\xAC\xC2=1"},
+     .before = Defaults,
+     .status = 1,
+     .err = "bidquill-settings: no factor is called '\\u009B2J\\x7F\\xFF\xC3\xA9\xE2\x82\xAC\\xC2' "
+            "(the names are listed by 'bidquill-settings --help')\n" +
             NothingWritten,
      .after = Defaults},
     {.name = "set the same factor twice",
@@ -585,6 +617,38 @@ const CommandCase Cases[] = {
      .input = "# nothing here\n\n",
      .status = 1,
      .err = "bidquill-settings: standard input: holds no factors (NAME = VALUE, one a line)\n" +
+            NothingWritten,
+     .after = Defaults},
+    {.name = "import reports twenty problems and counts the rest",
+     .arguments = {"--file", "setting.dat", "import", "-"},
+     .before = Defaults,
+     .input = Repeated("x\n", 1000),
+     .status = 1,
+     // 980 more bad lines, and the nine factors missing at the end.
+     .err = TwentyBadLines() + "bidquill-settings: and 981 more problems, not shown\n" +
+            NothingWritten,
+     .after = Defaults},
+    {.name = "import cuts a long bad line",
+     .arguments = {"--file", "setting.dat", "import", "-"},
+     .before = Defaults,
+     .input = "Indispensable = 3." + Repeated("4", 100000) + "x\n",
+     .status = 1,
+     .err = "bidquill-settings: standard input:1: Indispensable (status.0): '3." +
+            Repeated("4", 58) +
+            "'... (100003 bytes) is not a decimal number (such as 3.46)\n"
+            "bidquill-settings: standard input:1: the text ends without Valuable Member of "
+            "Squad (status.1), Important 1st Team Player (status.2), Hot Prospect for the "
+            "future (status.3), none (status.4), Recently Bought by the club (reason.0), You "
+            "are a rival club (reason.1), You are in the same division (reason.2), none "
+            "(reason.3)\n" +
+            NothingWritten,
+     .after = Defaults},
+    {.name = "import escapes controls in a line and in the input's name",
+     .arguments = {"--file", "setting.dat", "import", "in\x1b]0;x\x07\n.txt"},
+     .before = Defaults,
+     .status = 1,
+     .err = "bidquill-settings: in\\x1B]0;x\\x07\\x0A.txt: cannot open: No such file or "
+            "directory\n" +
             NothingWritten,
      .after = Defaults},
     {.name = "import a missing text file",
