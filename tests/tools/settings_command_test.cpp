@@ -753,6 +753,19 @@ class SettingsCommandTable : public testsupport::ScratchDirectory,
         return text;
     }
 
+    // A copy of the built command in bin/ of the scratch folder, open to every user.
+    std::string CommandCopyForAnotherUser() const {
+        const fs::path copy = directory() / "bin" / "bidquill-settings";
+        fs::create_directory(copy.parent_path());
+        fs::copy_file(SettingsCommand().back(), copy);
+        fs::permissions(copy.parent_path(), fs::perms::owner_all | fs::perms::group_read |
+                                                fs::perms::group_exec | fs::perms::others_read |
+                                                fs::perms::others_exec);
+        fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+        return copy.string();
+    }
+
     // Every name under the scratch folder, relative to it.
     std::set<std::string> Tree() const {
         std::set<std::string> names;
@@ -776,9 +789,14 @@ TEST_P(SettingsCommandTable, Runs) {
     if (!row.text.empty()) {
         std::ofstream(std::string("factors.txt"), std::ios::binary) << row.text;
     }
+    ToolSetup setup;
+    if (row.readOnly) {
+        // The other user runs a copy in the scratch folder: the build tree may lie in a
+        // folder that only its owner can enter (a checkout in root's home).
+        setup.program = CommandCopyForAnotherUser();
+    }
     std::set<std::string> expectedTree = Tree();
 
-    ToolSetup setup;
     setup.input = row.input;
     setup.environment = {"PATH=/usr/sbin:/usr/bin:/sbin:/bin", "LANG=C.UTF-8"};
     for (const std::string& variable : row.environment) {
