@@ -29,8 +29,19 @@ class IOError : public std::runtime_error {
     IOError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
     int code() const { return code_; }
 
+    // Why, in a few words, where the file layer knows more than the message says ("a folder",
+    // "no permission"); empty otherwise. The window shows the message alone; the settings
+    // command shows both.
+    const std::string& reason() const { return reason_; }
+    IOError Because(std::string reason) const {
+        IOError error = *this;
+        error.reason_ = std::move(reason);
+        return error;
+    }
+
   private:
     int code_;
+    std::string reason_;
 };
 
 } // namespace pricing

@@ -2,8 +2,10 @@
 // (record_file.cpp), and what those shared parts give back. Internal to the settings file.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 namespace pricing {
 
@@ -18,5 +20,9 @@ std::uint64_t CurrentProcessNumber() noexcept;
 // clock, the process and a counter still make names that no other live writer uses, and
 // the exclusive create settles any clash.
 void FillRandom(unsigned char* bytes, std::size_t count) noexcept;
+
+// Calls tryLock until it returns true, waiting a little longer between tries each time, for
+// at most wait in all; false when the time ran out. tryLock may raise.
+bool WaitForLock(std::chrono::milliseconds wait, const std::function<bool()>& tryLock);
 
 } // namespace pricing

@@ -43,6 +43,16 @@ class RecordFile {
     void ReadRecord(void* record, std::size_t size);
     // Exactly size bytes, or IOError 101 (fewer were taken) or the system's error.
     void WriteRecord(const void* record, std::size_t size);
+    // Takes the writers' lock on this open file: an advisory lock that every writer of the
+    // settings file takes and no reader does, so that it never keeps a reader out. The system
+    // drops it when the file is closed or the process ends, however it ends. A lock that
+    // another writer holds is waited for, for at most wait; then the error of a lock held is
+    // raised.
+    void LockForWriting(std::chrono::milliseconds wait);
+    // The file's length in bytes.
+    std::uint64_t Size();
+    // Whether path still names this open file, and not one that replaced it meanwhile.
+    bool IsAt(const std::string& path);
     // Forces what was written to the disk.
     void Flush();
     void Close();

@@ -5,6 +5,8 @@
 
 #include "settings/record_file.h"
 
+#include <chrono>
+#include <optional>
 #include <string>
 
 namespace pricing {
@@ -16,29 +18,54 @@ inline constexpr const char* SettingsFileName = "setting.dat";
 
 // Reads the records of the file at path into table, in file order. On the first failing step
 // raises IOError; entries read before it keep their new values, the others their old ones.
-void ReadSettingsFile(const std::string& path, MultiplierTable& table);
+// recordsRead, where given, counts the records read, so that it tells how far a failed
+// read went.
+void ReadSettingsFile(const std::string& path, MultiplierTable& table, int* recordsRead = nullptr);
 
-// A replacement of the settings file at path, under way. The constructor creates the new file
-// beside the old one (or raises IOError, changing nothing); Commit writes a table into it and
-// puts it in the old one's place in one step. Until then, and on any failure, the old file
-// stays whole; a replacement that is never committed leaves no trace. Links at path are
-// followed: the file they end in is replaced, and it must be a regular file or nothing
-// (anything else is refused with AccessDeniedCode). Any number of replacements of one file
-// may run at once, in threads or processes: each has its own new file, none disturbs
-// another, and the file is whole at every instant. The constructor also clears what writers
-// killed mid-way left beside the file (see RemoveStaleTemporaryFiles).
+// How long a writer waits for another writer of the same file before it gives up. A writer
+// holds the lock for milliseconds (72 bytes, a flush and a rename); a writer that waits this
+// long is looking at a stalled or stopped one.
+inline constexpr std::chrono::milliseconds DefaultLockWait{10'000};
+
+struct ReplacementOptions {
+    // Refuse an existing file longer than a settings file: a mistyped path that names some
+    // other file is left alone. The window's own "setting.dat" is its settings file by
+    // definition and is replaced whatever its length.
+    bool refuseLongerFile = false;
+    std::chrono::milliseconds lockWait = DefaultLockWait;
+};
+
+// A replacement of the settings file at path, under way: git's lockfile protocol, made safe
+// for the files of other users and for other writers. The constructor
+// - resolves a chain of links at path to the file it ends in, following a link only where
+//   the kernel would under its protected-links rule (not another user's link in a shared
+//   sticky folder such as /tmp), and at most as many links as the kernel follows;
+// - refuses anything but a regular file the caller may write, or nothing (AccessDeniedCode);
+// - takes the writers' lock on the file, if there is one, and holds it to the end, so that a
+//   read-modify-write of one writer never loses the change of another; readers never wait;
+// - with refuseLongerFile, refuses a file longer than RecordSize * MultiplierCount bytes;
+// - clears what this user's writers killed mid-way left beside the file;
+// - creates the new file beside the old one (or raises IOError, having changed nothing).
+// Commit writes a table into it and puts it in the old one's place in one step. Until
+// then, and on any failure, the old file stays whole; a replacement that is never committed
+// leaves no trace.
 class SettingsFileReplacement {
   public:
-    explicit SettingsFileReplacement(const std::string& path);
+    explicit SettingsFileReplacement(const std::string& path, ReplacementOptions options = {});
     ~SettingsFileReplacement();
     SettingsFileReplacement(const SettingsFileReplacement&) = delete;
     SettingsFileReplacement& operator=(const SettingsFileReplacement&) = delete;
 
+    // Reads the file being replaced, as it is under the lock, as ReadSettingsFile reads;
+    // "File not found" when there is none.
+    void ReadCurrent(MultiplierTable& table, int* recordsRead = nullptr);
+
     void Commit(const MultiplierTable& table);
 
   private:
-    std::string target_; // the file replaced: where a chain of links at path ends
-    RecordFile file_;    // the new file, beside the target
+    std::string target_;               // the file replaced: where a chain of links at path ends
+    std::optional<RecordFile> locked_; // the file replaced, open and locked, if there is one
+    RecordFile file_;                  // the new file, beside the target
     bool committed_ = false;
 };
 

@@ -10,10 +10,12 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdint>
 #include <ctime>
 #include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <unistd.h>
 #include <utility>
@@ -53,6 +55,40 @@ void CloseQuietly(int fd) noexcept {
     errno = error;
 }
 
+// AccessDeniedCode for what is no regular file, saying what it is.
+IOError NotARegularFile(mode_t mode) {
+    const char* what = S_ISDIR(mode)                    ? "a folder"
+                       : S_ISFIFO(mode)                 ? "a pipe"
+                       : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
+                       : S_ISSOCK(mode)                 ? "a socket"
+                                                        : "not a regular file";
+    return IOError(AccessDeniedCode).Because(what);
+}
+
+// Beyond a file-size limit (RLIMIT_FSIZE) a write raises SIGXFSZ, whose default action ends
+// the process, leaving the temporary file behind and the window gone without a word. While
+// this lives the signal is ignored, so that the write fails with EFBIG and is reported.
+class FileSizeSignalIgnored {
+  public:
+    FileSizeSignalIgnored() {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        changed_ = ::sigaction(SIGXFSZ, &ignore, &previous_) == 0;
+    }
+    ~FileSizeSignalIgnored() {
+        if (changed_) {
+            ::sigaction(SIGXFSZ, &previous_, nullptr);
+        }
+    }
+    FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+    FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+  private:
+    struct sigaction previous_ {};
+    bool changed_ = false;
+};
+
 } // namespace
 
 bool FillFromSystemRandom(unsigned char* bytes, std::size_t count) noexcept {
@@ -79,7 +115,7 @@ RecordFile RecordFile::OpenForReading(const std::string& path) {
         RaiseLastError();
     }
     if (!S_ISREG(status.st_mode)) {
-        throw IOError(AccessDeniedCode);
+        throw NotARegularFile(status.st_mode);
     }
     return file;
 }
@@ -130,6 +166,7 @@ void RecordFile::ReadRecord(void* record, std::size_t size) {
 
 void RecordFile::WriteRecord(const void* record, std::size_t size) {
     const SystemCalls& sys = ActiveSystemCalls();
+    const FileSizeSignalIgnored noSignal;
     const ssize_t n =
         RetryInterrupted([&] { return sys.write(Descriptor(handle_), record, size); });
     if (n < 0) {
@@ -145,6 +182,50 @@ void RecordFile::Flush() {
     if (RetryInterrupted([&] { return sys.fsync(Descriptor(handle_)); }) != 0) {
         RaiseLastError();
     }
+}
+
+void RecordFile::LockForWriting(std::chrono::milliseconds wait) {
+    const SystemCalls& sys = ActiveSystemCalls();
+    // flock, not fcntl's record locks: those belong to the process and are lost when any
+    // handle of the file closes, which a reader in the same process would do.
+    const bool locked = WaitForLock(wait, [&] {
+        if (RetryInterrupted([&] { return sys.flock(Descriptor(handle_), LOCK_EX | LOCK_NB); }) ==
+            0) {
+            return true;
+        }
+        if (errno != EWOULDBLOCK) {
+            RaiseLastError();
+        }
+        return false;
+    });
+    if (!locked) {
+        throw IOErrorFromSystemError(EWOULDBLOCK);
+    }
+}
+
+std::uint64_t RecordFile::Size() {
+    struct stat status {};
+    if (RetryInterrupted([&] { return ActiveSystemCalls().fstat(Descriptor(handle_), &status); }) !=
+        0) {
+        RaiseLastError();
+    }
+    return static_cast<std::uint64_t>(status.st_size);
+}
+
+bool RecordFile::IsAt(const std::string& path) {
+    const SystemCalls& sys = ActiveSystemCalls();
+    struct stat open {};
+    struct stat named {};
+    if (RetryInterrupted([&] { return sys.fstat(Descriptor(handle_), &open); }) != 0) {
+        RaiseLastError();
+    }
+    if (RetryInterrupted([&] { return sys.stat(path.c_str(), &named); }) != 0) {
+        if (errno == ENOENT) {
+            return false;
+        }
+        RaiseLastError();
+    }
+    return open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
 void RecordFile::Close() {
@@ -172,7 +253,7 @@ void RequireReplaceableIfPresent(const std::string& path) {
     }
     // A directory, FIFO, device or socket is never opened, let alone replaced.
     if (!S_ISREG(status.st_mode)) {
-        throw IOError(AccessDeniedCode);
+        throw NotARegularFile(status.st_mode);
     }
     // The probe opens without waiting: should a FIFO take the regular file's place after
     // the look above, a plain open for writing would wait for a reader, for ever. Such a
@@ -183,7 +264,7 @@ void RequireReplaceableIfPresent(const std::string& path) {
             return; // removed meanwhile
         }
         if (errno == ENXIO) {
-            throw IOError(AccessDeniedCode);
+            throw IOError(AccessDeniedCode).Because("a pipe or a device");
         }
         RaiseLastError();
     }
@@ -195,14 +276,38 @@ void RequireReplaceableIfPresent(const std::string& path) {
         throw IOErrorFromSystemError(error);
     }
     if (!S_ISREG(status.st_mode)) {
-        throw IOError(AccessDeniedCode);
+        throw NotARegularFile(status.st_mode);
     }
 }
+
+namespace {
+
+// Whether the kernel would follow the link at path, under its protected-links rule
+// (fs.protected_symlinks=1): in a sticky folder that everyone may write, such as /tmp, only
+// a link of the caller's own or of the folder's owner. Anyone may plant a link there; were
+// it followed, a writer would replace whatever file of the caller's it names.
+bool MayFollowLink(const std::string& path) {
+    const SystemCalls& sys = ActiveSystemCalls();
+    struct stat link {};
+    struct stat folder {};
+    const std::string directory = DirectoryPartOf(path);
+    if (RetryInterrupted([&] { return sys.lstat(path.c_str(), &link); }) != 0 ||
+        RetryInterrupted(
+            [&] { return sys.stat(directory.empty() ? "." : directory.c_str(), &folder); }) != 0) {
+        RaiseLastError();
+    }
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    return !shared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
+}
+
+} // namespace
 
 std::string ResolveSymbolicLinks(const std::string& path) {
     const SystemCalls& sys = ActiveSystemCalls();
     std::string current = path;
-    for (int depth = 0; depth < MaxSymbolicLinks; ++depth) {
+    // As many links as the kernel follows in one path: a chain that opens for reading can
+    // be written through, and one link more fails both ways.
+    for (int links = 0;; ++links) {
         char target[PATH_MAX];
         const ssize_t n =
             RetryInterrupted([&] { return sys.readlink(current.c_str(), target, sizeof target); });
@@ -212,8 +317,15 @@ std::string ResolveSymbolicLinks(const std::string& path) {
             }
             RaiseLastError();
         }
+        if (links == MaxSymbolicLinks) {
+            throw IOErrorFromSystemError(ELOOP);
+        }
         if (static_cast<std::size_t>(n) == sizeof target) {
             throw IOErrorFromSystemError(ENAMETOOLONG);
+        }
+        if (!MayFollowLink(current)) {
+            throw IOError(AccessDeniedCode)
+                .Because("a link of another user's in a shared folder, not followed");
         }
         std::string next(target, static_cast<std::size_t>(n));
         if (next.front() != '/') {
@@ -222,7 +334,6 @@ std::string ResolveSymbolicLinks(const std::string& path) {
         }
         current = std::move(next);
     }
-    throw IOErrorFromSystemError(ELOOP);
 }
 
 void ReplaceFile(const std::string& from, const std::string& to) {
@@ -261,7 +372,10 @@ void RemoveStaleTemporaryFiles(const std::string& target) noexcept {
             }
             const std::string path = directory + entry->d_name;
             struct stat status {};
-            if (sys.lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+            // Only the caller's own: in a shared folder another user's file of that name
+            // is theirs to clear, and root clears nobody's.
+            if (sys.lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
+                status.st_uid != ::geteuid()) {
                 continue;
             }
             const auto modified = std::chrono::system_clock::time_point(

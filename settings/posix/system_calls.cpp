@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <unistd.h>
 
@@ -26,8 +27,9 @@ int RealFstat(int fd, struct stat* status) {
 }
 
 const SystemCalls Real{
-    RealOpen,  ::read,    ::write,  ::fsync,    ::close,     ::rename,  ::unlink,  RealStat,
-    RealLstat, RealFstat, ::fchmod, ::readlink, ::getrandom, ::opendir, ::readdir, ::closedir,
+    RealOpen,    ::read,    ::write,   ::fsync,    ::close,  ::rename,
+    ::unlink,    RealStat,  RealLstat, RealFstat,  ::fchmod, ::readlink,
+    ::getrandom, ::opendir, ::readdir, ::closedir, ::flock,
 };
 
 SystemCalls Active = Real;

@@ -27,6 +27,7 @@ struct SystemCalls {
     DIR* (*opendir)(const char* path);
     struct dirent* (*readdir)(DIR* directory);
     int (*closedir)(DIR* directory);
+    int (*flock)(int fd, int operation);
 };
 
 // The calls in use; the real ones unless a test has replaced them.

@@ -107,9 +107,24 @@ void RequireDiskFile(HANDLE handle) {
         RaiseLastError();
     }
     if (type != FILE_TYPE_DISK) {
-        throw IOError(AccessDeniedCode);
+        throw IOError(AccessDeniedCode)
+            .Because(type == FILE_TYPE_PIPE   ? "a pipe"
+                     : type == FILE_TYPE_CHAR ? "a device"
+                                              : "not a file on a disk");
     }
 }
+
+BY_HANDLE_FILE_INFORMATION Information(HANDLE handle) {
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!ActiveSystemCalls().getFileInformation(handle, &information)) {
+        RaiseLastError();
+    }
+    return information;
+}
+
+// Where the writers' lock lies: one byte far beyond the end of any settings file.
+constexpr DWORD LockOffsetLow = 0;
+constexpr DWORD LockOffsetHigh = 0x7FFFFFFF;
 
 } // namespace
 
@@ -123,8 +138,9 @@ std::uint64_t CurrentProcessNumber() noexcept {
 
 RecordFile RecordFile::OpenForReading(const std::string& path) {
     // A folder is refused by CreateFileW itself (access denied); a pipe or device opens
-    // without waiting and is refused below.
-    const HANDLE handle = OpenFile(path, GENERIC_READ, ShareReadWrite, OPEN_EXISTING);
+    // without waiting and is refused below. Shared for deleting too: a writer may replace the
+    // file while it is open here, as on the other platforms.
+    const HANDLE handle = OpenFile(path, GENERIC_READ, ShareAll, OPEN_EXISTING);
     if (handle == INVALID_HANDLE_VALUE) {
         RaiseLastError();
     }
@@ -187,6 +203,48 @@ void RecordFile::Flush() {
     if (!ActiveSystemCalls().flushFileBuffers(NativeHandle(handle_))) {
         RaiseLastError();
     }
+}
+
+void RecordFile::LockForWriting(std::chrono::milliseconds wait) {
+    const HANDLE handle = NativeHandle(handle_);
+    const bool locked = WaitForLock(wait, [&] {
+        if (ActiveSystemCalls().lockFile(handle,
+                                         LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY,
+                                         LockOffsetLow, LockOffsetHigh)) {
+            return true;
+        }
+        if (::GetLastError() != ERROR_LOCK_VIOLATION) {
+            RaiseLastError();
+        }
+        return false;
+    });
+    if (!locked) {
+        throw IOErrorFromSystemError(ERROR_LOCK_VIOLATION);
+    }
+}
+
+std::uint64_t RecordFile::Size() {
+    const BY_HANDLE_FILE_INFORMATION information = Information(NativeHandle(handle_));
+    return (static_cast<std::uint64_t>(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
+}
+
+bool RecordFile::IsAt(const std::string& path) {
+    const BY_HANDLE_FILE_INFORMATION open = Information(NativeHandle(handle_));
+    const HANDLE named = OpenFile(path, 0, ShareAll, OPEN_EXISTING);
+    if (named == INVALID_HANDLE_VALUE) {
+        if (IsMissing(::GetLastError())) {
+            return false;
+        }
+        RaiseLastError();
+    }
+    BY_HANDLE_FILE_INFORMATION there{};
+    const BOOL looked = ActiveSystemCalls().getFileInformation(named, &there);
+    CloseKeepingError(named);
+    if (!looked) {
+        RaiseLastError();
+    }
+    return open.dwVolumeSerialNumber == there.dwVolumeSerialNumber &&
+           open.nFileIndexHigh == there.nFileIndexHigh && open.nFileIndexLow == there.nFileIndexLow;
 }
 
 void RecordFile::Close() {

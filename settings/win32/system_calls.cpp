@@ -64,13 +64,27 @@ BOOL RealFindClose(HANDLE search) {
     return ::FindClose(search);
 }
 
+// One byte at the given offset: the writers lock a byte far beyond any settings file, since a
+// locked range keeps every other handle, readers too, from reading it.
+BOOL RealLockFile(HANDLE file, DWORD flags, DWORD offsetLow, DWORD offsetHigh) {
+    OVERLAPPED where{};
+    where.Offset = offsetLow;
+    where.OffsetHigh = offsetHigh;
+    return ::LockFileEx(file, flags, 0, 1, 0, &where);
+}
+
+BOOL RealGetFileInformation(HANDLE file, BY_HANDLE_FILE_INFORMATION* information) {
+    return ::GetFileInformationByHandle(file, information);
+}
+
 const SystemCalls Real{RealCreateFile,   RealReadFile,
                        RealWriteFile,    RealFlushFileBuffers,
                        RealCloseHandle,  RealMoveFileEx,
                        RealDeleteFile,   RealGetFileAttributes,
                        RealGetFileType,  RealGetFinalPathNameByHandle,
                        RealGenRandom,    RealFindFirstFile,
-                       RealFindNextFile, RealFindClose};
+                       RealFindNextFile, RealFindClose,
+                       RealLockFile,     RealGetFileInformation};
 
 SystemCalls Active = Real;
 

@@ -30,6 +30,8 @@ struct SystemCalls {
     HANDLE (*findFirstFile)(const wchar_t* pattern, WIN32_FIND_DATAW* found);
     BOOL (*findNextFile)(HANDLE search, WIN32_FIND_DATAW* found);
     BOOL (*findClose)(HANDLE search);
+    BOOL (*lockFile)(HANDLE file, DWORD flags, DWORD offsetLow, DWORD offsetHigh);
+    BOOL (*getFileInformation)(HANDLE file, BY_HANDLE_FILE_INFORMATION* information);
 };
 
 // The calls in use; the real ones unless a test has replaced them.

@@ -3,8 +3,8 @@
 // is whole at the end with nothing left beside it.
 #include "tests/support/scratch_directory.h"
 
-#include "settings/io_error.h"
 #include "pricing/multipliers.h"
+#include "settings/io_error.h"
 #include "settings/settings_file.h"
 
 #include <gtest/gtest.h>

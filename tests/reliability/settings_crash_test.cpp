@@ -13,6 +13,8 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +26,7 @@ using namespace testsupport;
 constexpr const char* Settings = "setting.dat";
 constexpr int ChildFailed = 1;
 constexpr int ChildCannotTrace = 77;
+constexpr int ChildLockBusy = 75;
 // Far more stopping points than one write has; reaching it means the write never ends.
 constexpr int MaxStops = 5000;
 
@@ -70,6 +73,19 @@ template <auto Member, typename... Args> auto Stalling(Args... args) {
     return (pricing::RealSystemCalls().*Member)(args...);
 }
 
+// A writer that finds the writers' lock held would wait for it: in these children it exits
+// instead, saying so, since its points past the lock are out of reach until the holder
+// has gone on.
+int StallingFlock(int fd, int operation) {
+    static const char kind = 0;
+    CountAndMaybeStop(&kind);
+    const int result = pricing::RealSystemCalls().flock(fd, operation);
+    if (result != 0 && errno == EWOULDBLOCK) {
+        _exit(ChildLockBusy);
+    }
+    return result;
+}
+
 const pricing::SystemCalls StallingCalls{
     Stalling<&pricing::SystemCalls::open, const char*, int, mode_t>,
     Stalling<&pricing::SystemCalls::read, int, void*, std::size_t>,
@@ -87,6 +103,7 @@ const pricing::SystemCalls StallingCalls{
     Stalling<&pricing::SystemCalls::opendir, const char*>,
     Stalling<&pricing::SystemCalls::readdir, DIR*>,
     Stalling<&pricing::SystemCalls::closedir, DIR*>,
+    StallingFlock,
 };
 
 bool IsLeftover(const std::string& name) {
@@ -115,18 +132,53 @@ bool HasYoungLeftover() {
     return false;
 }
 
-// Runs a whole write of the defaults in a child with the real calls; true if it succeeded.
-bool RivalWriteSucceeds() {
+// Starts a whole write of the defaults in a child with the real calls.
+pid_t StartRival() {
     const pid_t rival = ::fork();
     if (rival == 0) {
         pricing::ActiveSystemCalls() = pricing::RealSystemCalls();
         WriteDefaultsAndExit();
     }
+    EXPECT_GT(rival, 0);
+    return rival;
+}
+
+bool RivalSucceeded(pid_t rival) {
     int status = 0;
     EXPECT_EQ(::waitpid(rival, &status, 0), rival);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
         << "the rival write failed, status " << status;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Whether a stopped writer holds the writers' lock on setting.dat: then no other writer can
+// complete until it goes on or dies.
+bool WritersLockHeld() {
+    const int fd = ::open(Settings, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
+// Another whole write runs while a writer stands stopped; then settle(), which kills the
+// stopped writer or lets it go on. A rival can complete beside a writer that does not hold
+// the lock; one that does, it waits for, until settle() lets the lock go. True if the rival
+// succeeded.
+template <typename Settle> bool RivalCompletes(Settle settle) {
+    const bool held = WritersLockHeld();
+    const pid_t rival = StartRival();
+    bool succeeded = false;
+    if (!held) {
+        succeeded = RivalSucceeded(rival);
+        settle();
+    } else {
+        settle();
+        succeeded = RivalSucceeded(rival);
+    }
+    return succeeded;
 }
 
 class SettingsCrash : public ScratchDirectory, public testing::WithParamInterface<bool> {
@@ -254,11 +306,15 @@ bool KillAtSystemCallStop(int n, bool rival) {
     ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
     for (int stop = 0;; ++stop) {
         if (stop == n) {
+            const auto killChild = [&] {
+                ::kill(child, SIGKILL);
+                ::waitpid(child, &status, 0);
+            };
             if (rival) {
-                RivalWriteSucceeds();
+                RivalCompletes(killChild);
+            } else {
+                killChild();
             }
-            ::kill(child, SIGKILL);
-            ::waitpid(child, &status, 0);
             return true;
         }
         ::ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
@@ -328,9 +384,10 @@ TEST_P(SettingsCrash, AnotherWriterCompletesWhileOneIsStoppedBeforeEachFileCall)
                 continue;
             }
             ++stops;
-            const bool rivalDone = RivalWriteSucceeds();
-            ::kill(child, kill ? SIGKILL : SIGCONT);
-            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            const bool rivalDone = RivalCompletes([&] {
+                ::kill(child, kill ? SIGKILL : SIGCONT);
+                EXPECT_EQ(::waitpid(child, &status, 0), child);
+            });
             if (kill) {
                 EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
             } else {
@@ -350,8 +407,10 @@ TEST_P(SettingsCrash, AnotherWriterCompletesWhileOneIsStoppedBeforeEachFileCall)
 }
 
 // Starts a write that stops itself before its n-th call through the seam, runs of calls of
-// one kind collapsed. Returns its pid once it has stopped, or 0 if it finished without
-// getting there.
+// one kind collapsed. Returns its pid once it has stopped, 0 if it finished without getting
+// there, or LockWasHeld if it found the writers' lock held before it.
+constexpr pid_t LockWasHeld = -1;
+
 pid_t StartWriterStoppedAt(int n) {
     const pid_t child = ::fork();
     if (child == 0) {
@@ -366,14 +425,17 @@ pid_t StartWriterStoppedAt(int n) {
     if (WIFSTOPPED(status)) {
         return child;
     }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == ChildLockBusy) {
+        return LockWasHeld;
+    }
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
         << "the write failed in the child, status " << status;
     return 0;
 }
 
 // Two writers interleaved every way the seam can stop them: one stopped at its m-th point
-// (each while its own new file exists), the other at its n-th (each); the first then
-// completes and the second is killed. (With one
+// (each while its own new file exists), the other at its n-th (each, up to where it finds
+// the first one's lock held); the first then completes and the second is killed. (With one
 // fixed temporary name, the second would remove the first's file and the first would
 // rename the second's half-written one into place.)
 TEST_P(SettingsCrash, WriterKilledAtEachPointWhileAnotherStoppedAtEachPointCompletes) {
@@ -381,6 +443,7 @@ TEST_P(SettingsCrash, WriterKilledAtEachPointWhileAnotherStoppedAtEachPointCompl
         GTEST_SKIP() << "the interleavings are the same without an old file; one run is enough";
     }
     int pairs = 0;
+    int blocked = 0;
     for (int m = 0; m < MaxStops; ++m) {
         bool lastM = false;
         for (int n = 0; n < MaxStops; ++n) {
@@ -389,6 +452,7 @@ TEST_P(SettingsCrash, WriterKilledAtEachPointWhileAnotherStoppedAtEachPointCompl
             PrepareOldFile();
             AgeLeftovers();
             const pid_t completing = StartWriterStoppedAt(m);
+            ASSERT_NE(completing, LockWasHeld) << "nobody else holds the lock";
             if (completing == 0) {
                 lastM = true;
                 break;
@@ -405,17 +469,18 @@ TEST_P(SettingsCrash, WriterKilledAtEachPointWhileAnotherStoppedAtEachPointCompl
             ASSERT_EQ(::waitpid(completing, &status, 0), completing);
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
                 << "the completing writer failed, status " << status;
-            if (killed != 0) {
+            if (killed > 0) {
                 ::kill(killed, SIGKILL);
                 ASSERT_EQ(::waitpid(killed, &status, 0), killed);
                 ++pairs;
             }
+            blocked += killed == LockWasHeld ? 1 : 0;
             EXPECT_TRUE(CheckAftermath("after both")) << "the completed write is not in place";
             if (HasFailure()) {
                 return;
             }
-            if (killed == 0) {
-                break;
+            if (killed <= 0) {
+                break; // its later points lie past the end, or past a lock held
             }
         }
         if (lastM) {
@@ -423,7 +488,11 @@ TEST_P(SettingsCrash, WriterKilledAtEachPointWhileAnotherStoppedAtEachPointCompl
         }
     }
     RecordProperty("pairs", pairs);
-    EXPECT_GT(pairs, 40);
+    RecordProperty("blocked", blocked);
+    // The lock leaves fewer interleavings than there are points: the second writer's points
+    // past its lock lie after the first writer's end while the first holds it.
+    EXPECT_GT(pairs, 30);
+    EXPECT_GT(blocked, 0) << "the second writer never found the first one's lock held";
 }
 
 INSTANTIATE_TEST_SUITE_P(OldFile, SettingsCrash, testing::Values(true, false),

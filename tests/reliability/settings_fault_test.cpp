@@ -2,8 +2,8 @@
 // file: the error raised, the table left behind and the bytes on disk after each.
 #include "tests/support/scratch_directory.h"
 
-#include "settings/io_error.h"
 #include "pricing/multipliers.h"
+#include "settings/io_error.h"
 #include "settings/settings_file.h"
 #include "settings/system_calls.h"
 
@@ -18,6 +18,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <sys/file.h>
 #include <unistd.h>
 #include <vector>
 
@@ -49,6 +50,7 @@ enum class Call {
     Opendir,
     Readdir,
     Closedir,
+    Flock,
 };
 
 const char* CallName(Call call) {
@@ -85,6 +87,8 @@ const char* CallName(Call call) {
         return "readdir";
     case Call::Closedir:
         return "closedir";
+    case Call::Flock:
+        return "flock";
     }
     return "?";
 }
@@ -308,6 +312,13 @@ int TracedClosedir(DIR* listing) {
     return result;
 }
 
+int TracedFlock(int fd, int operation) {
+    if (Record({Call::Flock, PathOf(fd), operation})) {
+        return FailAsPlanned();
+    }
+    return pricing::RealSystemCalls().flock(fd, operation);
+}
+
 // Nine values unlike the defaults and unlike the table a test starts from.
 MultiplierTable FileTable() {
     return {{11.5, 12.25, 13.125, 14.0625, 15.5}, {16.75, 17.875, 18.5, 19.25}};
@@ -377,10 +388,10 @@ class SettingsFaults : public ScratchDirectory {
     void SetUp() override {
         ScratchDirectory::SetUp();
         pricing::SystemCalls& sys = pricing::ActiveSystemCalls();
-        sys = {TracedOpen,      TracedRead,    TracedWrite,   TracedFsync,
-               TracedClose,     TracedRename,  TracedUnlink,  TracedStat,
-               TracedLstat,     TracedFstat,   TracedFchmod,  TracedReadlink,
-               TracedGetrandom, TracedOpendir, TracedReaddir, TracedClosedir};
+        sys = {TracedOpen,     TracedRead,     TracedWrite,     TracedFsync,   TracedClose,
+               TracedRename,   TracedUnlink,   TracedStat,      TracedLstat,   TracedFstat,
+               TracedFchmod,   TracedReadlink, TracedGetrandom, TracedOpendir, TracedReaddir,
+               TracedClosedir, TracedFlock};
         Trace.clear();
         HandlePaths.clear();
         ListingPaths.clear();
@@ -476,8 +487,12 @@ TEST_F(SettingsFaults, WritingLooksClearsCreatesFlushesRenamesAndFlushesTheDirec
             EXPECT_EQ(step.flags & (O_CREAT | O_EXCL), O_CREAT | O_EXCL);
         }
         if (step.call == Call::Open && step.path == Settings) {
-            EXPECT_EQ(step.flags & (O_ACCMODE | O_CREAT | O_TRUNC), O_WRONLY);
-            EXPECT_EQ(step.flags & O_NONBLOCK, O_NONBLOCK) << "a FIFO would block the probe";
+            // The probe for writing, then the handle the lock is taken on; neither waits.
+            EXPECT_EQ(step.flags & (O_CREAT | O_TRUNC), 0);
+            EXPECT_EQ(step.flags & O_NONBLOCK, O_NONBLOCK) << "a FIFO would block the open";
+        }
+        if (step.call == Call::Flock) {
+            EXPECT_EQ(step.flags, LOCK_EX | LOCK_NB) << "a writer that waits can give up";
         }
     }
     EXPECT_EQ(writes, 9u);
@@ -489,6 +504,11 @@ TEST_F(SettingsFaults, WritingLooksClearsCreatesFlushesRenamesAndFlushesTheDirec
         "open setting.dat",     // that may be written
         "fstat setting.dat",    // and is still a regular file
         "close setting.dat",    //
+        "open setting.dat",     // the writers' lock, held to the end
+        "fstat setting.dat",    // on a regular file
+        "flock setting.dat",    //
+        "fstat setting.dat",    // still the file at that name, not one that replaced it
+        "stat setting.dat",     //
         "opendir .",            // the leftovers of killed writers
         "lstat " + stale,       //
         "unlink " + stale,      //
@@ -500,9 +520,10 @@ TEST_F(SettingsFaults, WritingLooksClearsCreatesFlushesRenamesAndFlushesTheDirec
         "fsync " + fresh,       // complete on disk
         "close " + fresh,       //
         "rename " + fresh + " -> setting.dat",
-        "open .",  // the rename made durable
-        "fsync .", //
-        "close .", //
+        "open .",            // the rename made durable
+        "fsync .",           //
+        "close .",           //
+        "close setting.dat", // the lock let go
     };
     EXPECT_EQ(order, expected);
     EXPECT_EQ(ReadFile(Settings), EncodeTable(pricing::DefaultMultipliers));

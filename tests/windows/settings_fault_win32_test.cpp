@@ -1,9 +1,9 @@
 // A failure injected at every single Windows call of loading and of writing the settings
 // file: the error raised, the table left behind, the bytes on disk and the handles after each.
-#include "settings/io_error.h"
 #include "pricing/multipliers.h"
-#include "settings/settings_file.h"
 #include "scratch_folder.h"
+#include "settings/io_error.h"
+#include "settings/settings_file.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +37,8 @@ enum class Call {
     FindFirst,
     FindNext,
     FindClose,
+    Lock,
+    Information,
 };
 
 const char* CallName(Call call) {
@@ -69,6 +71,10 @@ const char* CallName(Call call) {
         return "FindNextFile";
     case Call::FindClose:
         return "FindClose";
+    case Call::Lock:
+        return "LockFileEx";
+    case Call::Information:
+        return "GetFileInformationByHandle";
     }
     return "?";
 }
@@ -245,6 +251,20 @@ BOOL TracedFindClose(HANDLE search) {
     return fail ? FailAsPlanned() : result;
 }
 
+BOOL TracedLockFile(HANDLE file, DWORD flags, DWORD offsetLow, DWORD offsetHigh) {
+    if (Record({Call::Lock, PathOf(file)})) {
+        return FailAsPlanned();
+    }
+    return pricing::RealSystemCalls().lockFile(file, flags, offsetLow, offsetHigh);
+}
+
+BOOL TracedGetFileInformation(HANDLE file, BY_HANDLE_FILE_INFORMATION* information) {
+    if (Record({Call::Information, PathOf(file)})) {
+        return FailAsPlanned();
+    }
+    return pricing::RealSystemCalls().getFileInformation(file, information);
+}
+
 MultiplierTable FileTable() {
     return {{11.5, 12.25, 13.125, 14.0625, 15.5}, {16.75, 17.875, 18.5, 19.25}};
 }
@@ -318,7 +338,8 @@ class SettingsFaultsWin32 : public ScratchFolder {
                                         TracedDeleteFile,   TracedGetFileAttributes,
                                         TracedGetFileType,  TracedGetFinalPathNameByHandle,
                                         TracedGenRandom,    TracedFindFirstFile,
-                                        TracedFindNextFile, TracedFindClose};
+                                        TracedFindNextFile, TracedFindClose,
+                                        TracedLockFile,     TracedGetFileInformation};
         Trace.clear();
         OpenHandles.clear();
         Planned = {};
@@ -349,7 +370,9 @@ TEST_F(SettingsFaultsWin32, LoadingReadsSharedAndRecordByRecord) {
     ASSERT_EQ(Trace.size(), 12u);
     EXPECT_EQ(Trace[0].call, Call::Create);
     EXPECT_EQ(Trace[0].access, static_cast<DWORD>(GENERIC_READ));
-    EXPECT_EQ(Trace[0].share, static_cast<DWORD>(FILE_SHARE_READ | FILE_SHARE_WRITE));
+    // Shared with writers that replace the file meanwhile, as on the other platforms.
+    EXPECT_EQ(Trace[0].share,
+              static_cast<DWORD>(FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE));
     EXPECT_EQ(Trace[0].disposition, static_cast<DWORD>(OPEN_EXISTING));
     EXPECT_EQ(Trace[1].call, Call::FileType);
     for (int k = 2; k <= 10; ++k) {
@@ -429,7 +452,10 @@ Outcome OutcomeOf(const Step& step, int attributesSeen) {
         return attributesSeen == 0 ? Outcome::Succeeds : Outcome::FailsUntouched;
     case Call::Create:
     case Call::FileType:
-        // Checking that the old file may be written, and creating the new one.
+    case Call::Lock:
+    case Call::Information:
+        // Checking that the old file may be written, taking the writers' lock on it, and
+        // creating the new one.
         return Outcome::FailsUntouched;
     case Call::Random:    // another name, from the clock
     case Call::FindFirst: // clearing leftovers is housekeeping

@@ -2,10 +2,10 @@
 // the faults the system gives: read-only files, folders in the way, files held open by
 // another program.
 #include "pricing/bid.h"
-#include "settings/io_error.h"
 #include "pricing/multipliers.h"
-#include "settings/settings_file.h"
 #include "scratch_folder.h"
+#include "settings/io_error.h"
+#include "settings/settings_file.h"
 
 #include <chrono>
 #include <filesystem>
