@@ -23,16 +23,17 @@ void Run(const CommandLine& line, const std::string& path, bool defaultPath) {
         ShowFactors(path, line.raw, std::cout);
         break;
     case Request::Set:
-        SetFactors(path, line.arguments, std::cout, std::cerr);
+        SetFactors(path, line.arguments, line.force, std::cout, std::cerr);
         break;
     case Request::Reset:
-        ResetFactors(path, defaultPath, std::cout);
+        ResetFactors(path, defaultPath, line.force, std::cout);
         break;
     case Request::Export:
         ExportFactors(path, std::cout);
         break;
     case Request::Import:
-        ImportFactors(path, defaultPath, line.arguments.front(), std::cin, std::cout, std::cerr);
+        ImportFactors(path, defaultPath, line.force, line.arguments.front(), std::cin, std::cout,
+                      std::cerr);
         break;
     case Request::Help:
         std::cout << HelpText();
@@ -73,7 +74,7 @@ int main(int argc, char** argv) {
         status = ExitRefused;
     } catch (const pricing::IOError& error) {
         out.flush();
-        err << Program << ": " << Escaped(path) << ": " << error.what() << "\n";
+        err << Program << ": " << Escaped(path) << ": " << IOErrorText(error) << "\n";
         status = ExitRefused;
     } catch (const std::exception& error) {
         out.flush();

@@ -76,6 +76,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& words) {
             return line;
         } else if (word == "--raw") {
             line.raw = true;
+        } else if (word == "--force") {
+            line.force = true;
         } else if (word == "--file" || word.rfind("--file=", 0) == 0) {
             if (line.file) {
                 throw UsageError("--file given twice");
@@ -106,6 +108,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& words) {
     if (line.raw && line.request != Request::Show) {
         throw UsageError("--raw goes with show only");
     }
+    if (line.force && line.request != Request::Set && line.request != Request::Import &&
+        line.request != Request::Reset) {
+        throw UsageError("--force goes with set, import and reset only");
+    }
     RequireArguments(line, *command);
     return line;
 }
@@ -126,6 +132,9 @@ std::string HelpText() {
             "  --file PATH        the settings file to use; by default\n"
             "                     ${XDG_DATA_HOME:-~/.local/share}/bidquill/setting.dat,\n"
             "                     the file the launcher bidquill-launch uses\n"
+            "  --force            with set, import, reset: write over a file longer than a\n"
+            "                     settings file (72 bytes) too; without it, such a file is\n"
+            "                     left alone, as it may be some other file\n"
             "  -h, --help         show this help and exit\n"
             "  --version          show the version and exit\n"
             "\n"

@@ -10,12 +10,14 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -31,41 +33,18 @@ struct FactorsRead {
     std::optional<pricing::IOError> error;
 };
 
-pricing::MultiplierTable TableOfBits(std::uint64_t bits) {
-    pricing::MultiplierTable table;
-    for (int k = 0; k < pricing::MultiplierCount; ++k) {
-        std::memcpy(&pricing::MultiplierEntry(table, k), &bits, sizeof bits);
-    }
-    return table;
-}
-
 bool SameBits(const double& a, const double& b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 // Reads the file with the same reading as the window's start-up; a failure is kept in the
-// result, not raised.
+// result, with how far the reading went.
 FactorsRead ReadFactors(const std::string& path) {
     FactorsRead read;
-    read.table = TableOfBits(0);
     try {
-        pricing::ReadSettingsFile(path, read.table);
-        read.count = pricing::MultiplierCount;
-        return read;
+        pricing::ReadSettingsFile(path, read.table, &read.count);
     } catch (const pricing::IOError& error) {
         read.error = error;
-    }
-    // The reading stops at its first failing step and says not where: read again into a
-    // table of other bits. The entries that come out the same both times are those read.
-    pricing::MultiplierTable other = TableOfBits(~std::uint64_t{0});
-    try {
-        pricing::ReadSettingsFile(path, other);
-    } catch (const pricing::IOError&) {
-    }
-    while (read.count < pricing::MultiplierCount &&
-           SameBits(pricing::MultiplierEntry(read.table, read.count),
-                    pricing::MultiplierEntry(other, read.count))) {
-        ++read.count;
     }
     return read;
 }
@@ -73,7 +52,7 @@ FactorsRead ReadFactors(const std::string& path) {
 // The window's text for a failed read, and which entries were read where the file could be
 // opened.
 std::string ReadFailure(const std::string& path, const FactorsRead& read) {
-    std::string message = Escaped(path) + ": " + (read.error ? read.error->what() : "");
+    std::string message = Escaped(path) + ": " + (read.error ? IOErrorText(*read.error) : "");
     if (read.count > 0) {
         message += "; " + std::to_string(read.count) + " of the " +
                    std::to_string(pricing::MultiplierCount) + " factors read (" +
@@ -96,18 +75,31 @@ pricing::MultiplierTable ReadAllFactors(const std::string& path) {
     return read.table;
 }
 
+} // namespace
+
+std::string IOErrorText(const pricing::IOError& error) {
+    const std::string& reason = error.reason();
+    return error.what() + (reason.empty() ? std::string() : " (" + Escaped(reason) + ")");
+}
+
+namespace {
+
 // --- Writing ----------------------------------------------------------------------------------
 
-// Runs a step that comes before any writing. A refusal from it gains a last line saying that
-// nothing was written, with why where given.
-template <typename Step>
-auto BeforeWriting(const std::string& path, Step step, const std::string& why = {}) {
+// Messages of a refusal before any writing, with a last line saying that nothing was
+// written, and why where given.
+Refusal NothingWritten(const std::string& path, std::vector<std::string> messages,
+                       const std::string& why = {}) {
+    messages.push_back(Escaped(path) + ": nothing written" + why);
+    return Refusal(messages);
+}
+
+// Runs a step that comes before any writing; a refusal from it says nothing was written.
+template <typename Step> auto BeforeWriting(const std::string& path, Step step) {
     try {
         return step();
     } catch (const Refusal& refusal) {
-        std::vector<std::string> messages = refusal.messages();
-        messages.push_back(Escaped(path) + ": nothing written" + why);
-        throw Refusal(messages);
+        throw NothingWritten(path, refusal.messages());
     }
 }
 
@@ -121,15 +113,58 @@ void MakeDirectoryFor(const std::string& path) {
     }
 }
 
+constexpr std::uintmax_t SettingsFileSize = pricing::MultiplierCount * pricing::RecordSize;
+
+// The bytes a file holds after the nine records, which no reading looks at; 0 for anything
+// but a regular file.
+std::uintmax_t BytesAfterTheFactors(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    return !error && size > SettingsFileSize ? size - SettingsFileSize : 0;
+}
+
+// Runs a write of the file at path. Where a refused write has a way out, the refusal says
+// it: a file longer than a settings file is written over with --force, and a writer that
+// held the file for the whole wait may be done later.
+template <typename Write> void Writing(const std::string& path, bool force, Write write) {
+    try {
+        write();
+    } catch (const pricing::IOError& error) {
+        std::string why;
+        if (error.code() == EWOULDBLOCK) {
+            why = " after waiting " +
+                  std::to_string(
+                      std::chrono::duration_cast<std::chrono::seconds>(pricing::DefaultLockWait)
+                          .count()) +
+                  " seconds; try again once the other program is done";
+        } else if (!force && error.code() == pricing::AccessDeniedCode &&
+                   BytesAfterTheFactors(path) > 0) {
+            why = ": it is longer than a settings file, so it may be some other file; --force "
+                  "writes over it";
+        } else {
+            throw;
+        }
+        throw NothingWritten(path, {Escaped(path) + ": " + IOErrorText(error)}, why);
+    }
+}
+
+pricing::ReplacementOptions Options(bool force) {
+    pricing::ReplacementOptions options;
+    options.refuseLongerFile = !force;
+    return options;
+}
+
 // Replaces the file with the table: never a partial file, the old one kept on any failure,
-// links followed and permissions kept.
+// links followed as the kernel would, permissions kept, under the writers' lock.
 void ReplaceSettingsFile(const std::string& path, const pricing::MultiplierTable& table,
-                         bool makeDirectory) {
+                         bool makeDirectory, bool force) {
     if (makeDirectory) {
         MakeDirectoryFor(path);
     }
-    pricing::SettingsFileReplacement replacement(path);
-    replacement.Commit(table);
+    Writing(path, force, [&] {
+        pricing::SettingsFileReplacement replacement(path, Options(force));
+        replacement.Commit(table);
+    });
 }
 
 // --- Showing ----------------------------------------------------------------------------------
@@ -200,15 +235,6 @@ void WarnAbout(int k, const double& value, std::ostream& err) {
         err << Program << ": warning: " << FactorLabel(k) << " = " << FactorText(value) << ": "
             << mark << "\n";
     }
-}
-
-// The bytes a file holds after the nine records, which no reading looks at; 0 for anything
-// but a regular file.
-std::uintmax_t BytesAfterTheFactors(const std::string& path) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    const std::uintmax_t factorBytes = pricing::MultiplierCount * pricing::RecordSize;
-    return !error && size > factorBytes ? size - factorBytes : 0;
 }
 
 struct Change {
@@ -306,23 +332,41 @@ void ShowFactors(const std::string& path, bool raw, std::ostream& out) {
     }
     if (const std::uintmax_t extra = BytesAfterTheFactors(path); extra > 0) {
         out << Escaped(path) << ": " << extra << (extra == 1 ? " byte" : " bytes")
-            << " after the nine factors, which Bidquill does not read\n";
+            << " after the nine factors, which Bidquill does not read; set, import and reset "
+               "leave such a file alone unless given --force\n";
     }
 }
 
-void SetFactors(const std::string& path, const std::vector<std::string>& assignments,
+void SetFactors(const std::string& path, const std::vector<std::string>& assignments, bool force,
                 std::ostream& out, std::ostream& err) {
     const std::vector<Change> changes =
         BeforeWriting(path, [&] { return ReadAssignments(assignments); });
-    const pricing::MultiplierTable before = BeforeWriting(
-        path, [&] { return ReadAllFactors(path); },
-        "; set keeps the other factors, so it needs all nine: 'reset' writes the "
-        "defaults, 'import' factors of your own");
-    pricing::MultiplierTable after = before;
-    for (const Change& change : changes) {
-        pricing::MultiplierEntry(after, change.entry) = change.value;
-    }
-    ReplaceSettingsFile(path, after, false);
+    pricing::MultiplierTable before{};
+    pricing::MultiplierTable after{};
+    Writing(path, force, [&] {
+        // Read, changed and written under one lock: a writer that comes meanwhile waits, and
+        // its change is made to this one's file, never lost.
+        std::optional<pricing::SettingsFileReplacement> replacement;
+        FactorsRead read;
+        try {
+            replacement.emplace(path, Options(force));
+            replacement->ReadCurrent(read.table, &read.count);
+        } catch (const pricing::IOError& error) {
+            if (error.code() != pricing::FileNotFoundCode &&
+                error.code() != pricing::ShortReadCode) {
+                throw;
+            }
+            read.error = error;
+            throw NothingWritten(path, {ReadFailure(path, read)},
+                                 "; set keeps the other factors, so it needs all nine: 'reset' "
+                                 "writes the defaults, 'import' factors of your own");
+        }
+        before = after = read.table;
+        for (const Change& change : changes) {
+            pricing::MultiplierEntry(after, change.entry) = change.value;
+        }
+        replacement->Commit(after);
+    });
     for (const Change& change : changes) {
         out << Escaped(path) << ": " << FactorLabel(change.entry) << " "
             << FactorText(pricing::MultiplierEntry(before, change.entry)) << " -> "
@@ -335,8 +379,8 @@ void SetFactors(const std::string& path, const std::vector<std::string>& assignm
     }
 }
 
-void ResetFactors(const std::string& path, bool makeDirectory, std::ostream& out) {
-    ReplaceSettingsFile(path, pricing::DefaultMultipliers, makeDirectory);
+void ResetFactors(const std::string& path, bool makeDirectory, bool force, std::ostream& out) {
+    ReplaceSettingsFile(path, pricing::DefaultMultipliers, makeDirectory, force);
     out << Escaped(path) << ": the default factors written\n";
     RemindOfTheWindow(out);
 }
@@ -345,11 +389,12 @@ void ExportFactors(const std::string& path, std::ostream& out) {
     WriteFactorsText(out, ReadAllFactors(path), path);
 }
 
-void ImportFactors(const std::string& path, bool makeDirectory, const std::string& input,
-                   std::istream& standardInput, std::ostream& out, std::ostream& err) {
+void ImportFactors(const std::string& path, bool makeDirectory, bool force,
+                   const std::string& input, std::istream& standardInput, std::ostream& out,
+                   std::ostream& err) {
     const pricing::MultiplierTable table =
         BeforeWriting(path, [&] { return ReadInput(input, standardInput); });
-    ReplaceSettingsFile(path, table, makeDirectory);
+    ReplaceSettingsFile(path, table, makeDirectory, force);
     out << Escaped(path) << ": the factors from "
         << (input == "-" ? "standard input" : Escaped(input)) << " written\n";
     RemindOfTheWindow(out);

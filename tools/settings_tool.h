@@ -5,6 +5,7 @@
 #pragma once
 
 #include "pricing/multipliers.h"
+#include "settings/io_error.h"
 
 #include <istream>
 #include <optional>
@@ -63,6 +64,7 @@ struct CommandLine {
     Request request = Request::Help;
     std::optional<std::string> file; // --file PATH
     bool raw = false;                // --raw (show only)
+    bool force = false;              // --force (set, import, reset)
     std::vector<std::string> arguments;
 };
 
@@ -127,8 +129,14 @@ pricing::MultiplierTable ReadFactorsText(std::istream& in, const std::string& so
 
 // --- The commands (commands.cpp) -----------------------------------------------------------
 // Each raises Refusal or pricing::IOError on failure; a command that writes either replaces
-// the whole file or leaves it as it was. makeDirectory: the file is at the default place,
-// whose directory may not exist before the launcher's first run; it is made where missing.
+// the whole file or leaves it as it was, holding the writers' lock from its reading to its
+// writing. makeDirectory: the file is at the default place, whose directory may not exist
+// before the launcher's first run; it is made where missing. force: a file longer than a
+// settings file is written over too; without it, such a file is refused (a mistyped path
+// to some other file).
+
+// An I/O error's message with why where the file layer knows: "File access denied (a folder)".
+std::string IOErrorText(const pricing::IOError& error);
 
 // Prints the nine factors under a heading that names the file, each with the default where
 // it differs; raw adds each record's bytes. For a file that cannot be read whole, prints what
@@ -137,18 +145,19 @@ void ShowFactors(const std::string& path, bool raw, std::ostream& out);
 
 // Changes the factors named in "NAME=VALUE" assignments and keeps the others. Factors that
 // stand out (see FactorMark) are written, with a warning on err.
-void SetFactors(const std::string& path, const std::vector<std::string>& assignments,
+void SetFactors(const std::string& path, const std::vector<std::string>& assignments, bool force,
                 std::ostream& out, std::ostream& err);
 
 // Writes the defaults, as the window's maintenance button does.
-void ResetFactors(const std::string& path, bool makeDirectory, std::ostream& out);
+void ResetFactors(const std::string& path, bool makeDirectory, bool force, std::ostream& out);
 
 // Prints the factors as a text that ImportFactors reads back.
 void ExportFactors(const std::string& path, std::ostream& out);
 
 // Writes all nine factors from the text in the file input ("-": standardInput), once the
 // whole text is read; warns on err as SetFactors does.
-void ImportFactors(const std::string& path, bool makeDirectory, const std::string& input,
-                   std::istream& standardInput, std::ostream& out, std::ostream& err);
+void ImportFactors(const std::string& path, bool makeDirectory, bool force,
+                   const std::string& input, std::istream& standardInput, std::ostream& out,
+                   std::ostream& err);
 
 } // namespace settings_tool

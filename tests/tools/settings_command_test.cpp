@@ -131,6 +131,9 @@ const std::string NothingWritten = "bidquill-settings: setting.dat: nothing writ
 const std::string SetNeedsAllNine =
     ": nothing written; set keeps the other factors, so it needs all nine: 'reset' writes the "
     "defaults, 'import' factors of your own\n";
+const std::string LongerFileNotWritten =
+    "bidquill-settings: setting.dat: nothing written: it is longer than a settings file, so it "
+    "may be some other file; --force writes over it\n";
 const std::string TryHelp = "Try 'bidquill-settings --help' for more information.\n";
 
 struct CommandCase {
@@ -252,8 +255,9 @@ const CommandCase Cases[] = {
     {.name = "show an 80-byte file reads the first 72 and notes the rest",
      .arguments = {"--file", "setting.dat", "show"},
      .before = WithTail(Defaults, 8),
-     .out = DefaultsShown + "setting.dat: 8 bytes after the nine factors, which Bidquill does "
-                            "not read\n",
+     .out = DefaultsShown +
+            "setting.dat: 8 bytes after the nine factors, which Bidquill does "
+            "not read; set, import and reset leave such a file alone unless given --force\n",
      .after = WithTail(Defaults, 8)},
     {.name = "show a changed factor with its default",
      .arguments = {"--file", "setting.dat", "show"},
@@ -412,13 +416,13 @@ const CommandCase Cases[] = {
      .before = Defaults,
      .readOnly = true,
      .status = 1,
-     .err = "bidquill-settings: setting.dat: File access denied\n",
+     .err = "bidquill-settings: setting.dat: File access denied (no permission)\n",
      .after = Defaults},
     {.name = "set when a file may grow no larger than 40 bytes keeps the old file",
      .arguments = {"--file", "setting.dat", "set", "status.0=2"},
      .before = Defaults,
      .status = 1,
-     .err = "bidquill-settings: setting.dat: I/O error 27\n", // EFBIG
+     .err = "bidquill-settings: setting.dat: I/O error 27 (beyond the file-size limit)\n", // EFBIG
      .after = Defaults,
      .fileSizeLimit = 40},
     {.name = "import when a file may grow no larger than 40 bytes keeps the old file",
@@ -426,9 +430,22 @@ const CommandCase Cases[] = {
      .before = DefaultsWith({{0, One}}),
      .input = DefaultsExported,
      .status = 1,
-     .err = "bidquill-settings: setting.dat: I/O error 27\n",
+     .err = "bidquill-settings: setting.dat: I/O error 27 (beyond the file-size limit)\n",
      .after = DefaultsWith({{0, One}}),
      .fileSizeLimit = 40},
+    {.name = "set refuses a file longer than a settings file",
+     .arguments = {"--file", "setting.dat", "set", "status.0=2"},
+     .before = WithTail(Defaults, 720),
+     .status = 1,
+     .err = "bidquill-settings: setting.dat: File access denied (792 bytes, longer than a "
+            "settings file)\n" +
+            LongerFileNotWritten,
+     .after = WithTail(Defaults, 720)},
+    {.name = "set with force writes over a longer file",
+     .arguments = {"--force", "--file", "setting.dat", "set", "status.0=2"},
+     .before = WithTail(Defaults, 1),
+     .out = "setting.dat: Indispensable (status.0) 3.46 -> 2\n" + Reminder,
+     .after = DefaultsWith({{0, Two}})},
     {.name = "set in a missing directory",
      .arguments = {"--file", "missing/setting.dat", "set", "status.0=2"},
      .status = 1,
@@ -457,8 +474,21 @@ const CommandCase Cases[] = {
      .before = DefaultsWith({{0, One}}),
      .readOnly = true,
      .status = 1,
-     .err = "bidquill-settings: setting.dat: File access denied\n",
+     .err = "bidquill-settings: setting.dat: File access denied (no permission)\n",
      .after = DefaultsWith({{0, One}})},
+    {.name = "reset refuses a file longer than a settings file",
+     .arguments = {"--file", "setting.dat", "reset"},
+     .before = WithTail(DefaultsWith({{0, One}}), 1),
+     .status = 1,
+     .err = "bidquill-settings: setting.dat: File access denied (73 bytes, longer than a "
+            "settings file)\n" +
+            LongerFileNotWritten,
+     .after = WithTail(DefaultsWith({{0, One}}), 1)},
+    {.name = "reset with force writes over a longer file",
+     .arguments = {"--file", "setting.dat", "reset", "--force"},
+     .before = WithTail(DefaultsWith({{0, One}}), 8),
+     .out = "setting.dat: the default factors written\n" + Reminder,
+     .after = Defaults},
     {.name = "reset in a missing directory",
      .arguments = {"--file", "missing/setting.dat", "reset"},
      .status = 1,
@@ -677,8 +707,23 @@ const CommandCase Cases[] = {
      .readOnly = true,
      .input = DefaultsExported,
      .status = 1,
-     .err = "bidquill-settings: setting.dat: File access denied\n",
+     .err = "bidquill-settings: setting.dat: File access denied (no permission)\n",
      .after = DefaultsWith({{0, One}})},
+    {.name = "import refuses a file longer than a settings file",
+     .arguments = {"--file", "setting.dat", "import", "-"},
+     .before = WithTail(DefaultsWith({{0, One}}), 8),
+     .input = DefaultsExported,
+     .status = 1,
+     .err = "bidquill-settings: setting.dat: File access denied (80 bytes, longer than a "
+            "settings file)\n" +
+            LongerFileNotWritten,
+     .after = WithTail(DefaultsWith({{0, One}}), 8)},
+    {.name = "import with force writes over a longer file",
+     .arguments = {"--file", "setting.dat", "--force", "import", "-"},
+     .before = WithTail(DefaultsWith({{0, One}}), 8),
+     .input = DefaultsExported,
+     .out = "setting.dat: the factors from standard input written\n" + Reminder,
+     .after = Defaults},
     {.name = "import into a missing directory",
      .arguments = {"--file", "missing/setting.dat", "import", "-"},
      .input = DefaultsExported,
@@ -732,6 +777,12 @@ const CommandCase Cases[] = {
      .status = 2,
      .err = "bidquill-settings: --file takes no '-': for a file named so, write ./-\n" + TryHelp,
      .path = "-"},
+    {.name = "force goes with the writing commands only",
+     .arguments = {"--file", "setting.dat", "--force", "show"},
+     .before = Defaults,
+     .status = 2,
+     .err = "bidquill-settings: --force goes with set, import and reset only\n" + TryHelp,
+     .after = Defaults},
     {.name = "file given twice",
      .arguments = {"--file", "a", "--file=b", "show"},
      .status = 2,
