@@ -3,13 +3,22 @@
 #include "tests/support/scratch_directory.h"
 #include "tool_process.h"
 
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
 #include <filesystem>
+#include <future>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -956,6 +965,158 @@ TEST_F(SettingsCommand, HelpListsTheNames) {
             EXPECT_NE(run.out.find(name), std::string::npos) << name;
         }
     }
+}
+
+// What stands at --file and is no settings file is refused by every command, saying what it is.
+TEST_F(SettingsCommand, SaysWhyAPathIsNoSettingsFile) {
+    fs::create_directory("folder");
+    ASSERT_EQ(::mkfifo("pipe", 0666), 0);
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", "socket");
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    struct Case {
+        std::string path;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"folder", "a folder"},
+        {"pipe", "a pipe"},
+        {"/dev/null", "a device"},
+    };
+    for (const Case& row : cases) {
+        for (const std::vector<std::string>& command :
+             {std::vector<std::string>{"show"}, {"set", "status.0=2"}, {"reset"}}) {
+            SCOPED_TRACE(row.path + " " + command.front());
+            std::vector<std::string> arguments = {"--file", row.path};
+            arguments.insert(arguments.end(), command.begin(), command.end());
+            const ToolRun run = Run(arguments);
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err, "bidquill-settings: " + row.path + ": File access denied (" +
+                                   row.reason + ")\n");
+        }
+    }
+    // A socket cannot be written over either.
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"set", "status.0=2"}, {"reset"}}) {
+        std::vector<std::string> arguments = {"--file", "socket"};
+        arguments.insert(arguments.end(), command.begin(), command.end());
+        const ToolRun run = Run(arguments);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "bidquill-settings: socket: File access denied (a socket)\n");
+    }
+    ::close(listener);
+    EXPECT_TRUE(fs::is_directory("folder"));
+    EXPECT_TRUE(fs::is_fifo("pipe"));
+    EXPECT_TRUE(fs::is_socket("socket"));
+    EXPECT_EQ(testsupport::DirectoryEntries(), (std::set<std::string>{"folder", "pipe", "socket"}));
+}
+
+// Two set commands of different factors started together: both changes arrive, every time,
+// the second writer waiting for the first one's lock and changing its file.
+TEST_F(SettingsCommand, TwoSetsStartedTogetherBothTakeEffect) {
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        WriteFile("setting.dat", Defaults);
+        std::future<ToolRun> first = std::async(std::launch::async, [&] {
+            return Run({"--file", "setting.dat", "set", "status.0=2"});
+        });
+        std::future<ToolRun> second = std::async(std::launch::async, [&] {
+            return Run({"--file", "setting.dat", "set", "reason.3=4.5"});
+        });
+        const ToolRun one = first.get();
+        const ToolRun two = second.get();
+        EXPECT_EQ(one.status, 0) << one.err;
+        EXPECT_EQ(two.status, 0) << two.err;
+        ASSERT_EQ(ReadFile("setting.dat"), DefaultsWith({{0, Two}, {8, FourAndAHalf}}));
+    }
+    EXPECT_EQ(testsupport::DirectoryEntries(), std::set<std::string>{"setting.dat"});
+}
+
+// Another writer in the middle of its replacement, in a process of its own: it holds the
+// writers' lock of the file until the test lets it go (or the test ends, closing the pipe).
+class WriterHoldingTheLock {
+  public:
+    explicit WriterHoldingTheLock(const std::string& path) {
+        int held[2];
+        int release[2];
+        if (::pipe2(held, O_CLOEXEC) != 0 || ::pipe2(release, O_CLOEXEC) != 0) {
+            throw std::runtime_error("pipe failed");
+        }
+        pid_ = ::fork();
+        if (pid_ < 0) {
+            throw std::runtime_error("fork failed");
+        }
+        if (pid_ == 0) {
+            ::close(held[0]);
+            ::close(release[1]);
+            ::alarm(120); // never outlives a test that lost track of it
+            try {
+                pricing::SettingsFileReplacement replacement(path);
+                char byte = 'h';
+                (void)!::write(held[1], &byte, 1);
+                (void)!::read(release[0], &byte, 1); // until released: end of file
+            } catch (...) {
+                ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        ::close(held[1]);
+        ::close(release[0]);
+        release_ = release[1];
+        char byte = 0;
+        ssize_t got = 0;
+        while ((got = ::read(held[0], &byte, 1)) < 0 && errno == EINTR) {
+        }
+        ::close(held[0]);
+        if (got != 1) {
+            Release();
+            throw std::runtime_error("the holding writer could not take the lock");
+        }
+    }
+    ~WriterHoldingTheLock() { Release(); }
+
+    void Release() {
+        if (release_ >= 0) {
+            ::close(release_);
+            release_ = -1;
+            int status = 0;
+            while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+            }
+        }
+    }
+
+  private:
+    pid_t pid_ = -1;
+    int release_ = -1;
+};
+
+// A writer that finds the lock held waits for it, at most the lock's time limit, and then
+// gives up, leaving the file as it was and saying why; once the lock is free, it writes.
+TEST_F(SettingsCommand, AWriterWaitsForTheLockThenGivesUp) {
+    WriteFile("setting.dat", Defaults);
+    WriterHoldingTheLock holder("setting.dat");
+
+    const auto start = std::chrono::steady_clock::now();
+    const ToolRun run = Run({"--file", "setting.dat", "set", "status.0=2"});
+    const auto waited = std::chrono::steady_clock::now() - start;
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "bidquill-settings: setting.dat: I/O error " + std::to_string(EWOULDBLOCK) +
+                           " (another program is changing it)\n"
+                           "bidquill-settings: setting.dat: nothing written after waiting 10 "
+                           "seconds; try again once the other program is done\n");
+    EXPECT_GE(waited, pricing::DefaultLockWait);
+    EXPECT_EQ(ReadFile("setting.dat"), Defaults);
+
+    holder.Release();
+    const ToolRun again = Run({"--file", "setting.dat", "set", "status.0=2"});
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(ReadFile("setting.dat"), DefaultsWith({{0, Two}}));
+    EXPECT_EQ(testsupport::DirectoryEntries(), std::set<std::string>{"setting.dat"});
 }
 
 } // namespace
