@@ -138,7 +138,7 @@ template <typename Write> void Writing(const std::string& path, bool force, Writ
                           .count()) +
                   " seconds; try again once the other program is done";
         } else if (!force && error.code() == pricing::AccessDeniedCode &&
-                   BytesAfterTheFactors(path) > 0) {
+                   error.reason().find("longer than a settings file") != std::string::npos) {
             why = ": it is longer than a settings file, so it may be some other file; --force "
                   "writes over it";
         } else {

@@ -450,6 +450,13 @@ const CommandCase Cases[] = {
             "settings file)\n" +
             LongerFileNotWritten,
      .after = WithTail(Defaults, 720)},
+    {.name = "set on a longer read-only file says no permission, not the length",
+     .arguments = {"--file", "setting.dat", "set", "status.0=2"},
+     .before = WithTail(Defaults, 8),
+     .readOnly = true,
+     .status = 1,
+     .err = "bidquill-settings: setting.dat: File access denied (no permission)\n",
+     .after = WithTail(Defaults, 8)},
     {.name = "set with force writes over a longer file",
      .arguments = {"--force", "--file", "setting.dat", "set", "status.0=2"},
      .before = WithTail(Defaults, 1),
