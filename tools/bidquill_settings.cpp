@@ -78,8 +78,9 @@ int main(int argc, char** argv) {
         status = ExitRefused;
     } catch (const std::exception& error) {
         out.flush();
-        err << Program << ": " << (path.empty() ? "" : Escaped(path) + ": ") << error.what()
-            << "\n";
+        // Such a message may quote a path of its own (std::filesystem's do).
+        err << Program << ": " << (path.empty() ? "" : Escaped(path) + ": ")
+            << Escaped(error.what()) << "\n";
         status = ExitRefused;
     }
     // Output that never arrived is a failure, not a success: `show > /dev/full`.
