@@ -2,6 +2,9 @@
 # Every build tree is a CMake preset (CMakePresets.json); the default one is build/.
 BUILD    := build
 JOBS     ?= 2
+# cmake --workflow takes no -j: its build and test steps read these.
+export CMAKE_BUILD_PARALLEL_LEVEL := $(JOBS)
+export CTEST_PARALLEL_LEVEL := $(JOBS)
 
 # Debian packages: what building and running the program needs (make run); what the tests,
 # the benchmarks and the package need besides (make test).
@@ -62,27 +65,21 @@ SOAK_COUNT     ?= 100000000
 # a pipe, which fails in the test children that run with no file handles left (RLIMIT_NOFILE)
 # and then reports every object as having an invalid vptr.
 test-sanitize: test-deps
-	@cmake --preset sanitize >/dev/null
-	@cmake --build --preset sanitize -j$(JOBS)
-	ctest --preset sanitize -j$(JOBS)
+	cmake --workflow --preset sanitize
 
 cross-deps:
 	@scripts/install-deps.sh g++-aarch64-linux-gnu qemu-user
 
 # The core's tests built for aarch64 (long double of 113 bits) and run under qemu.
 cross-test: cross-deps
-	@cmake --preset aarch64 >/dev/null
-	@cmake --build --preset aarch64 -j$(JOBS)
-	ctest --preset aarch64 -j$(JOBS)
+	cmake --workflow --preset aarch64
 
 # The same for 32-bit x86 (-m32, where the compiler may keep values in x87 registers),
 # under qemu-i386. (g++-12-multilib, not g++-multilib: that one conflicts with the aarch64 cross
 # compiler, and installing either would remove the other.)
 cross-test-i686: deps
 	@scripts/install-deps.sh g++-12-multilib qemu-user
-	@cmake --preset i686 >/dev/null
-	@cmake --build --preset i686 -j$(JOBS)
-	ctest --preset i686 -j$(JOBS)
+	cmake --workflow --preset i686
 
 fuzz-deps: deps
 	@scripts/install-deps.sh clang libclang-rt-14-dev

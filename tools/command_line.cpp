@@ -1,8 +1,8 @@
-#include "tools/command_line.h"
 #include "pricing/multiplier_names.h"
-#include "tools/quoted_text.h"
-#include "tools/tool_errors.h"
+#include "settings/settings_file.h"
+#include "tools/settings_tool.h"
 
+#include <cstdlib>
 #include <iomanip>
 #include <sstream>
 
@@ -70,12 +70,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& words) {
             }
         } else if (word == "--") {
             optionsEnded = true;
-        } else if (word == "--help" || word == "--version") {
+        } else if (word == "--help" || word == "-h" || word == "--version") {
             // As the first of them is met: what follows is not looked at.
-            line.request = word == "--help" ? Request::Help : Request::Version;
+            line.request = word == "--version" ? Request::Version : Request::Help;
             return line;
         } else if (word == "--raw") {
             line.raw = true;
+        } else if (word == "--force") {
+            line.force = true;
         } else if (word == "--file" || word.rfind("--file=", 0) == 0) {
             if (line.file) {
                 throw UsageError("--file given twice");
@@ -91,6 +93,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& words) {
             if (line.file->empty()) {
                 throw UsageError("--file needs a path");
             }
+            // Standard input and output carry texts, never the binary file.
+            if (*line.file == "-") {
+                throw UsageError("--file takes no '-': for a file named so, write ./-");
+            }
         } else {
             throw UsageError("unknown option " + Quoted(word));
         }
@@ -101,6 +107,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& words) {
     line.request = CommandNamed(*command);
     if (line.raw && line.request != Request::Show) {
         throw UsageError("--raw goes with show only");
+    }
+    if (line.force && line.request != Request::Set && line.request != Request::Import &&
+        line.request != Request::Reset) {
+        throw UsageError("--force goes with set, import and reset only");
     }
     RequireArguments(line, *command);
     return line;
@@ -122,7 +132,10 @@ std::string HelpText() {
             "  --file PATH        the settings file to use; by default\n"
             "                     ${XDG_DATA_HOME:-~/.local/share}/bidquill/setting.dat,\n"
             "                     the file the launcher bidquill-launch uses\n"
-            "  --help             show this help and exit\n"
+            "  --force            with set, import, reset: write over a file longer than a\n"
+            "                     settings file (72 bytes) too; without it, such a file is\n"
+            "                     left alone, as it may be some other file\n"
+            "  -h, --help         show this help and exit\n"
             "  --version          show the version and exit\n"
             "\n"
             "NAME is an entry of the window's lists, in any case, or its position:\n";
@@ -131,11 +144,44 @@ std::string HelpText() {
              << name.listText << '\n';
     }
     text << "\"none\" is in both lists: write status.4 or reason.3 for it.\n"
-            "VALUE is a decimal number such as 3.46.\n"
+            "VALUE is a decimal number such as 3.46. A factor of 0, a negative or a very small\n"
+            "one is written with a warning: it makes every bid 0 or negative.\n"
             "\n"
             "Exit status: 0 on success, 1 when an input or the file is refused, 2 on a\n"
             "wrong command line.\n";
     return text.str();
+}
+
+namespace {
+
+// An environment variable that holds an absolute directory.
+std::optional<std::string> AbsoluteDirectory(const char* variable) {
+    const char* value = std::getenv(variable);
+    if (value == nullptr || value[0] != '/') {
+        return std::nullopt;
+    }
+    return std::string(value);
+}
+
+} // namespace
+
+std::string DefaultSettingsPath() {
+    std::string base;
+    if (const std::optional<std::string> data = AbsoluteDirectory("XDG_DATA_HOME")) {
+        base = *data;
+    } else if (const std::optional<std::string> home = AbsoluteDirectory("HOME")) {
+        base = *home + "/.local/share";
+    } else {
+        throw Refusal("no home directory to find the settings file in: set HOME (or "
+                      "XDG_DATA_HOME), or name the file with --file");
+    }
+    while (base.size() > 1 && base.back() == '/') {
+        base.pop_back();
+    }
+    if (base == "/") {
+        base.clear();
+    }
+    return base + "/bidquill/" + pricing::SettingsFileName;
 }
 
 } // namespace settings_tool

@@ -1,6 +1,7 @@
 #include "ui/Unit1.h"
 
 #include "pricing/bid.h"
+#include "pricing/multiplier_names.h"
 #include "pricing/multipliers.h"
 #include "settings/settings_file.h"
 #include "ui/accessible_window.h"
@@ -73,13 +74,12 @@ TForm1::TForm1(QWidget* parent)
     setPalette(face);
     setAutoFillBackground(true);
 
-    cbx_status->addItems({QStringLiteral("Indispensable"),
-                          QStringLiteral("Valuable Member of Squad"),
-                          QStringLiteral("Important 1st Team Player"),
-                          QStringLiteral("Hot Prospect for the future"), QStringLiteral("none")});
-    cbx_reseon->addItems({QStringLiteral("Recently Bought by the club"),
-                          QStringLiteral("You are a rival club"),
-                          QStringLiteral("You are in the same division"), QStringLiteral("none")});
+    // The entries are the factors' names from the core, in file order: status first. A
+    // position in a list is then the factor's index in its part of the table.
+    for (int k = 0; k < pricing::MultiplierCount; ++k) {
+        QComboBox* list = k < pricing::StatusCount ? cbx_status : cbx_reseon;
+        list->addItem(QString::fromUtf8(pricing::MultiplierNames[k].listText));
+    }
     for (QComboBox* list : {cbx_status, cbx_reseon}) {
         list->setCurrentIndex(-1);
         WheelOnlyWithFocus(list);

@@ -114,13 +114,7 @@ TEST(HardwareOracle, BidMatchesIncludingErrors) {
     testsupport::RandomBidInputs inputs(4711);
     for (int i = 0; i < 1'000'000; ++i) {
         const testsupport::BidInput in = inputs.Next();
-        pricing::PriceMultipliers = {};
-        if (in.status >= 0 && in.status < pricing::StatusCount) {
-            pricing::PriceMultipliers.StatusMultiplier[in.status] = in.statusFactor;
-        }
-        if (in.reason >= 0 && in.reason < pricing::ReasonCount) {
-            pricing::PriceMultipliers.ReasonMultiplier[in.reason] = in.reasonFactor;
-        }
+        testsupport::PutInTable(in);
         const testsupport::BidOutcome expected =
             testsupport::EvaluateBid(testsupport::LongDoubleBid, in.value, in.status, in.reason);
         const testsupport::BidOutcome actual =

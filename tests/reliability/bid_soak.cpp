@@ -40,13 +40,7 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     for (std::uint64_t i = 0; i < count; ++i) {
         const testsupport::BidInput in = inputs.Next();
-        pricing::PriceMultipliers = {};
-        if (in.status >= 0 && in.status < pricing::StatusCount) {
-            pricing::PriceMultipliers.StatusMultiplier[in.status] = in.statusFactor;
-        }
-        if (in.reason >= 0 && in.reason < pricing::ReasonCount) {
-            pricing::PriceMultipliers.ReasonMultiplier[in.reason] = in.reasonFactor;
-        }
+        testsupport::PutInTable(in);
         const BidOutcome got =
             testsupport::EvaluateBid(pricing::CalculateBid, in.value, in.status, in.reason);
         const BidOutcome want =

@@ -21,6 +21,18 @@ struct BidInput {
     double reasonFactor;
 };
 
+// Makes the program's table hold the input's two factors at its positions and zeros
+// elsewhere, so that the bid rule finds them there; a position outside a list gets none.
+inline void PutInTable(const BidInput& in) {
+    pricing::PriceMultipliers = {};
+    if (in.status >= 0 && in.status < pricing::StatusCount) {
+        pricing::PriceMultipliers.StatusMultiplier[in.status] = in.statusFactor;
+    }
+    if (in.reason >= 0 && in.reason < pricing::ReasonCount) {
+        pricing::PriceMultipliers.ReasonMultiplier[in.reason] = in.reasonFactor;
+    }
+}
+
 class RandomBidInputs {
   public:
     explicit RandomBidInputs(std::uint64_t seed) : random_(seed) {}

@@ -1,10 +1,9 @@
 // The bytes of settings files in a test's folder: a table as the file holds it, files written
-// and read whole, the names in the working directory.
+// and read whole, the names in the working directory. Free of any test framework: the
+// GoogleTest suites and the Qt window tests both use it.
 #pragma once
 
 #include "pricing/multipliers.h"
-
-#include <gtest/gtest.h>
 
 #include <bit>
 #include <cstdint>
@@ -12,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,7 +41,9 @@ inline void WriteFile(const std::string& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
-    ASSERT_TRUE(out.good()) << "cannot write " << path;
+    if (!out.good()) {
+        throw std::runtime_error("cannot write " + path); // fails the test that called it
+    }
 }
 
 inline Bytes ReadFile(const std::string& path) {

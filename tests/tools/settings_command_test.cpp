@@ -3,13 +3,22 @@
 #include "tests/support/scratch_directory.h"
 #include "tool_process.h"
 
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
 #include <filesystem>
+#include <future>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -107,10 +116,33 @@ const std::string DefaultsExported =
     "You are in the same division = 1.45\n"
     "reason.3 = 1  # none\n";
 
+std::string Repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) {
+        out += text;
+    }
+    return out;
+}
+
+// The messages for lines 1 to 20 of an input whose every line is "x".
+std::string TwentyBadLines() {
+    std::string out;
+    for (int line = 1; line <= 20; ++line) {
+        out += "bidquill-settings: standard input:" + std::to_string(line) +
+               ": 'x' is not NAME = VALUE\n";
+    }
+    return out;
+}
+
+const std::string Reminder = "A Bidquill window open now keeps the factors it started with: "
+                             "start it again to use these.\n";
 const std::string NothingWritten = "bidquill-settings: setting.dat: nothing written\n";
 const std::string SetNeedsAllNine =
     ": nothing written; set keeps the other factors, so it needs all nine: 'reset' writes the "
     "defaults, 'import' factors of your own\n";
+const std::string LongerFileNotWritten =
+    "bidquill-settings: setting.dat: nothing written: it is longer than a settings file, so it "
+    "may be some other file; --force writes over it\n";
 const std::string TryHelp = "Try 'bidquill-settings --help' for more information.\n";
 
 struct CommandCase {
@@ -154,7 +186,7 @@ const CommandCase Cases[] = {
             "reason.1  Reason         You are a rival club          1.68  e1 7a 14 ae 47 e1 fa 3f\n"
             "reason.2  Reason         You are in the same division  1.45  33 33 33 33 33 33 f7 3f\n"
             "reason.3  Reason         none                          nan   01 00 00 00 00 00 f0 7f  "
-            "(not a number: never gives a bid)\n",
+            "(not a number: never gives a bid; default 1)\n",
      .after = DefaultsWith({{8, SignallingNaN}})},
     {.name = "show marks factors that stand out",
      .arguments = {"--file", "setting.dat", "show"},
@@ -162,13 +194,15 @@ const CommandCase Cases[] = {
          DefaultsWith({{0, QuietNaN}, {1, Infinity}, {2, MinusOne}, {3, Zero}, {4, MinusZero}}),
      .out = "Factors in setting.dat:\n"
             "status.0  Player status  Indispensable                 nan   (not a number: never "
-            "gives a bid)\n"
+            "gives a bid; default 3.46)\n"
             "status.1  Player status  Valuable Member of Squad      inf   (infinite: never gives a "
-            "bid)\n"
+            "bid; default 3.15)\n"
             "status.2  Player status  Important 1st Team Player     -1    (negative: bids turn "
-            "negative)\n"
-            "status.3  Player status  Hot Prospect for the future   0     (zero: every bid is 0)\n"
-            "status.4  Player status  none                          -0    (zero: every bid is 0)\n"
+            "negative; default 3.22)\n"
+            "status.3  Player status  Hot Prospect for the future   0     (zero: every bid is 0; "
+            "default 1.78)\n"
+            "status.4  Player status  none                          -0    (zero: every bid is 0; "
+            "default 1)\n"
             "reason.0  Reason         Recently Bought by the club   2.25\n"
             "reason.1  Reason         You are a rival club          1.68\n"
             "reason.2  Reason         You are in the same division  1.45\n"
@@ -227,11 +261,31 @@ const CommandCase Cases[] = {
      .status = 1,
      .err = "bidquill-settings: setting.dat: Read beyond end of file; none of the factors read\n",
      .after = Bytes{}},
-    {.name = "show an 80-byte file reads the first 72",
+    {.name = "show an 80-byte file reads the first 72 and notes the rest",
      .arguments = {"--file", "setting.dat", "show"},
      .before = WithTail(Defaults, 8),
-     .out = DefaultsShown,
+     .out = DefaultsShown +
+            "setting.dat: 8 bytes after the nine factors, which Bidquill does "
+            "not read; set, import and reset leave such a file alone unless given --force\n",
      .after = WithTail(Defaults, 8)},
+    {.name = "show a changed factor with its default",
+     .arguments = {"--file", "setting.dat", "show"},
+     .before = DefaultsWith({{0, ThreePointSix}, {5, Two}}),
+     .out = "Factors in setting.dat:\n"
+            "status.0  Player status  Indispensable                 3.6   (default 3.46)\n"
+            "status.1  Player status  Valuable Member of Squad      3.15\n"
+            "status.2  Player status  Important 1st Team Player     3.22\n"
+            "status.3  Player status  Hot Prospect for the future   1.78\n"
+            "status.4  Player status  none                          1\n"
+            "reason.0  Reason         Recently Bought by the club   2     (default 2.25)\n"
+            "reason.1  Reason         You are a rival club          1.68\n"
+            "reason.2  Reason         You are in the same division  1.45\n"
+            "reason.3  Reason         none                          1\n",
+     .after = DefaultsWith({{0, ThreePointSix}, {5, Two}})},
+    {.name = "show escapes the path",
+     .arguments = {"--file", "new\nline\x1b[31m\xC2\x85.dat", "show"},
+     .status = 1,
+     .err = "bidquill-settings: new\\x0Aline\\x1B[31m\\u0085.dat: File not found\n"},
     {.name = "show a missing file",
      .arguments = {"--file", "setting.dat", "show"},
      .status = 1,
@@ -254,7 +308,7 @@ const CommandCase Cases[] = {
     {.name = "set by list text",
      .arguments = {"--file", "setting.dat", "set", "Indispensable=3.6"},
      .before = Defaults,
-     .out = "setting.dat: Indispensable (status.0) 3.46 -> 3.6\n",
+     .out = "setting.dat: Indispensable (status.0) 3.46 -> 3.6\n" + Reminder,
      .after = DefaultsWith({{0, ThreePointSix}})},
     {.name = "set several, in any case, by position, with blanks",
      .arguments = {"set", "YOU ARE A RIVAL CLUB=2", "status.4 = 0", " Reason.3=4.5", "--file",
@@ -262,25 +316,38 @@ const CommandCase Cases[] = {
      .before = Defaults,
      .out = "setting.dat: You are a rival club (reason.1) 1.68 -> 2\n"
             "setting.dat: none (status.4) 1 -> 0\n"
-            "setting.dat: none (reason.3) 1 -> 4.5\n",
+            "setting.dat: none (reason.3) 1 -> 4.5\n" +
+            Reminder,
+     .err = "bidquill-settings: warning: none (status.4) = 0: zero: every bid is 0\n",
      .after = DefaultsWith({{6, Two}, {4, Zero}, {8, FourAndAHalf}})},
     {.name = "set 3.46 gives the default's bits",
      .arguments = {"--file", "setting.dat", "set", "indispensable=3.46", "Reason.1=1.68"},
      .before = DefaultsWith({{0, One}, {6, One}}),
      .out = "setting.dat: Indispensable (status.0) 1 -> 3.46\n"
-            "setting.dat: You are a rival club (reason.1) 1 -> 1.68\n",
+            "setting.dat: You are a rival club (reason.1) 1 -> 1.68\n" +
+            Reminder,
      .after = Defaults},
     {.name = "set keeps another factor's bits, a signalling NaN too",
      .arguments = {"--file", "setting.dat", "set", "status.0=2"},
      .before = DefaultsWith({{7, SignallingNaN}}),
-     .out = "setting.dat: Indispensable (status.0) 3.46 -> 2\n",
+     .out = "setting.dat: Indispensable (status.0) 3.46 -> 2\n" + Reminder,
      .after = DefaultsWith({{0, Two}, {7, SignallingNaN}})},
-    {.name = "set negative and zero factors",
-     .arguments = {"--file", "setting.dat", "set", "status.1=-1", "status.2=-0"},
+    {.name = "set negative, zero and subnormal factors with a warning, a plus sign read",
+     .arguments = {"--file", "setting.dat", "set", "status.1=-1", "status.2=-0", "status.3=+1e-320",
+                   "reason.0=+2"},
      .before = Defaults,
      .out = "setting.dat: Valuable Member of Squad (status.1) 3.15 -> -1\n"
-            "setting.dat: Important 1st Team Player (status.2) 3.22 -> -0\n",
-     .after = DefaultsWith({{1, MinusOne}, {2, MinusZero}})},
+            "setting.dat: Important 1st Team Player (status.2) 3.22 -> -0\n"
+            "setting.dat: Hot Prospect for the future (status.3) 1.78 -> 1e-320\n"
+            "setting.dat: Recently Bought by the club (reason.0) 2.25 -> 2\n" +
+            Reminder,
+     .err = "bidquill-settings: warning: Valuable Member of Squad (status.1) = -1: negative: bids "
+            "turn negative\n"
+            "bidquill-settings: warning: Important 1st Team Player (status.2) = -0: zero: every "
+            "bid is 0\n"
+            "bidquill-settings: warning: Hot Prospect for the future (status.3) = 1e-320: "
+            "subnormal: every bid is 0\n",
+     .after = DefaultsWith({{1, MinusOne}, {2, MinusZero}, {3, "e807000000000000"}, {5, Two}})},
     {.name = "set none is ambiguous",
      .arguments = {"--file", "setting.dat", "set", "none=2"},
      .before = Defaults,
@@ -292,7 +359,7 @@ const CommandCase Cases[] = {
     {.name = "set refuses names and values, writes nothing",
      .arguments = {"--file", "setting.dat", "set", "status.0=2", "Indispensible=2", "status.5=1",
                    "status.1=abc", "status.2=3.46x", "status.3=nan", "status.4=inf",
-                   "reason.0=1e400", "reason.1=", "reason.2=+1", "reason.3=0x1p3", "bad\x1b[2J=1"},
+                   "reason.0=1e400", "reason.1=", "reason.2=+-1", "reason.3=0x1p3", "bad\x1b[2J=1"},
      .before = Defaults,
      .status = 1,
      .err = "bidquill-settings: no factor is called 'Indispensible' (the names are listed by "
@@ -311,11 +378,21 @@ const CommandCase Cases[] = {
             "5e-324 and 1.8e308\n"
             "bidquill-settings: You are a rival club (reason.1): '' is not a decimal number (such "
             "as 3.46)\n"
-            "bidquill-settings: You are in the same division (reason.2): '+1' is not a decimal "
+            "bidquill-settings: You are in the same division (reason.2): '+-1' is not a decimal "
             "number (such as 3.46)\n"
             "bidquill-settings: none (reason.3): '0x1p3' is not a decimal number (such as 3.46)\n"
             "bidquill-settings: no factor is called 'bad\\x1B[2J' (the names are listed by "
             "'bidquill-settings --help')\n" +
+            NothingWritten,
+     .after = Defaults},
+    {.name = "set escapes C1 controls, DEL and bytes that are no UTF-8, keeps other letters",
+     .arguments = {"--file", "setting.dat", "set",
+                   "\xC2\x9B"
+                   "2J\x7F\xFF\xC3\xA9\xE2\x82\xAC\xC2=1"},
+     .before = Defaults,
+     .status = 1,
+     .err = "bidquill-settings: no factor is called '\\u009B2J\\x7F\\xFF\xC3\xA9\xE2\x82\xAC\\xC2' "
+            "(the names are listed by 'bidquill-settings --help')\n" +
             NothingWritten,
      .after = Defaults},
     {.name = "set the same factor twice",
@@ -348,13 +425,13 @@ const CommandCase Cases[] = {
      .before = Defaults,
      .readOnly = true,
      .status = 1,
-     .err = "bidquill-settings: setting.dat: File access denied\n",
+     .err = "bidquill-settings: setting.dat: File access denied (no permission)\n",
      .after = Defaults},
     {.name = "set when a file may grow no larger than 40 bytes keeps the old file",
      .arguments = {"--file", "setting.dat", "set", "status.0=2"},
      .before = Defaults,
      .status = 1,
-     .err = "bidquill-settings: setting.dat: I/O error 27\n", // EFBIG
+     .err = "bidquill-settings: setting.dat: I/O error 27 (beyond the file-size limit)\n", // EFBIG
      .after = Defaults,
      .fileSizeLimit = 40},
     {.name = "import when a file may grow no larger than 40 bytes keeps the old file",
@@ -362,9 +439,29 @@ const CommandCase Cases[] = {
      .before = DefaultsWith({{0, One}}),
      .input = DefaultsExported,
      .status = 1,
-     .err = "bidquill-settings: setting.dat: I/O error 27\n",
+     .err = "bidquill-settings: setting.dat: I/O error 27 (beyond the file-size limit)\n",
      .after = DefaultsWith({{0, One}}),
      .fileSizeLimit = 40},
+    {.name = "set refuses a file longer than a settings file",
+     .arguments = {"--file", "setting.dat", "set", "status.0=2"},
+     .before = WithTail(Defaults, 720),
+     .status = 1,
+     .err = "bidquill-settings: setting.dat: File access denied (792 bytes, longer than a "
+            "settings file)\n" +
+            LongerFileNotWritten,
+     .after = WithTail(Defaults, 720)},
+    {.name = "set on a longer read-only file says no permission, not the length",
+     .arguments = {"--file", "setting.dat", "set", "status.0=2"},
+     .before = WithTail(Defaults, 8),
+     .readOnly = true,
+     .status = 1,
+     .err = "bidquill-settings: setting.dat: File access denied (no permission)\n",
+     .after = WithTail(Defaults, 8)},
+    {.name = "set with force writes over a longer file",
+     .arguments = {"--force", "--file", "setting.dat", "set", "status.0=2"},
+     .before = WithTail(Defaults, 1),
+     .out = "setting.dat: Indispensable (status.0) 3.46 -> 2\n" + Reminder,
+     .after = DefaultsWith({{0, Two}})},
     {.name = "set in a missing directory",
      .arguments = {"--file", "missing/setting.dat", "set", "status.0=2"},
      .status = 1,
@@ -377,24 +474,37 @@ const CommandCase Cases[] = {
     {.name = "reset a changed file",
      .arguments = {"--file", "setting.dat", "reset"},
      .before = DefaultsWith({{0, One}, {8, QuietNaN}}),
-     .out = "setting.dat: the default factors written\n",
+     .out = "setting.dat: the default factors written\n" + Reminder,
      .after = Defaults},
     {.name = "reset a short file",
      .arguments = {"--file", "setting.dat", "reset"},
      .before = FirstBytes(Defaults, 40),
-     .out = "setting.dat: the default factors written\n",
+     .out = "setting.dat: the default factors written\n" + Reminder,
      .after = Defaults},
     {.name = "reset writes a missing file",
      .arguments = {"--file", "setting.dat", "reset"},
-     .out = "setting.dat: the default factors written\n",
+     .out = "setting.dat: the default factors written\n" + Reminder,
      .after = Defaults},
     {.name = "reset a read-only file",
      .arguments = {"--file", "setting.dat", "reset"},
      .before = DefaultsWith({{0, One}}),
      .readOnly = true,
      .status = 1,
-     .err = "bidquill-settings: setting.dat: File access denied\n",
+     .err = "bidquill-settings: setting.dat: File access denied (no permission)\n",
      .after = DefaultsWith({{0, One}})},
+    {.name = "reset refuses a file longer than a settings file",
+     .arguments = {"--file", "setting.dat", "reset"},
+     .before = WithTail(DefaultsWith({{0, One}}), 1),
+     .status = 1,
+     .err = "bidquill-settings: setting.dat: File access denied (73 bytes, longer than a "
+            "settings file)\n" +
+            LongerFileNotWritten,
+     .after = WithTail(DefaultsWith({{0, One}}), 1)},
+    {.name = "reset with force writes over a longer file",
+     .arguments = {"--file", "setting.dat", "reset", "--force"},
+     .before = WithTail(DefaultsWith({{0, One}}), 8),
+     .out = "setting.dat: the default factors written\n" + Reminder,
+     .after = Defaults},
     {.name = "reset in a missing directory",
      .arguments = {"--file", "missing/setting.dat", "reset"},
      .status = 1,
@@ -405,13 +515,14 @@ const CommandCase Cases[] = {
     {.name = "default file under XDG_DATA_HOME, its directory made",
      .arguments = {"reset"},
      .environment = {"HOME={dir}/home", "XDG_DATA_HOME={dir}/data/"},
-     .out = "{dir}/data/bidquill/setting.dat: the default factors written\n",
+     .out = "{dir}/data/bidquill/setting.dat: the default factors written\n" + Reminder,
      .path = "data/bidquill/setting.dat",
      .after = Defaults},
     {.name = "default file under HOME when XDG_DATA_HOME is relative",
      .arguments = {"reset"},
      .environment = {"HOME={dir}/home", "XDG_DATA_HOME=data"},
-     .out = "{dir}/home/.local/share/bidquill/setting.dat: the default factors written\n",
+     .out =
+         "{dir}/home/.local/share/bidquill/setting.dat: the default factors written\n" + Reminder,
      .path = "home/.local/share/bidquill/setting.dat",
      .after = Defaults},
     {.name = "default file under HOME when XDG_DATA_HOME is empty",
@@ -493,13 +604,14 @@ const CommandCase Cases[] = {
              "You are a rival club = 2\n"
              "You are in the same division = 1.45\n"
              "reason.3 = 4.5",
-     .out = "setting.dat: the factors from factors.txt written\n",
+     .out = "setting.dat: the factors from factors.txt written\n" + Reminder,
+     .err = "bidquill-settings: warning: none (status.4) = 0: zero: every bid is 0\n",
      .after = DefaultsWith({{0, ThreePointSix}, {4, Zero}, {6, Two}, {8, FourAndAHalf}})},
     {.name = "import standard input",
      .arguments = {"--file", "setting.dat", "import", "-"},
      .before = DefaultsWith({{1, One}}),
      .input = DefaultsExported,
-     .out = "setting.dat: the factors from standard input written\n",
+     .out = "setting.dat: the factors from standard input written\n" + Reminder,
      .after = Defaults},
     {.name = "import refuses a missing factor",
      .arguments = {"--file", "setting.dat", "import", "factors.txt"},
@@ -553,6 +665,38 @@ const CommandCase Cases[] = {
      .err = "bidquill-settings: standard input: holds no factors (NAME = VALUE, one a line)\n" +
             NothingWritten,
      .after = Defaults},
+    {.name = "import reports twenty problems and counts the rest",
+     .arguments = {"--file", "setting.dat", "import", "-"},
+     .before = Defaults,
+     .input = Repeated("x\n", 1000),
+     .status = 1,
+     // 980 more bad lines, and the nine factors missing at the end.
+     .err = TwentyBadLines() + "bidquill-settings: and 981 more problems, not shown\n" +
+            NothingWritten,
+     .after = Defaults},
+    {.name = "import cuts a long bad line",
+     .arguments = {"--file", "setting.dat", "import", "-"},
+     .before = Defaults,
+     .input = "Indispensable = 3." + Repeated("4", 100000) + "x\n",
+     .status = 1,
+     .err = "bidquill-settings: standard input:1: Indispensable (status.0): '3." +
+            Repeated("4", 58) +
+            "'... (100003 bytes) is not a decimal number (such as 3.46)\n"
+            "bidquill-settings: standard input:1: the text ends without Valuable Member of "
+            "Squad (status.1), Important 1st Team Player (status.2), Hot Prospect for the "
+            "future (status.3), none (status.4), Recently Bought by the club (reason.0), You "
+            "are a rival club (reason.1), You are in the same division (reason.2), none "
+            "(reason.3)\n" +
+            NothingWritten,
+     .after = Defaults},
+    {.name = "import escapes controls in a line and in the input's name",
+     .arguments = {"--file", "setting.dat", "import", "in\x1b]0;x\x07\n.txt"},
+     .before = Defaults,
+     .status = 1,
+     .err = "bidquill-settings: in\\x1B]0;x\\x07\\x0A.txt: cannot open: No such file or "
+            "directory\n" +
+            NothingWritten,
+     .after = Defaults},
     {.name = "import a missing text file",
      .arguments = {"--file", "setting.dat", "import", "nothere.txt"},
      .before = Defaults,
@@ -579,8 +723,23 @@ const CommandCase Cases[] = {
      .readOnly = true,
      .input = DefaultsExported,
      .status = 1,
-     .err = "bidquill-settings: setting.dat: File access denied\n",
+     .err = "bidquill-settings: setting.dat: File access denied (no permission)\n",
      .after = DefaultsWith({{0, One}})},
+    {.name = "import refuses a file longer than a settings file",
+     .arguments = {"--file", "setting.dat", "import", "-"},
+     .before = WithTail(DefaultsWith({{0, One}}), 8),
+     .input = DefaultsExported,
+     .status = 1,
+     .err = "bidquill-settings: setting.dat: File access denied (80 bytes, longer than a "
+            "settings file)\n" +
+            LongerFileNotWritten,
+     .after = WithTail(DefaultsWith({{0, One}}), 8)},
+    {.name = "import with force writes over a longer file",
+     .arguments = {"--file", "setting.dat", "--force", "import", "-"},
+     .before = WithTail(DefaultsWith({{0, One}}), 8),
+     .input = DefaultsExported,
+     .out = "setting.dat: the factors from standard input written\n" + Reminder,
+     .after = Defaults},
     {.name = "import into a missing directory",
      .arguments = {"--file", "missing/setting.dat", "import", "-"},
      .input = DefaultsExported,
@@ -629,6 +788,17 @@ const CommandCase Cases[] = {
      .arguments = {"show", "--file"},
      .status = 2,
      .err = "bidquill-settings: --file needs a path\n" + TryHelp},
+    {.name = "file named '-' is refused",
+     .arguments = {"--file", "-", "reset"},
+     .status = 2,
+     .err = "bidquill-settings: --file takes no '-': for a file named so, write ./-\n" + TryHelp,
+     .path = "-"},
+    {.name = "force goes with the writing commands only",
+     .arguments = {"--file", "setting.dat", "--force", "show"},
+     .before = Defaults,
+     .status = 2,
+     .err = "bidquill-settings: --force goes with set, import and reset only\n" + TryHelp,
+     .after = Defaults},
     {.name = "file given twice",
      .arguments = {"--file", "a", "--file=b", "show"},
      .status = 2,
@@ -648,6 +818,19 @@ class SettingsCommandTable : public testsupport::ScratchDirectory,
             text.replace(at, 5, dir);
         }
         return text;
+    }
+
+    // A copy of the built command in bin/ of the scratch folder, open to every user.
+    std::string CommandCopyForAnotherUser() const {
+        const fs::path copy = directory() / "bin" / "bidquill-settings";
+        fs::create_directory(copy.parent_path());
+        fs::copy_file(SettingsCommand().back(), copy);
+        fs::permissions(copy.parent_path(), fs::perms::owner_all | fs::perms::group_read |
+                                                fs::perms::group_exec | fs::perms::others_read |
+                                                fs::perms::others_exec);
+        fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+        return copy.string();
     }
 
     // Every name under the scratch folder, relative to it.
@@ -673,9 +856,14 @@ TEST_P(SettingsCommandTable, Runs) {
     if (!row.text.empty()) {
         std::ofstream(std::string("factors.txt"), std::ios::binary) << row.text;
     }
+    ToolSetup setup;
+    if (row.readOnly) {
+        // The other user runs a copy in the scratch folder: the build tree may lie in a
+        // folder that only its owner can enter (a checkout in root's home).
+        setup.program = CommandCopyForAnotherUser();
+    }
     std::set<std::string> expectedTree = Tree();
 
-    ToolSetup setup;
     setup.input = row.input;
     setup.environment = {"PATH=/usr/sbin:/usr/bin:/sbin:/bin", "LANG=C.UTF-8"};
     for (const std::string& variable : row.environment) {
@@ -772,7 +960,7 @@ TEST_F(SettingsCommand, SetReplacesTheLinkedFileKeepingItsPermissions) {
 // The help names every factor as set and import take it; it wins over everything else.
 TEST_F(SettingsCommand, HelpListsTheNames) {
     for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"--help"}, {"frob", "--help", "--bogus-after"}}) {
+         {std::vector<std::string>{"--help"}, {"-h"}, {"frob", "--help", "--bogus-after"}}) {
         const ToolRun run = Run(arguments);
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, "");
@@ -784,6 +972,158 @@ TEST_F(SettingsCommand, HelpListsTheNames) {
             EXPECT_NE(run.out.find(name), std::string::npos) << name;
         }
     }
+}
+
+// What stands at --file and is no settings file is refused by every command, saying what it is.
+TEST_F(SettingsCommand, SaysWhyAPathIsNoSettingsFile) {
+    fs::create_directory("folder");
+    ASSERT_EQ(::mkfifo("pipe", 0666), 0);
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", "socket");
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    struct Case {
+        std::string path;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"folder", "a folder"},
+        {"pipe", "a pipe"},
+        {"/dev/null", "a device"},
+    };
+    for (const Case& row : cases) {
+        for (const std::vector<std::string>& command :
+             {std::vector<std::string>{"show"}, {"set", "status.0=2"}, {"reset"}}) {
+            SCOPED_TRACE(row.path + " " + command.front());
+            std::vector<std::string> arguments = {"--file", row.path};
+            arguments.insert(arguments.end(), command.begin(), command.end());
+            const ToolRun run = Run(arguments);
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err, "bidquill-settings: " + row.path + ": File access denied (" +
+                                   row.reason + ")\n");
+        }
+    }
+    // A socket cannot be written over either.
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"set", "status.0=2"}, {"reset"}}) {
+        std::vector<std::string> arguments = {"--file", "socket"};
+        arguments.insert(arguments.end(), command.begin(), command.end());
+        const ToolRun run = Run(arguments);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "bidquill-settings: socket: File access denied (a socket)\n");
+    }
+    ::close(listener);
+    EXPECT_TRUE(fs::is_directory("folder"));
+    EXPECT_TRUE(fs::is_fifo("pipe"));
+    EXPECT_TRUE(fs::is_socket("socket"));
+    EXPECT_EQ(testsupport::DirectoryEntries(), (std::set<std::string>{"folder", "pipe", "socket"}));
+}
+
+// Two set commands of different factors started together: both changes arrive, every time,
+// the second writer waiting for the first one's lock and changing its file.
+TEST_F(SettingsCommand, TwoSetsStartedTogetherBothTakeEffect) {
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        WriteFile("setting.dat", Defaults);
+        std::future<ToolRun> first = std::async(std::launch::async, [&] {
+            return Run({"--file", "setting.dat", "set", "status.0=2"});
+        });
+        std::future<ToolRun> second = std::async(std::launch::async, [&] {
+            return Run({"--file", "setting.dat", "set", "reason.3=4.5"});
+        });
+        const ToolRun one = first.get();
+        const ToolRun two = second.get();
+        EXPECT_EQ(one.status, 0) << one.err;
+        EXPECT_EQ(two.status, 0) << two.err;
+        ASSERT_EQ(ReadFile("setting.dat"), DefaultsWith({{0, Two}, {8, FourAndAHalf}}));
+    }
+    EXPECT_EQ(testsupport::DirectoryEntries(), std::set<std::string>{"setting.dat"});
+}
+
+// Another writer in the middle of its replacement, in a process of its own: it holds the
+// writers' lock of the file until the test lets it go (or the test ends, closing the pipe).
+class WriterHoldingTheLock {
+  public:
+    explicit WriterHoldingTheLock(const std::string& path) {
+        int held[2];
+        int release[2];
+        if (::pipe2(held, O_CLOEXEC) != 0 || ::pipe2(release, O_CLOEXEC) != 0) {
+            throw std::runtime_error("pipe failed");
+        }
+        pid_ = ::fork();
+        if (pid_ < 0) {
+            throw std::runtime_error("fork failed");
+        }
+        if (pid_ == 0) {
+            ::close(held[0]);
+            ::close(release[1]);
+            ::alarm(120); // never outlives a test that lost track of it
+            try {
+                pricing::SettingsFileReplacement replacement(path);
+                char byte = 'h';
+                (void)!::write(held[1], &byte, 1);
+                (void)!::read(release[0], &byte, 1); // until released: end of file
+            } catch (...) {
+                ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        ::close(held[1]);
+        ::close(release[0]);
+        release_ = release[1];
+        char byte = 0;
+        ssize_t got = 0;
+        while ((got = ::read(held[0], &byte, 1)) < 0 && errno == EINTR) {
+        }
+        ::close(held[0]);
+        if (got != 1) {
+            Release();
+            throw std::runtime_error("the holding writer could not take the lock");
+        }
+    }
+    ~WriterHoldingTheLock() { Release(); }
+
+    void Release() {
+        if (release_ >= 0) {
+            ::close(release_);
+            release_ = -1;
+            int status = 0;
+            while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+            }
+        }
+    }
+
+  private:
+    pid_t pid_ = -1;
+    int release_ = -1;
+};
+
+// A writer that finds the lock held waits for it, at most the lock's time limit, and then
+// gives up, leaving the file as it was and saying why; once the lock is free, it writes.
+TEST_F(SettingsCommand, AWriterWaitsForTheLockThenGivesUp) {
+    WriteFile("setting.dat", Defaults);
+    WriterHoldingTheLock holder("setting.dat");
+
+    const auto start = std::chrono::steady_clock::now();
+    const ToolRun run = Run({"--file", "setting.dat", "set", "status.0=2"});
+    const auto waited = std::chrono::steady_clock::now() - start;
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "bidquill-settings: setting.dat: I/O error " + std::to_string(EWOULDBLOCK) +
+                           " (another program is changing it)\n"
+                           "bidquill-settings: setting.dat: nothing written after waiting 10 "
+                           "seconds; try again once the other program is done\n");
+    EXPECT_GE(waited, pricing::DefaultLockWait);
+    EXPECT_EQ(ReadFile("setting.dat"), Defaults);
+
+    holder.Release();
+    const ToolRun again = Run({"--file", "setting.dat", "set", "status.0=2"});
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(ReadFile("setting.dat"), DefaultsWith({{0, Two}}));
+    EXPECT_EQ(testsupport::DirectoryEntries(), std::set<std::string>{"setting.dat"});
 }
 
 } // namespace

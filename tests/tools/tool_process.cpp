@@ -61,6 +61,9 @@ std::vector<char*> Pointers(std::vector<std::string>& words) {
 
 ToolRun RunSettingsCommand(const std::vector<std::string>& arguments, const ToolSetup& setup) {
     std::vector<std::string> command = SettingsCommand();
+    if (!setup.program.empty()) {
+        command.back() = setup.program;
+    }
     command.insert(command.end(), arguments.begin(), arguments.end());
     std::vector<std::string> environment = setup.environment;
     // Prepared before the fork: the child only calls what is safe there.

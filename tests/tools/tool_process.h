@@ -15,6 +15,7 @@ struct ToolSetup {
     std::string input;                    // standard input
     std::vector<std::string> environment; // the whole environment, "NAME=value"
     bool unprivileged = false;            // as "nobody" when the test runs as root
+    std::string program;                  // the command's path instead of the built one
     bool outputToFullDevice = false;      // standard output on /dev/full
     long fileSizeLimit = -1;              // RLIMIT_FSIZE in bytes, SIGXFSZ ignored; -1: none
 };

@@ -1,31 +1,14 @@
 // The window started on a settings file that bidquill-settings changed: "Calculate" uses the
 // new factors and the ones the command kept.
-#include "pricing/multiplier_names.h"
-#include "pricing/multipliers.h"
-#include "settings/settings_file.h"
-#include "ui/Unit1.h"
-#include "ui/bidquill_application.h"
-#include "ui/spin_field.h"
+#include "tests/ui/widget_test_main.h"
+#include "tests/ui/window_fixture.h"
 
-#include <QAbstractItemView>
-#include <QComboBox>
-#include <QDir>
 #include <QProcess>
-#include <QPushButton>
-#include <QTemporaryDir>
-#include <QTest>
 
-#include <memory>
+using namespace windowtest;
 
-using bidquill::TBidquillApplication;
-
-class WindowWithSetFactorsTest : public QObject {
+class WindowWithSetFactorsTest : public WindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<QTemporaryDir> dir_;
-    QString home_;
-    std::unique_ptr<TForm1> form_;
-    QStringList boxes_;
 
     // The built command in the scratch folder, with an environment of its own.
     void RunSettingsCommand(const QStringList& arguments) {
@@ -42,51 +25,9 @@ class WindowWithSetFactorsTest : public QObject {
         QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
     }
 
-    // Chooses a list entry the way a user does: open the list, click the entry.
-    void Choose(QComboBox* list, int position) {
-        list->showPopup();
-        QAbstractItemView* view = list->view();
-        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
-        const QRect entry = view->visualRect(view->model()->index(position, 0));
-        QTest::mouseMove(view->viewport(), entry.center());
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
-        QTRY_VERIFY(!view->isVisible());
-        QCOMPARE(list->currentIndex(), position);
-    }
-
   private slots:
-    void init() {
-        home_ = QDir::currentPath();
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
-        QVERIFY(QDir::setCurrent(dir_->path()));
-        boxes_.clear();
-        pricing::PriceMultipliers = {}; // as in a fresh process
-        TBidquillApplication::SetErrorBox(
-            [this](const QString&, const QString& text) { boxes_.append(text); });
-    }
-
-    void cleanup() {
-        form_.reset();
-        QVERIFY(QDir::setCurrent(home_));
-        dir_.reset();
-    }
-
-    // The names the command takes are the window's list entries, position by position.
-    void listsShowTheFactorsNames() {
-        TBidquillApplication::Instance().SetArguments({});
-        pricing::WriteDefaultMultipliers();
-        form_ = std::make_unique<TForm1>();
-        QStringList names;
-        for (const pricing::MultiplierName& name : pricing::MultiplierNames)
-            names.append(QString::fromUtf8(name.listText));
-        QStringList entries;
-        for (const QComboBox* list : {form_->cbx_status, form_->cbx_reseon})
-            for (int i = 0; i < list->count(); ++i)
-                entries.append(list->itemText(i));
-        QCOMPARE(entries, names);
-        QCOMPARE(form_->cbx_status->count(), pricing::StatusCount);
-    }
+    void init() { StartInFreshFolder(); }
+    void cleanup() { Finish(); }
 
     void calculatesWithTheFactorsSet_data() {
         QTest::addColumn<int>("status");
@@ -108,29 +49,18 @@ class WindowWithSetFactorsTest : public QObject {
                             QStringLiteral("set"), QStringLiteral("Indispensable=4.5"),
                             QStringLiteral("you are a rival club=2")});
 
-        TBidquillApplication::Instance().SetArguments({});
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        form_->spe_Value->setFocus();
-        form_->spe_Value->selectAll();
-        QTest::keyClick(form_->spe_Value, Qt::Key_Delete);
-        QTest::keyClicks(form_->spe_Value, QStringLiteral("100"));
-        Choose(form_->cbx_status, status);
-        Choose(form_->cbx_reseon, reason);
-        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        Open();
+        Enter(form_->spe_Value, QStringLiteral("100"));
+        Select(status, reason);
+        Calculate();
 
         QCOMPARE(form_->spe_NewBid->text(), bid);
-        QCOMPARE(boxes_, QStringList());
+        QCOMPARE(boxes_.size(), 0);
     }
 };
 
 int main(int argc, char* argv[]) {
-    // Offscreen always: the test needs no display and must not use one it finds.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    TBidquillApplication application(argc, argv);
-    WindowWithSetFactorsTest test;
-    return QTest::qExec(&test, argc, argv);
+    return widgettest::Run<WindowWithSetFactorsTest>(argc, argv);
 }
 
 #include "window_with_set_factors_test.moc"

@@ -6,12 +6,12 @@
 #include "ui/spin_field.h"
 #include "wheel.h"
 #include "widget_test_main.h"
+#include "window_fixture.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,37 +33,10 @@
 #include <limits>
 #include <memory>
 
-using bidquill::TBidquillApplication;
-using bidquill::TSpinField;
+using namespace windowtest;
 using widgettest::TurnWheel;
 
 namespace {
-
-// The nine factors in file order: five status, four reason.
-using Factors = QList<double>;
-const Factors Defaults = {3.46, 3.15, 3.22, 1.78, 1.0, 2.25, 1.68, 1.45, 1.0};
-const Factors AllTwo(9, 2.0);
-
-QByteArray SettingsBytes(const Factors& factors) {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.setFloatingPointPrecision(QDataStream::DoublePrecision);
-    for (double factor : factors)
-        out << factor;
-    return bytes;
-}
-
-void WriteSettings(const QByteArray& bytes) {
-    QFile file(QStringLiteral("setting.dat"));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray ReadSettings() {
-    QFile file(QStringLiteral("setting.dat"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 const QStringList StatusEntries = {"Indispensable", "Valuable Member of Squad",
                                    "Important 1st Team Player", "Hot Prospect for the future",
@@ -73,107 +46,12 @@ const QStringList ReasonEntries = {"Recently Bought by the club", "You are a riv
 
 } // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public WindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    QString home_;
-    std::unique_ptr<TForm1> form_;
-
-    struct Box {
-        QString caption;
-        QString text;
-        bool windowShown;
-    };
-    QList<Box> boxes_;
-
-    // Creates the window as start-up does and shows it.
-    void Open(const QStringList& arguments = {}) {
-        TBidquillApplication::Instance().SetArguments(arguments);
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    }
-
-    // Chooses a list entry the way a user does: open the list, click the entry. On a busy X
-    // server a click can reach the list while it is still being placed and close it without a
-    // choice; the user then opens it again, and so does this, up to three times.
-    void Choose(QComboBox* list, int position) {
-        if (position < 0)
-            return;
-        QAbstractItemView* view = list->view();
-        for (int attempt = 0; attempt < 3 && list->currentIndex() != position; ++attempt) {
-            list->showPopup();
-            QVERIFY(QTest::qWaitForWindowExposed(view->window()));
-            const QRect entry = view->visualRect(view->model()->index(position, 0));
-            QTest::mouseMove(view->viewport(), entry.center());
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
-            QTRY_VERIFY(!view->isVisible());
-        }
-        QCOMPARE(list->currentIndex(), position);
-    }
-
-    // Types short text the keys let through, pastes any other.
-    void Enter(TSpinField* field, const QString& text) {
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Delete);
-        static const QRegularExpression typeable(
-            QRegularExpression::anchoredPattern(QStringLiteral("[-+0-9.]*")));
-        if (typeable.match(text).hasMatch() && text.size() <= 20) {
-            QTest::keyClicks(field, text);
-        } else {
-            QApplication::clipboard()->setText(text);
-            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-        }
-        // A line edit takes pasted line breaks in as blanks.
-        QCOMPARE(field->text(), QString(text).replace(u'\r', u' ').replace(u'\n', u' '));
-    }
-
-    // Opens the window as start-up does, with its focus where start-up puts it.
-    void OpenActive(const QStringList& arguments = {}) {
-        Open(arguments);
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    }
-
-    // The control holding the keyboard focus (a spin field for its inner text field).
-    QWidget* Focused() const {
-        QWidget* focus = QApplication::focusWidget();
-        while (focus && focus->parentWidget() && focus->parentWidget() != form_.get())
-            focus = focus->parentWidget();
-        return focus;
-    }
-
-    void Calculate() { QTest::mouseClick(form_->Button1, Qt::LeftButton); }
-
-    void Select(int status, int reason) {
-        Choose(form_->cbx_status, status);
-        Choose(form_->cbx_reseon, reason);
-    }
-
   private slots:
-    void init() {
-        home_ = QDir::currentPath();
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
-        QVERIFY(QDir::setCurrent(dir_->path()));
-        boxes_.clear();
-        // As in a fresh process: nothing loaded yet.
-        pricing::PriceMultipliers = {};
-        TBidquillApplication::SetErrorBox([this](const QString& caption, const QString& text) {
-            bool shown = false;
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                shown = shown || (qobject_cast<TForm1*>(widget) && widget->isVisible());
-            boxes_.append({caption, text, shown});
-        });
-    }
-
-    void cleanup() {
-        form_.reset();
-        QVERIFY(QDir::setCurrent(home_));
-        dir_.reset();
-    }
+    void init() { StartInFreshFolder(); }
+    void cleanup() { Finish(); }
 
     void calculates_data() {
         QTest::addColumn<QString>("value");

@@ -1,0 +1,407 @@
+// The five commands on the settings file. Reading goes as far as the file allows, to show
+// what a short file still holds; writing replaces the whole file in one step, as the
+// window's maintenance button does.
+#include "pricing/multiplier_names.h"
+#include "settings/io_error.h"
+#include "settings/little_endian.h"
+#include "settings/settings_file.h"
+#include "tools/settings_tool.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <optional>
+#include <sstream>
+#include <system_error>
+
+namespace settings_tool {
+
+namespace {
+
+// --- Reading ----------------------------------------------------------------------------------
+
+struct FactorsRead {
+    pricing::MultiplierTable table{}; // entries not read are 0.0, as in the window
+    int count = 0;                    // entries read, in file order
+    std::optional<pricing::IOError> error;
+};
+
+bool SameBits(const double& a, const double& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Reads the file with the same reading as the window's start-up; a failure is kept in the
+// result, with how far the reading went.
+FactorsRead ReadFactors(const std::string& path) {
+    FactorsRead read;
+    try {
+        pricing::ReadSettingsFile(path, read.table, &read.count);
+    } catch (const pricing::IOError& error) {
+        read.error = error;
+    }
+    return read;
+}
+
+// The window's text for a failed read, and which entries were read where the file could be
+// opened.
+std::string ReadFailure(const std::string& path, const FactorsRead& read) {
+    std::string message = Escaped(path) + ": " + (read.error ? IOErrorText(*read.error) : "");
+    if (read.count > 0) {
+        message += "; " + std::to_string(read.count) + " of the " +
+                   std::to_string(pricing::MultiplierCount) + " factors read (" +
+                   pricing::MultiplierNames[0].position;
+        if (read.count > 1) {
+            message += std::string(" to ") + pricing::MultiplierNames[read.count - 1].position;
+        }
+        message += ")";
+    } else if (read.error && read.error->code() == pricing::ShortReadCode) {
+        message += "; none of the factors read";
+    }
+    return message;
+}
+
+pricing::MultiplierTable ReadAllFactors(const std::string& path) {
+    FactorsRead read = ReadFactors(path);
+    if (read.error) {
+        throw Refusal(ReadFailure(path, read));
+    }
+    return read.table;
+}
+
+} // namespace
+
+std::string IOErrorText(const pricing::IOError& error) {
+    const std::string& reason = error.reason();
+    return error.what() + (reason.empty() ? std::string() : " (" + Escaped(reason) + ")");
+}
+
+namespace {
+
+// --- Writing ----------------------------------------------------------------------------------
+
+// Messages of a refusal before any writing, with a last line saying that nothing was
+// written, and why where given.
+Refusal NothingWritten(const std::string& path, std::vector<std::string> messages,
+                       const std::string& why = {}) {
+    messages.push_back(Escaped(path) + ": nothing written" + why);
+    return Refusal(messages);
+}
+
+// Runs a step that comes before any writing; a refusal from it says nothing was written.
+template <typename Step> auto BeforeWriting(const std::string& path, Step step) {
+    try {
+        return step();
+    } catch (const Refusal& refusal) {
+        throw NothingWritten(path, refusal.messages());
+    }
+}
+
+void MakeDirectoryFor(const std::string& path) {
+    const std::filesystem::path directory = std::filesystem::path(path).parent_path();
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    if (error) {
+        throw Refusal("cannot create the directory " + Escaped(directory.string()) + ": " +
+                      error.message());
+    }
+}
+
+constexpr std::uintmax_t SettingsFileSize = pricing::MultiplierCount * pricing::RecordSize;
+
+// The bytes a file holds after the nine records, which no reading looks at; 0 for anything
+// but a regular file.
+std::uintmax_t BytesAfterTheFactors(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    return !error && size > SettingsFileSize ? size - SettingsFileSize : 0;
+}
+
+// Runs a write of the file at path. Where a refused write has a way out, the refusal says
+// it: a file longer than a settings file is written over with --force, and a writer that
+// held the file for the whole wait may be done later.
+template <typename Write> void Writing(const std::string& path, bool force, Write write) {
+    try {
+        write();
+    } catch (const pricing::IOError& error) {
+        std::string why;
+        if (error.code() == EWOULDBLOCK) {
+            why = " after waiting " +
+                  std::to_string(
+                      std::chrono::duration_cast<std::chrono::seconds>(pricing::DefaultLockWait)
+                          .count()) +
+                  " seconds; try again once the other program is done";
+        } else if (!force && error.code() == pricing::AccessDeniedCode &&
+                   error.reason().find("longer than a settings file") != std::string::npos) {
+            why = ": it is longer than a settings file, so it may be some other file; --force "
+                  "writes over it";
+        } else {
+            throw;
+        }
+        throw NothingWritten(path, {Escaped(path) + ": " + IOErrorText(error)}, why);
+    }
+}
+
+pricing::ReplacementOptions Options(bool force) {
+    pricing::ReplacementOptions options;
+    options.refuseLongerFile = !force;
+    return options;
+}
+
+// Replaces the file with the table: never a partial file, the old one kept on any failure,
+// links followed as the kernel would, permissions kept, under the writers' lock.
+void ReplaceSettingsFile(const std::string& path, const pricing::MultiplierTable& table,
+                         bool makeDirectory, bool force) {
+    if (makeDirectory) {
+        MakeDirectoryFor(path);
+    }
+    Writing(path, force, [&] {
+        pricing::SettingsFileReplacement replacement(path, Options(force));
+        replacement.Commit(table);
+    });
+}
+
+// --- Showing ----------------------------------------------------------------------------------
+
+std::string RecordBytes(const double& value) {
+    unsigned char bytes[pricing::RecordSize];
+    pricing::EncodeLittleEndian(value, bytes);
+    std::string text;
+    for (const unsigned char byte : bytes) {
+        char hex[4];
+        std::snprintf(hex, sizeof hex, "%02x", byte);
+        text += (text.empty() ? "" : " ") + std::string(hex);
+    }
+    return text;
+}
+
+struct Row {
+    std::string value;
+    std::string bytes;
+    std::string mark;
+};
+
+// An input to import: a few lines. More than this is some other file (or /dev/zero),
+// refused before it fills the memory.
+constexpr std::size_t LongestText = 1 << 20;
+
+std::string ReadText(std::istream& in, const std::string& source) {
+    std::string text;
+    char buffer[4096];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > LongestText) {
+            throw Refusal(Escaped(source) + ": longer than " + std::to_string(LongestText) +
+                          " bytes: not a text of factors");
+        }
+    }
+    if (in.bad()) {
+        throw Refusal(Escaped(source) + ": cannot read: " + std::strerror(errno));
+    }
+    return text;
+}
+
+pricing::MultiplierTable ReadInput(const std::string& input, std::istream& standardInput) {
+    const std::string source = input == "-" ? "standard input" : input;
+    std::string text;
+    if (input == "-") {
+        text = ReadText(standardInput, source);
+    } else {
+        std::ifstream file(input, std::ios::binary);
+        if (!file.is_open()) {
+            throw Refusal(Escaped(input) + ": cannot open: " + std::strerror(errno));
+        }
+        text = ReadText(file, source);
+    }
+    std::istringstream lines(text);
+    return ReadFactorsText(lines, source);
+}
+
+// After every write: the window reads the file only while it starts.
+void RemindOfTheWindow(std::ostream& out) {
+    out << "A Bidquill window open now keeps the factors it started with: start it again to "
+           "use these.\n";
+}
+
+// A factor written that stands out, said at once, as show marks it.
+void WarnAbout(int k, const double& value, std::ostream& err) {
+    if (const std::string mark = FactorMark(value); !mark.empty()) {
+        err << Program << ": warning: " << FactorLabel(k) << " = " << FactorText(value) << ": "
+            << mark << "\n";
+    }
+}
+
+struct Change {
+    int entry;
+    double value;
+};
+
+// Every assignment read, or Refusal with one message for each that cannot be.
+std::vector<Change> ReadAssignments(const std::vector<std::string>& assignments) {
+    std::vector<Change> changes;
+    Problems problems;
+    std::array<bool, pricing::MultiplierCount> given{};
+    for (const std::string& assignment : assignments) {
+        const std::size_t equals = assignment.find('=');
+        if (equals == std::string::npos) {
+            problems.Add(Quoted(assignment) + " is not NAME=VALUE");
+            continue;
+        }
+        const std::string_view text = assignment;
+        int k = 0;
+        try {
+            k = FactorByName(Trimmed(text.substr(0, equals)));
+        } catch (const Refusal& refusal) {
+            problems.Add(refusal.what());
+            continue;
+        }
+        if (given[k]) {
+            problems.Add(FactorLabel(k) + " is given twice");
+            continue;
+        }
+        given[k] = true;
+        try {
+            changes.push_back({k, ParseFactorValue(Trimmed(text.substr(equals + 1)))});
+        } catch (const Refusal& refusal) {
+            problems.Add(FactorLabel(k) + ": " + refusal.what());
+        }
+    }
+    problems.RefuseAny();
+    return changes;
+}
+
+} // namespace
+
+void ShowFactors(const std::string& path, bool raw, std::ostream& out) {
+    const FactorsRead read = ReadFactors(path);
+    if (read.error && read.count == 0) {
+        throw Refusal(ReadFailure(path, read));
+    }
+    Row rows[pricing::MultiplierCount];
+    std::size_t textWidth = 0;
+    std::size_t valueWidth = 0;
+    for (int k = 0; k < pricing::MultiplierCount; ++k) {
+        Row& row = rows[k];
+        if (k < read.count) {
+            const double& value = pricing::MultiplierEntry(read.table, k);
+            row.value = FactorText(value);
+            row.bytes = RecordBytes(value);
+            row.mark = FactorMark(value);
+            const double& standard = pricing::MultiplierEntry(pricing::DefaultMultipliers, k);
+            if (!SameBits(value, standard)) {
+                row.mark += (row.mark.empty() ? "default " : "; default ") + FactorText(standard);
+            }
+        } else {
+            row.value = "-";
+            row.bytes = "-";
+            row.mark = "not read: the window takes 0";
+        }
+        textWidth = std::max(textWidth, std::string(pricing::MultiplierNames[k].listText).size());
+        valueWidth = std::max(valueWidth, row.value.size());
+    }
+    const std::size_t groupWidth = std::max(std::string(pricing::StatusGroupName).size(),
+                                            std::string(pricing::ReasonGroupName).size());
+    const std::size_t bytesWidth = pricing::RecordSize * 3 - 1;
+    out << "Factors in " << Escaped(path) << ":\n";
+    for (int k = 0; k < pricing::MultiplierCount; ++k) {
+        const pricing::MultiplierName& name = pricing::MultiplierNames[k];
+        const Row& row = rows[k];
+        std::ostringstream line;
+        line << std::left << std::setw(10) << name.position
+             << std::setw(static_cast<int>(groupWidth + 2)) << name.group
+             << std::setw(static_cast<int>(textWidth + 2)) << name.listText
+             << std::setw(static_cast<int>(valueWidth)) << row.value;
+        if (raw) {
+            line << "  " << std::setw(static_cast<int>(bytesWidth)) << row.bytes;
+        }
+        if (!row.mark.empty()) {
+            line << "  (" << row.mark << ")";
+        }
+        std::string text = line.str();
+        text.erase(text.find_last_not_of(' ') + 1);
+        out << text << "\n";
+    }
+    if (read.error) {
+        throw Refusal(ReadFailure(path, read));
+    }
+    if (const std::uintmax_t extra = BytesAfterTheFactors(path); extra > 0) {
+        out << Escaped(path) << ": " << extra << (extra == 1 ? " byte" : " bytes")
+            << " after the nine factors, which Bidquill does not read; set, import and reset "
+               "leave such a file alone unless given --force\n";
+    }
+}
+
+void SetFactors(const std::string& path, const std::vector<std::string>& assignments, bool force,
+                std::ostream& out, std::ostream& err) {
+    const std::vector<Change> changes =
+        BeforeWriting(path, [&] { return ReadAssignments(assignments); });
+    pricing::MultiplierTable before{};
+    pricing::MultiplierTable after{};
+    Writing(path, force, [&] {
+        // Read, changed and written under one lock: a writer that comes meanwhile waits, and
+        // its change is made to this one's file, never lost.
+        std::optional<pricing::SettingsFileReplacement> replacement;
+        FactorsRead read;
+        try {
+            replacement.emplace(path, Options(force));
+            replacement->ReadCurrent(read.table, &read.count);
+        } catch (const pricing::IOError& error) {
+            if (error.code() != pricing::FileNotFoundCode &&
+                error.code() != pricing::ShortReadCode) {
+                throw;
+            }
+            read.error = error;
+            throw NothingWritten(path, {ReadFailure(path, read)},
+                                 "; set keeps the other factors, so it needs all nine: 'reset' "
+                                 "writes the defaults, 'import' factors of your own");
+        }
+        before = after = read.table;
+        for (const Change& change : changes) {
+            pricing::MultiplierEntry(after, change.entry) = change.value;
+        }
+        replacement->Commit(after);
+    });
+    for (const Change& change : changes) {
+        out << Escaped(path) << ": " << FactorLabel(change.entry) << " "
+            << FactorText(pricing::MultiplierEntry(before, change.entry)) << " -> "
+            << FactorText(pricing::MultiplierEntry(after, change.entry)) << "\n";
+    }
+    RemindOfTheWindow(out);
+    out.flush();
+    for (const Change& change : changes) {
+        WarnAbout(change.entry, change.value, err);
+    }
+}
+
+void ResetFactors(const std::string& path, bool makeDirectory, bool force, std::ostream& out) {
+    ReplaceSettingsFile(path, pricing::DefaultMultipliers, makeDirectory, force);
+    out << Escaped(path) << ": the default factors written\n";
+    RemindOfTheWindow(out);
+}
+
+void ExportFactors(const std::string& path, std::ostream& out) {
+    WriteFactorsText(out, ReadAllFactors(path), path);
+}
+
+void ImportFactors(const std::string& path, bool makeDirectory, bool force,
+                   const std::string& input, std::istream& standardInput, std::ostream& out,
+                   std::ostream& err) {
+    const pricing::MultiplierTable table =
+        BeforeWriting(path, [&] { return ReadInput(input, standardInput); });
+    ReplaceSettingsFile(path, table, makeDirectory, force);
+    out << Escaped(path) << ": the factors from "
+        << (input == "-" ? "standard input" : Escaped(input)) << " written\n";
+    RemindOfTheWindow(out);
+    out.flush();
+    for (int k = 0; k < pricing::MultiplierCount; ++k) {
+        WarnAbout(k, pricing::MultiplierEntry(table, k), err);
+    }
+}
+
+} // namespace settings_tool

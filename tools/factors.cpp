@@ -1,0 +1,339 @@
+// The factors as a user names, writes and reads them: names, decimal values, what stands
+// out, the quoting of user text in messages, and the "NAME = VALUE" text of export and import.
+#include "pricing/multiplier_names.h"
+#include "tools/settings_tool.h"
+
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+
+namespace settings_tool {
+
+namespace {
+
+// The length of the UTF-8 sequence at the start of text, or 0 where it is none: a stray
+// continuation byte, a sequence cut short, an overlong form, a surrogate, beyond U+10FFFF.
+std::size_t Utf8SequenceLength(std::string_view text, char32_t& codePoint) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    if (lead < 0x80) {
+        codePoint = lead;
+        return 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        codePoint = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        codePoint = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        codePoint = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) {
+        return 0;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) {
+            return 0;
+        }
+        codePoint = (codePoint << 6) | (byte(i) & 0x3F);
+    }
+    constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (codePoint < Smallest[length] || codePoint > 0x10FFFF ||
+        (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
+        return 0;
+    }
+    return length;
+}
+
+// User text longer than this is cut in messages: a bad line may be a whole file.
+constexpr std::size_t LongestQuotedText = 60;
+
+} // namespace
+
+std::string Escaped(std::string_view text) {
+    std::string out;
+    while (!text.empty()) {
+        char32_t codePoint = 0;
+        const std::size_t length = Utf8SequenceLength(text, codePoint);
+        char escaped[8];
+        if (length == 0) {
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(text[0]));
+            out += escaped;
+            text.remove_prefix(1);
+            continue;
+        }
+        if (codePoint < 0x20 || codePoint == 0x7F || codePoint == '\\') {
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(codePoint));
+            out += escaped;
+        } else if (codePoint >= 0x80 && codePoint <= 0x9F) {
+            // C1 controls: U+009B starts a command sequence on many terminals, as ESC [ does.
+            std::snprintf(escaped, sizeof escaped, "\\u%04X", static_cast<unsigned>(codePoint));
+            out += escaped;
+        } else {
+            out.append(text.substr(0, length));
+        }
+        text.remove_prefix(length);
+    }
+    return out;
+}
+
+std::string Quoted(std::string_view text) {
+    if (text.size() <= LongestQuotedText) {
+        return "'" + Escaped(text) + "'";
+    }
+    // Cut where a character starts, not inside one.
+    std::size_t cut = LongestQuotedText;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    return "'" + Escaped(text.substr(0, cut)) + "'... (" + std::to_string(text.size()) + " bytes)";
+}
+
+void Problems::Add(std::string message) {
+    if (shown_.size() < MostShown) {
+        shown_.push_back(std::move(message));
+    } else {
+        ++more_;
+    }
+}
+
+void Problems::RefuseAny() const {
+    if (shown_.empty()) {
+        return;
+    }
+    std::vector<std::string> messages = shown_;
+    if (more_ > 0) {
+        messages.push_back("and " + std::to_string(more_) + " more " +
+                           (more_ == 1 ? "problem" : "problems") + ", not shown");
+    }
+    throw Refusal(messages);
+}
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view blanks = " \t\r\n\v\f";
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+namespace {
+
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (LowerAscii(a[i]) != LowerAscii(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int FactorByName(std::string_view name) {
+    std::vector<int> matches;
+    for (int k = 0; k < pricing::MultiplierCount; ++k) {
+        const pricing::MultiplierName& entry = pricing::MultiplierNames[k];
+        if (SameIgnoringCase(name, entry.listText) || SameIgnoringCase(name, entry.position)) {
+            matches.push_back(k);
+        }
+    }
+    if (matches.empty()) {
+        throw Refusal("no factor is called " + Quoted(name) +
+                      " (the names are listed by 'bidquill-settings --help')");
+    }
+    if (matches.size() > 1) {
+        std::string message = Quoted(name) + " is in both lists: write";
+        for (std::size_t i = 0; i < matches.size(); ++i) {
+            const pricing::MultiplierName& entry = pricing::MultiplierNames[matches[i]];
+            message += (i == 0 ? " " : " or ");
+            message += std::string(entry.position) + " (" + entry.group + ")";
+        }
+        throw Refusal(message);
+    }
+    return matches.front();
+}
+
+std::string FactorLabel(int k) {
+    const pricing::MultiplierName& entry = pricing::MultiplierNames[k];
+    return std::string(entry.listText) + " (" + entry.position + ")";
+}
+
+double ParseFactorValue(std::string_view text) {
+    const std::string_view given = text;
+    // from_chars takes a minus sign only; a plus sign before a digit is as good.
+    if (text.size() > 1 && text[0] == '+' && text[1] != '-' && text[1] != '+') {
+        text.remove_prefix(1);
+    }
+    double value = 0.0;
+    const char* const end = text.data() + text.size();
+    const std::from_chars_result result = std::from_chars(text.data(), end, value);
+    if (result.ec == std::errc::result_out_of_range && result.ptr == end) {
+        throw Refusal(Quoted(given) + " is out of range: a factor's size lies between about " +
+                      "5e-324 and 1.8e308");
+    }
+    if (text.empty() || result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) {
+        throw Refusal(Quoted(given) + " is not a decimal number (such as 3.46)");
+    }
+    return value;
+}
+
+std::string FactorText(const double& value) {
+    char text[32];
+    const std::to_chars_result result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+std::string FactorMark(const double& value) {
+    if (std::isnan(value)) {
+        return "not a number: never gives a bid";
+    }
+    if (std::isinf(value)) {
+        return "infinite: never gives a bid";
+    }
+    if (value == 0.0) {
+        return "zero: every bid is 0";
+    }
+    if (std::fpclassify(value) == FP_SUBNORMAL) {
+        return "subnormal: every bid is 0";
+    }
+    if (value < 0.0) {
+        return "negative: bids turn negative";
+    }
+    return {};
+}
+
+namespace {
+
+// The list text where it names this factor alone, else the position.
+std::string ExportName(int k) {
+    const char* text = pricing::MultiplierNames[k].listText;
+    for (int other = 0; other < pricing::MultiplierCount; ++other) {
+        if (other != k && std::strcmp(pricing::MultiplierNames[other].listText, text) == 0) {
+            return pricing::MultiplierNames[k].position;
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+void WriteFactorsText(std::ostream& out, const pricing::MultiplierTable& table,
+                      const std::string& source) {
+    // Quoted: a line break in the name would end the comment.
+    out << "# Bidquill's factors, from '" << Escaped(source) << "'\n"
+        << "# NAME = VALUE, one a line; 'bidquill-settings import' reads this back.\n";
+    const char* group = nullptr;
+    for (int k = 0; k < pricing::MultiplierCount; ++k) {
+        const pricing::MultiplierName& name = pricing::MultiplierNames[k];
+        if (group == nullptr || std::strcmp(group, name.group) != 0) {
+            group = name.group;
+            out << "\n# " << group << "\n";
+        }
+        const double& value = pricing::MultiplierEntry(table, k);
+        const std::string exportName = ExportName(k);
+        out << exportName << " = " << FactorText(value);
+        std::string comment;
+        if (exportName != name.listText) {
+            comment = name.listText;
+        }
+        if (const std::string mark = FactorMark(value); !mark.empty()) {
+            comment += (comment.empty() ? "" : "; ") + mark;
+        }
+        if (!comment.empty()) {
+            out << "  # " << comment;
+        }
+        out << "\n";
+    }
+}
+
+pricing::MultiplierTable ReadFactorsText(std::istream& in, const std::string& source) {
+    pricing::MultiplierTable table{};
+    std::array<int, pricing::MultiplierCount> givenOnLine{}; // 0: not given yet
+    const std::string shownSource = Escaped(source);
+    Problems problems;
+    const auto problem = [&](int line, const std::string& message) {
+        problems.Add(shownSource + ":" + std::to_string(line) + ": " + message);
+    };
+
+    int lineNumber = 0;
+    bool anyFactor = false;
+    std::string line;
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        std::string_view text = line;
+        if (lineNumber == 1 && text.substr(0, 3) == "\xEF\xBB\xBF") {
+            text.remove_prefix(3); // a byte order mark some editors put first
+        }
+        text = Trimmed(text.substr(0, text.find('#')));
+        if (text.empty()) {
+            continue;
+        }
+        anyFactor = true;
+        const std::size_t equals = text.find('=');
+        if (equals == std::string_view::npos) {
+            problem(lineNumber, Quoted(text) + " is not NAME = VALUE");
+            continue;
+        }
+        const std::string_view name = Trimmed(text.substr(0, equals));
+        const std::string_view valueText = Trimmed(text.substr(equals + 1));
+        int k = 0;
+        try {
+            k = FactorByName(name);
+        } catch (const Refusal& refusal) {
+            problem(lineNumber, refusal.what());
+            continue;
+        }
+        if (givenOnLine[k] != 0) {
+            problem(lineNumber, FactorLabel(k) + " is given again, first on line " +
+                                    std::to_string(givenOnLine[k]));
+            continue;
+        }
+        // Given, even where the value is refused: the file does not also miss it.
+        givenOnLine[k] = lineNumber;
+        double value = 0.0;
+        try {
+            value = ParseFactorValue(valueText);
+        } catch (const Refusal& refusal) {
+            problem(lineNumber, FactorLabel(k) + ": " + refusal.what());
+            continue;
+        }
+        pricing::MultiplierEntry(table, k) = value;
+    }
+    if (in.bad()) {
+        throw Refusal(shownSource + ": cannot read: " + std::strerror(errno));
+    }
+    if (!anyFactor) {
+        problems.Add(shownSource + ": holds no factors (NAME = VALUE, one a line)");
+    } else {
+        std::string missing;
+        for (int k = 0; k < pricing::MultiplierCount; ++k) {
+            if (givenOnLine[k] == 0) {
+                missing += (missing.empty() ? "" : ", ") + FactorLabel(k);
+            }
+        }
+        if (!missing.empty()) {
+            problem(lineNumber, "the text ends without " + missing);
+        }
+    }
+    problems.RefuseAny();
+    return table;
+}
+
+} // namespace settings_tool
