@@ -1,5 +1,6 @@
 // bidquill-settings run as a separate process, as from a shell, on real files in a scratch
 // folder: a table of command lines with the output, exit status and file bytes expected.
+#include "settings/settings_file.h"
 #include "tests/support/scratch_directory.h"
 #include "tool_process.h"
 
@@ -177,15 +178,24 @@ const CommandCase Cases[] = {
      .arguments = {"show", "--raw", "--file=setting.dat"},
      .before = DefaultsWith({{8, SignallingNaN}}),
      .out = "Factors in setting.dat:\n"
-            "status.0  Player status  Indispensable                 3.46  ae 47 e1 7a 14 ae 0b 40\n"
-            "status.1  Player status  Valuable Member of Squad      3.15  33 33 33 33 33 33 09 40\n"
-            "status.2  Player status  Important 1st Team Player     3.22  c3 f5 28 5c 8f c2 09 40\n"
-            "status.3  Player status  Hot Prospect for the future   1.78  7b 14 ae 47 e1 7a fc 3f\n"
-            "status.4  Player status  none                          1     00 00 00 00 00 00 f0 3f\n"
-            "reason.0  Reason         Recently Bought by the club   2.25  00 00 00 00 00 00 02 40\n"
-            "reason.1  Reason         You are a rival club          1.68  e1 7a 14 ae 47 e1 fa 3f\n"
-            "reason.2  Reason         You are in the same division  1.45  33 33 33 33 33 33 f7 3f\n"
-            "reason.3  Reason         none                          nan   01 00 00 00 00 00 f0 7f  "
+            "status.0  Player status  Indispensable                 3.46  ae 47 e1 7a 14 ae 0b "
+            "40\n"
+            "status.1  Player status  Valuable Member of Squad      3.15  33 33 33 33 33 33 09 "
+            "40\n"
+            "status.2  Player status  Important 1st Team Player     3.22  c3 f5 28 5c 8f c2 09 "
+            "40\n"
+            "status.3  Player status  Hot Prospect for the future   1.78  7b 14 ae 47 e1 7a fc "
+            "3f\n"
+            "status.4  Player status  none                          1     00 00 00 00 00 00 f0 "
+            "3f\n"
+            "reason.0  Reason         Recently Bought by the club   2.25  00 00 00 00 00 00 02 "
+            "40\n"
+            "reason.1  Reason         You are a rival club          1.68  e1 7a 14 ae 47 e1 fa "
+            "3f\n"
+            "reason.2  Reason         You are in the same division  1.45  33 33 33 33 33 33 f7 "
+            "3f\n"
+            "reason.3  Reason         none                          nan   01 00 00 00 00 00 f0 "
+            "7f  "
             "(not a number: never gives a bid; default 1)\n",
      .after = DefaultsWith({{8, SignallingNaN}})},
     {.name = "show marks factors that stand out",
@@ -195,7 +205,8 @@ const CommandCase Cases[] = {
      .out = "Factors in setting.dat:\n"
             "status.0  Player status  Indispensable                 nan   (not a number: never "
             "gives a bid; default 3.46)\n"
-            "status.1  Player status  Valuable Member of Squad      inf   (infinite: never gives a "
+            "status.1  Player status  Valuable Member of Squad      inf   (infinite: never gives "
+            "a "
             "bid; default 3.15)\n"
             "status.2  Player status  Important 1st Team Player     -1    (negative: bids turn "
             "negative; default 3.22)\n"
@@ -366,14 +377,16 @@ const CommandCase Cases[] = {
             "'bidquill-settings --help')\n"
             "bidquill-settings: no factor is called 'status.5' (the names are listed by "
             "'bidquill-settings --help')\n"
-            "bidquill-settings: Valuable Member of Squad (status.1): 'abc' is not a decimal number "
+            "bidquill-settings: Valuable Member of Squad (status.1): 'abc' is not a decimal "
+            "number "
             "(such as 3.46)\n"
             "bidquill-settings: Important 1st Team Player (status.2): '3.46x' is not a decimal "
             "number (such as 3.46)\n"
             "bidquill-settings: Hot Prospect for the future (status.3): 'nan' is not a decimal "
             "number (such as 3.46)\n"
             "bidquill-settings: none (status.4): 'inf' is not a decimal number (such as 3.46)\n"
-            "bidquill-settings: Recently Bought by the club (reason.0): '1e400' is out of range: a "
+            "bidquill-settings: Recently Bought by the club (reason.0): '1e400' is out of range: "
+            "a "
             "factor's size lies between about "
             "5e-324 and 1.8e308\n"
             "bidquill-settings: You are a rival club (reason.1): '' is not a decimal number (such "
@@ -391,7 +404,8 @@ const CommandCase Cases[] = {
                    "2J\x7F\xFF\xC3\xA9\xE2\x82\xAC\xC2=1"},
      .before = Defaults,
      .status = 1,
-     .err = "bidquill-settings: no factor is called '\\u009B2J\\x7F\\xFF\xC3\xA9\xE2\x82\xAC\\xC2' "
+     .err = "bidquill-settings: no factor is called "
+            "'\\u009B2J\\x7F\\xFF\xC3\xA9\xE2\x82\xAC\\xC2' "
             "(the names are listed by 'bidquill-settings --help')\n" +
             NothingWritten,
      .after = Defaults},
