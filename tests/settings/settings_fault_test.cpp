@@ -1,5 +1,6 @@
 // A failure injected at every single system call of loading and of writing the settings
 // file: the error raised, the table left behind and the bytes on disk after each.
+#include "tests/settings/fault_sweep.h"
 #include "tests/support/scratch_directory.h"
 
 #include "pricing/multipliers.h"
@@ -106,26 +107,7 @@ std::string Describe(const Step& step) {
     return step.path.empty() ? CallName(step.call) : CallName(step.call) + (" " + step.path);
 }
 
-// How the chosen call fails.
-enum class Fault {
-    Error,       // returns -1 with the chosen errno
-    Short,       // a read or write that moves half the bytes asked for
-    Interrupted, // returns -1 with EINTR once, as a signal would make it
-};
-
-const char* FaultName(Fault fault) {
-    switch (fault) {
-    case Fault::Error:
-        return "error";
-    case Fault::Short:
-        return "short transfer";
-    case Fault::Interrupted:
-        return "interrupted";
-    }
-    return "?";
-}
-
-const char* ErrorName(int error) {
+std::string ErrorName(unsigned long error) {
     switch (error) {
     case EIO:
         return "EIO";
@@ -142,12 +124,6 @@ const char* ErrorName(int error) {
     }
     return "?";
 }
-
-struct Injection {
-    std::optional<std::size_t> at; // index of the call to fail
-    Fault fault = Fault::Error;
-    int error = 0;
-};
 
 std::vector<Step> Trace;
 std::map<int, std::string> HandlePaths;
@@ -172,7 +148,7 @@ int FailWith(int error) {
 
 // The failing return of the planned call: EINTR once for an interruption, else its error.
 int FailAsPlanned() {
-    return FailWith(Planned.fault == Fault::Interrupted ? EINTR : Planned.error);
+    return FailWith(Planned.fault == Fault::Interrupted ? EINTR : static_cast<int>(Planned.error));
 }
 
 int TracedOpen(const char* path, int flags, mode_t mode) {
@@ -319,37 +295,14 @@ int TracedFlock(int fd, int operation) {
     return pricing::RealSystemCalls().flock(fd, operation);
 }
 
-// Nine values unlike the defaults and unlike the table a test starts from.
-MultiplierTable FileTable() {
-    return {{11.5, 12.25, 13.125, 14.0625, 15.5}, {16.75, 17.875, 18.5, 19.25}};
-}
-MultiplierTable StartTable() {
-    return {{-1.0, -2.0, -3.0, -4.0, -5.0}, {-6.0, -7.0, -8.0, -9.0}};
-}
-
-// The table with entries 0..count-1 (file order) taken from loaded, the rest from before.
-MultiplierTable PartlyLoaded(int count) {
-    MultiplierTable table = StartTable();
-    const MultiplierTable loaded = FileTable();
-    for (int k = 0; k < count; ++k) {
-        pricing::MultiplierEntry(table, k) = pricing::MultiplierEntry(loaded, k);
-    }
-    return table;
-}
-
 std::size_t OpenHandleCount() {
     return static_cast<std::size_t>(
         std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
                       std::filesystem::directory_iterator()));
 }
 
-struct ExpectedError {
-    int code;
-    const char* message;
-};
-
 // The error each kind of fault must surface as.
-ExpectedError ErrorFor(Fault fault, int error, Call call) {
+ExpectedError ErrorFor(Fault fault, unsigned long error, Call call) {
     if (fault == Fault::Short) {
         return call == Call::Read ? ExpectedError{100, "Read beyond end of file"}
                                   : ExpectedError{101, "Disk full"};
@@ -364,14 +317,9 @@ ExpectedError ErrorFor(Fault fault, int error, Call call) {
     case EMFILE:
         return {4, "Too many open files"};
     default:
-        return {error, ""};
+        return {static_cast<int>(error), ""};
     }
 }
-
-struct FaultCase {
-    Fault fault;
-    int error;
-};
 
 // Every fault tried at every call; a short transfer only where bytes move.
 const FaultCase FaultCases[] = {
@@ -379,9 +327,11 @@ const FaultCase FaultCases[] = {
     {Fault::Error, EMFILE}, {Fault::Short, 0},      {Fault::Interrupted, EINTR},
 };
 
-bool Applies(const FaultCase& fault, Call call) {
-    return fault.fault != Fault::Short || call == Call::Read || call == Call::Write;
-}
+const Sweep<Step> EveryCall{
+    [](const Step& step) { return step.call == Call::Read || step.call == Call::Write; },
+    Describe,
+    ErrorName,
+};
 
 class SettingsFaults : public ScratchDirectory {
   protected:
@@ -442,33 +392,26 @@ TEST_F(SettingsFaults, LoadingStopsAtTheFailingStep) {
     ASSERT_FALSE(Run(pricing::LoadMultipliers, {}));
     const std::vector<Step> steps = Trace;
     const std::size_t handles = OpenHandleCount();
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        for (const FaultCase& fault : FaultCases) {
-            if (!Applies(fault, steps[i].call)) {
-                continue;
-            }
-            SCOPED_TRACE(std::string(FaultName(fault.fault)) + " " + ErrorName(fault.error) +
-                         " at call " + std::to_string(i) + ", " + Describe(steps[i]));
-            const auto error = Run(pricing::LoadMultipliers, {i, fault.fault, fault.error});
-            EXPECT_EQ(ReadFile(Settings), EncodeTable(FileTable()));
-            EXPECT_EQ(OpenHandleCount(), handles) << "a handle was left open";
-            if (fault.fault == Fault::Interrupted) {
-                EXPECT_FALSE(error) << "an interrupted call is repeated, not reported";
-                EXPECT_TRUE(SameBits(pricing::PriceMultipliers, FileTable()));
-                continue;
-            }
-            ASSERT_TRUE(error);
-            const ExpectedError expected = ErrorFor(fault.fault, fault.error, steps[i].call);
-            EXPECT_EQ(error->code(), expected.code);
-            EXPECT_STREQ(error->what(), expected.message);
-            // Records before the failing read keep their new values; the rest the old ones.
-            const int loaded = steps[i].call == Call::Read    ? static_cast<int>(i) - 2
-                               : steps[i].call == Call::Close ? pricing::MultiplierCount
-                                                              : 0;
-            EXPECT_TRUE(SameBits(pricing::PriceMultipliers, PartlyLoaded(loaded)))
-                << loaded << " records should be loaded";
+    EveryCall.Run(steps, FaultCases, [&](std::size_t i, const FaultCase& fault) {
+        const auto error = Run(pricing::LoadMultipliers, {i, fault.fault, fault.error});
+        EXPECT_EQ(ReadFile(Settings), EncodeTable(FileTable()));
+        EXPECT_EQ(OpenHandleCount(), handles) << "a handle was left open";
+        if (fault.fault == Fault::Interrupted) {
+            EXPECT_FALSE(error) << "an interrupted call is repeated, not reported";
+            EXPECT_TRUE(SameBits(pricing::PriceMultipliers, FileTable()));
+            return;
         }
-    }
+        ASSERT_TRUE(error);
+        const ExpectedError expected = ErrorFor(fault.fault, fault.error, steps[i].call);
+        EXPECT_EQ(error->code(), expected.code);
+        EXPECT_STREQ(error->what(), expected.message);
+        // Records before the failing read keep their new values; the rest the old ones.
+        const int loaded = steps[i].call == Call::Read    ? static_cast<int>(i) - 2
+                           : steps[i].call == Call::Close ? pricing::MultiplierCount
+                                                          : 0;
+        EXPECT_TRUE(SameBits(pricing::PriceMultipliers, PartlyLoaded(loaded)))
+            << loaded << " records should be loaded";
+    });
 }
 
 TEST_F(SettingsFaults, WritingLooksClearsCreatesFlushesRenamesAndFlushesTheDirectory) {
@@ -571,47 +514,40 @@ TEST_F(SettingsFaults, WritingLeavesTheOldFileOrTheNewOne) {
     const std::size_t handles = OpenHandleCount();
     const std::set<std::string> clean = {Settings};
     const std::set<std::string> withStale = {Settings, Stale};
-    bool staleCleared = false;
-    for (std::size_t i = 0; i < steps.size(); ++i) {
+    const auto staleRemoval = std::find_if(steps.begin(), steps.end(), [](const Step& step) {
+        return step.call == Call::Unlink && step.path == Stale;
+    });
+    ASSERT_NE(staleRemoval, steps.end()) << "the leftover was not cleared";
+    const auto staleRemovedAt = static_cast<std::size_t>(staleRemoval - steps.begin());
+    EveryCall.Run(steps, FaultCases, [&](std::size_t i, const FaultCase& fault) {
         const Outcome outcome = OutcomeOf(steps[i]);
-        for (const FaultCase& fault : FaultCases) {
-            if (!Applies(fault, steps[i].call)) {
-                continue;
-            }
-            SCOPED_TRACE(std::string(FaultName(fault.fault)) + " " + ErrorName(fault.error) +
-                         " at call " + std::to_string(i) + ", " + Describe(steps[i]));
-            const auto error = Run(pricing::WriteDefaultMultipliers, {i, fault.fault, fault.error});
-            EXPECT_EQ(OpenHandleCount(), handles) << "a handle was left open";
-            const bool succeeds = fault.fault == Fault::Interrupted ||
-                                  outcome == Outcome::Succeeds ||
-                                  outcome == Outcome::SucceedsMayKeepStale;
-            // The leftover goes unless its clearing failed or the write failed before it.
-            const std::set<std::string> entries = DirectoryEntries();
-            if (outcome == Outcome::SucceedsMayKeepStale) {
-                EXPECT_TRUE(entries == clean || entries == withStale) << "stray file";
-            } else {
-                EXPECT_EQ(entries, succeeds || staleCleared ? clean : withStale)
-                    << "stray or missing file";
-            }
-            if (succeeds) {
-                EXPECT_FALSE(error) << (error ? error->what() : "");
-                EXPECT_TRUE(SameBits(pricing::PriceMultipliers, pricing::DefaultMultipliers));
-                EXPECT_EQ(ReadFile(Settings), EncodeTable(pricing::DefaultMultipliers));
-                continue;
-            }
-            ASSERT_TRUE(error);
-            const ExpectedError expected = ErrorFor(fault.fault, fault.error, steps[i].call);
-            EXPECT_EQ(error->code(), expected.code);
-            EXPECT_STREQ(error->what(), expected.message);
-            EXPECT_TRUE(SameBits(pricing::PriceMultipliers, outcome == Outcome::FailsUntouched
-                                                                ? StartTable()
-                                                                : pricing::DefaultMultipliers));
-            EXPECT_EQ(ReadFile(Settings), EncodeTable(FileTable())) << "the old file changed";
+        const auto error = Run(pricing::WriteDefaultMultipliers, {i, fault.fault, fault.error});
+        EXPECT_EQ(OpenHandleCount(), handles) << "a handle was left open";
+        const bool succeeds = fault.fault == Fault::Interrupted || outcome == Outcome::Succeeds ||
+                              outcome == Outcome::SucceedsMayKeepStale;
+        // The leftover goes unless its clearing failed or the write failed before it.
+        const std::set<std::string> entries = DirectoryEntries();
+        if (outcome == Outcome::SucceedsMayKeepStale) {
+            EXPECT_TRUE(entries == clean || entries == withStale) << "stray file";
+        } else {
+            EXPECT_EQ(entries, succeeds || i > staleRemovedAt ? clean : withStale)
+                << "stray or missing file";
         }
-        if (steps[i].call == Call::Unlink && steps[i].path == Stale) {
-            staleCleared = true;
+        if (succeeds) {
+            EXPECT_FALSE(error) << (error ? error->what() : "");
+            EXPECT_TRUE(SameBits(pricing::PriceMultipliers, pricing::DefaultMultipliers));
+            EXPECT_EQ(ReadFile(Settings), EncodeTable(pricing::DefaultMultipliers));
+            return;
         }
-    }
+        ASSERT_TRUE(error);
+        const ExpectedError expected = ErrorFor(fault.fault, fault.error, steps[i].call);
+        EXPECT_EQ(error->code(), expected.code);
+        EXPECT_STREQ(error->what(), expected.message);
+        EXPECT_TRUE(SameBits(pricing::PriceMultipliers, outcome == Outcome::FailsUntouched
+                                                            ? StartTable()
+                                                            : pricing::DefaultMultipliers));
+        EXPECT_EQ(ReadFile(Settings), EncodeTable(FileTable())) << "the old file changed";
+    });
 }
 
 } // namespace

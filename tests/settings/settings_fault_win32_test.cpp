@@ -3,6 +3,7 @@
 #include "pricing/multipliers.h"
 #include "settings/io_error.h"
 #include "settings/settings_file.h"
+#include "tests/settings/fault_sweep.h"
 #include "tests/support/scratch_directory.h"
 
 #include <gtest/gtest.h>
@@ -95,17 +96,6 @@ std::string Describe(const Step& step) {
     return std::string(CallName(step.call)) + " " + step.path;
 }
 
-enum class Fault {
-    Error, // fails with the chosen error number
-    Short, // a read or write that moves half the bytes asked for
-};
-
-struct Injection {
-    std::optional<std::size_t> at;
-    Fault fault = Fault::Error;
-    DWORD error = 0;
-};
-
 std::vector<Step> Trace;
 std::map<HANDLE, std::string> OpenHandles;
 Injection Planned;
@@ -125,7 +115,7 @@ std::string PathOf(HANDLE handle) {
 }
 
 BOOL FailAsPlanned() {
-    ::SetLastError(Planned.error);
+    ::SetLastError(static_cast<DWORD>(Planned.error));
     return FALSE;
 }
 
@@ -265,28 +255,7 @@ BOOL TracedGetFileInformation(HANDLE file, BY_HANDLE_FILE_INFORMATION* informati
     return pricing::RealSystemCalls().getFileInformation(file, information);
 }
 
-MultiplierTable FileTable() {
-    return {{11.5, 12.25, 13.125, 14.0625, 15.5}, {16.75, 17.875, 18.5, 19.25}};
-}
-MultiplierTable StartTable() {
-    return {{-1.0, -2.0, -3.0, -4.0, -5.0}, {-6.0, -7.0, -8.0, -9.0}};
-}
-
-MultiplierTable PartlyLoaded(int count) {
-    MultiplierTable table = StartTable();
-    const MultiplierTable loaded = FileTable();
-    for (int k = 0; k < count; ++k) {
-        pricing::MultiplierEntry(table, k) = pricing::MultiplierEntry(loaded, k);
-    }
-    return table;
-}
-
-struct ExpectedError {
-    int code;
-    const char* message;
-};
-
-ExpectedError ErrorFor(Fault fault, DWORD error, Call call) {
+ExpectedError ErrorFor(Fault fault, unsigned long error, Call call) {
     if (fault == Fault::Short) {
         return call == Call::Read ? ExpectedError{100, "Read beyond end of file"}
                                   : ExpectedError{101, "Disk full"};
@@ -305,11 +274,6 @@ ExpectedError ErrorFor(Fault fault, DWORD error, Call call) {
     }
 }
 
-struct FaultCase {
-    Fault fault;
-    DWORD error;
-};
-
 const FaultCase FaultCases[] = {
     {Fault::Error, ERROR_ACCESS_DENIED},
     {Fault::Error, ERROR_DISK_FULL},
@@ -318,15 +282,11 @@ const FaultCase FaultCases[] = {
     {Fault::Short, 0},
 };
 
-bool Applies(const FaultCase& fault, Call call) {
-    return fault.fault != Fault::Short || call == Call::Read || call == Call::Write;
-}
-
-std::string CaseName(const FaultCase& fault, std::size_t i, const Step& step) {
-    return (fault.fault == Fault::Short ? std::string("short transfer")
-                                        : "error " + std::to_string(fault.error)) +
-           " at call " + std::to_string(i) + ", " + Describe(step);
-}
+const Sweep<Step> EveryCall{
+    [](const Step& step) { return step.call == Call::Read || step.call == Call::Write; },
+    Describe,
+    [](unsigned long error) { return std::to_string(error); },
+};
 
 class SettingsFaultsWin32 : public ScratchDirectory {
   protected:
@@ -387,26 +347,20 @@ TEST_F(SettingsFaultsWin32, LoadingReadsSharedAndRecordByRecord) {
 TEST_F(SettingsFaultsWin32, LoadingStopsAtTheFailingStep) {
     ASSERT_FALSE(Run(pricing::LoadMultipliers, {}));
     const std::vector<Step> steps = Trace;
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        for (const FaultCase& fault : FaultCases) {
-            if (!Applies(fault, steps[i].call)) {
-                continue;
-            }
-            SCOPED_TRACE(CaseName(fault, i, steps[i]));
-            const auto error = Run(pricing::LoadMultipliers, {i, fault.fault, fault.error});
-            EXPECT_EQ(ReadFile(Settings), EncodeTable(FileTable()));
-            EXPECT_TRUE(OpenHandles.empty()) << "a handle was left open";
-            ASSERT_TRUE(error);
-            const ExpectedError expected = ErrorFor(fault.fault, fault.error, steps[i].call);
-            EXPECT_EQ(error->code(), expected.code);
-            EXPECT_STREQ(error->what(), expected.message);
-            const int loaded = steps[i].call == Call::Read    ? static_cast<int>(i) - 2
-                               : steps[i].call == Call::Close ? pricing::MultiplierCount
-                                                              : 0;
-            EXPECT_TRUE(SameBits(pricing::PriceMultipliers, PartlyLoaded(loaded)))
-                << loaded << " records should be loaded";
-        }
-    }
+    EveryCall.Run(steps, FaultCases, [&](std::size_t i, const FaultCase& fault) {
+        const auto error = Run(pricing::LoadMultipliers, {i, fault.fault, fault.error});
+        EXPECT_EQ(ReadFile(Settings), EncodeTable(FileTable()));
+        EXPECT_TRUE(OpenHandles.empty()) << "a handle was left open";
+        ASSERT_TRUE(error);
+        const ExpectedError expected = ErrorFor(fault.fault, fault.error, steps[i].call);
+        EXPECT_EQ(error->code(), expected.code);
+        EXPECT_STREQ(error->what(), expected.message);
+        const int loaded = steps[i].call == Call::Read    ? static_cast<int>(i) - 2
+                           : steps[i].call == Call::Close ? pricing::MultiplierCount
+                                                          : 0;
+        EXPECT_TRUE(SameBits(pricing::PriceMultipliers, PartlyLoaded(loaded)))
+            << loaded << " records should be loaded";
+    });
 }
 
 TEST_F(SettingsFaultsWin32, WritingFlushesAndClosesTheNewFileBeforeMovingItOverTheOld) {
@@ -473,38 +427,31 @@ Outcome OutcomeOf(const Step& step, int attributesSeen) {
 TEST_F(SettingsFaultsWin32, WritingLeavesTheOldFileOrTheNewOne) {
     ASSERT_FALSE(Run(pricing::WriteDefaultMultipliers, {}));
     const std::vector<Step> steps = Trace;
-    int attributesSeen = 0;
-    for (std::size_t i = 0; i < steps.size(); ++i) {
+    EveryCall.Run(steps, FaultCases, [&](std::size_t i, const FaultCase& fault) {
+        const int attributesSeen = static_cast<int>(
+            std::count_if(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(i),
+                          [](const Step& step) { return step.call == Call::Attributes; }));
         const Outcome outcome = OutcomeOf(steps[i], attributesSeen);
-        for (const FaultCase& fault : FaultCases) {
-            if (!Applies(fault, steps[i].call)) {
-                continue;
-            }
-            SCOPED_TRACE(CaseName(fault, i, steps[i]));
-            const auto error = Run(pricing::WriteDefaultMultipliers, {i, fault.fault, fault.error});
-            EXPECT_TRUE(OpenHandles.empty()) << "a handle was left open";
-            if (outcome == Outcome::Succeeds) {
-                EXPECT_FALSE(error) << (error ? error->what() : "");
-                EXPECT_TRUE(SameBits(pricing::PriceMultipliers, pricing::DefaultMultipliers));
-                EXPECT_EQ(ReadFile(Settings), EncodeTable(pricing::DefaultMultipliers));
-                EXPECT_EQ(DirectoryEntries(), std::set<std::string>{Settings});
-                continue;
-            }
-            ASSERT_TRUE(error);
-            const ExpectedError expected = ErrorFor(fault.fault, fault.error, steps[i].call);
-            EXPECT_EQ(error->code(), expected.code);
-            EXPECT_STREQ(error->what(), expected.message);
-            EXPECT_TRUE(SameBits(pricing::PriceMultipliers, outcome == Outcome::FailsUntouched
-                                                                ? StartTable()
-                                                                : pricing::DefaultMultipliers));
-            EXPECT_EQ(ReadFile(Settings), EncodeTable(FileTable())) << "the old file changed";
-            EXPECT_EQ(DirectoryEntries(), std::set<std::string>{Settings})
-                << "the new file was left behind";
+        const auto error = Run(pricing::WriteDefaultMultipliers, {i, fault.fault, fault.error});
+        EXPECT_TRUE(OpenHandles.empty()) << "a handle was left open";
+        if (outcome == Outcome::Succeeds) {
+            EXPECT_FALSE(error) << (error ? error->what() : "");
+            EXPECT_TRUE(SameBits(pricing::PriceMultipliers, pricing::DefaultMultipliers));
+            EXPECT_EQ(ReadFile(Settings), EncodeTable(pricing::DefaultMultipliers));
+            EXPECT_EQ(DirectoryEntries(), std::set<std::string>{Settings});
+            return;
         }
-        if (steps[i].call == Call::Attributes) {
-            ++attributesSeen;
-        }
-    }
+        ASSERT_TRUE(error);
+        const ExpectedError expected = ErrorFor(fault.fault, fault.error, steps[i].call);
+        EXPECT_EQ(error->code(), expected.code);
+        EXPECT_STREQ(error->what(), expected.message);
+        EXPECT_TRUE(SameBits(pricing::PriceMultipliers, outcome == Outcome::FailsUntouched
+                                                            ? StartTable()
+                                                            : pricing::DefaultMultipliers));
+        EXPECT_EQ(ReadFile(Settings), EncodeTable(FileTable())) << "the old file changed";
+        EXPECT_EQ(DirectoryEntries(), std::set<std::string>{Settings})
+            << "the new file was left behind";
+    });
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "settings/settings_file.h"
 #include "settings/system_calls.h"
 #include "tests/settings/child_outcome.h"
+#include "tests/settings/fault_sweep.h"
 #include "tests/support/scratch_directory.h"
 
 #include <algorithm>
@@ -46,24 +47,6 @@ const unsigned char DefaultFileBytes[72] = {
 
 Bytes DefaultBytes() {
     return Bytes(std::begin(DefaultFileBytes), std::end(DefaultFileBytes));
-}
-
-// Nine values that are none of the defaults, to see which entries an operation touched.
-MultiplierTable Marker() {
-    MultiplierTable t{};
-    for (int k = 0; k < pricing::MultiplierCount; ++k) {
-        pricing::MultiplierEntry(t, k) = 100.0 + k;
-    }
-    return t;
-}
-
-// Entries 0..count-1 from one table, the rest from another.
-MultiplierTable Mixed(const MultiplierTable& first, const MultiplierTable& rest, int count) {
-    MultiplierTable t = rest;
-    for (int k = 0; k < count; ++k) {
-        pricing::MultiplierEntry(t, k) = pricing::MultiplierEntry(first, k);
-    }
-    return t;
 }
 
 class SettingsFile : public ScratchDirectory {

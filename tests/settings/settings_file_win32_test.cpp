@@ -5,6 +5,7 @@
 #include "pricing/multipliers.h"
 #include "settings/io_error.h"
 #include "settings/settings_file.h"
+#include "tests/settings/fault_sweep.h"
 #include "tests/support/scratch_directory.h"
 
 #include <chrono>
@@ -22,23 +23,6 @@ using pricing::MultiplierTable;
 using pricing::PriceMultipliers;
 
 const char* const Settings = "setting.dat";
-
-// Nine values that are none of the defaults, to see which entries an operation touched.
-MultiplierTable Marker() {
-    MultiplierTable t{};
-    for (int k = 0; k < pricing::MultiplierCount; ++k) {
-        pricing::MultiplierEntry(t, k) = 100.0 + k;
-    }
-    return t;
-}
-
-MultiplierTable Mixed(const MultiplierTable& first, const MultiplierTable& rest, int count) {
-    MultiplierTable t = rest;
-    for (int k = 0; k < count; ++k) {
-        pricing::MultiplierEntry(t, k) = pricing::MultiplierEntry(first, k);
-    }
-    return t;
-}
 
 // Another program's handle on a file, with the sharing it allows others.
 class HeldOpen {

@@ -5,6 +5,7 @@
 #include "settings/io_error.h"
 #include "settings/settings_file.h"
 #include "tests/settings/child_outcome.h"
+#include "tests/settings/fault_sweep.h"
 #include "tests/support/scratch_directory.h"
 
 #include <gtest/gtest.h>
@@ -33,14 +34,6 @@ constexpr uid_t SpareUser = 64123; // a user id no account has
 uid_t Nobody() {
     const passwd* nobody = ::getpwnam("nobody");
     return nobody ? nobody->pw_uid : 65534;
-}
-
-MultiplierTable Marker() {
-    MultiplierTable t{};
-    for (int k = 0; k < pricing::MultiplierCount; ++k) {
-        pricing::MultiplierEntry(t, k) = 100.0 + k;
-    }
-    return t;
 }
 
 void ReplaceWithDefaults(const std::string& path, pricing::ReplacementOptions options = {}) {
