@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace pricing {
 
@@ -29,6 +31,20 @@ std::uint64_t CurrentProcessNumber() noexcept;
 // clock, the process and a counter still make names that no other live writer uses, and
 // the exclusive create settles any clash.
 void FillRandom(unsigned char* bytes, std::size_t count) noexcept;
+
+// An entry of a folder, as the clearing of leftovers looks at it; a link is not followed.
+struct FolderEntry {
+    std::string name;
+    bool plainFile;     // a regular file itself: no folder, link, FIFO or device
+    bool ownedByCaller; // the caller's own, where the platform tells owners apart
+    std::chrono::system_clock::time_point modified;
+};
+
+// The entries of folder ("" for the working folder, else ending in a separator) whose names
+// wanted takes. Raises IOError when the folder cannot be listed; an entry that goes meanwhile
+// is left out.
+std::vector<FolderEntry> ListFolder(const std::string& folder,
+                                    const std::function<bool(const std::string&)>& wanted);
 
 // Calls tryLock until it returns true, waiting a little longer between tries each time, for
 // at most wait in all; false when the time ran out. tryLock may raise.

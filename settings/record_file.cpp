@@ -1,6 +1,7 @@
 // The parts of the record-file layer that do not depend on the platform.
 #include "settings/record_file.h"
 #include "settings/platform.h"
+#include "settings/temporary_name.h"
 
 #include <algorithm>
 #include <atomic>
@@ -51,6 +52,26 @@ bool WaitForLock(std::chrono::milliseconds wait, const std::function<bool()>& tr
         std::this_thread::sleep_for(
             std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
         pause = std::min(pause * 2, std::chrono::milliseconds(50));
+    }
+}
+
+void RemoveStaleTemporaryFiles(const std::string& target) noexcept {
+    try {
+        const std::string folder = DirectoryPartOf(target);
+        const auto now = std::chrono::system_clock::now();
+        const std::vector<FolderEntry> leftovers = ListFolder(
+            folder, [&](const std::string& name) { return IsTemporaryNameOf(target, name); });
+        for (const FolderEntry& entry : leftovers) {
+            // Only a plain file of the caller's own (in a shared folder another user's file
+            // of that name is theirs to clear, and root clears nobody's), old enough that no
+            // live writer holds it. One modified in the future is kept: its age is unknown.
+            if (entry.plainFile && entry.ownedByCaller && entry.modified <= now &&
+                now - entry.modified > StaleTemporaryAge) {
+                RemoveFileQuietly(folder + entry.name);
+            }
+        }
+    } catch (...) {
+        // Clearing leftovers is housekeeping: no failure of it stops a write.
     }
 }
 

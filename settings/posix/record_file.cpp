@@ -19,6 +19,7 @@
 #include <sys/random.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace pricing {
 
@@ -355,40 +356,36 @@ void RemoveFileQuietly(const std::string& path) noexcept {
     ActiveSystemCalls().unlink(path.c_str());
 }
 
-void RemoveStaleTemporaryFiles(const std::string& target) noexcept {
+std::vector<FolderEntry> ListFolder(const std::string& folder,
+                                    const std::function<bool(const std::string&)>& wanted) {
     const SystemCalls& sys = ActiveSystemCalls();
-    try {
-        const std::string directory = DirectoryPartOf(target);
-        const auto closer = [&sys](DIR* d) { sys.closedir(d); };
-        const std::unique_ptr<DIR, decltype(closer)> listing(
-            sys.opendir(directory.empty() ? "." : directory.c_str()), closer);
-        if (!listing) {
-            return;
+    std::vector<FolderEntry> entries;
+    const auto closer = [&sys](DIR* d) { sys.closedir(d); };
+    const std::unique_ptr<DIR, decltype(closer)> listing(
+        sys.opendir(folder.empty() ? "." : folder.c_str()), closer);
+    if (!listing) {
+        RaiseLastError();
+    }
+    while (const dirent* found = sys.readdir(listing.get())) {
+        if (!wanted(found->d_name)) {
+            continue;
         }
-        const auto now = std::chrono::system_clock::now();
-        while (const dirent* entry = sys.readdir(listing.get())) {
-            if (!IsTemporaryNameOf(target, entry->d_name)) {
-                continue;
-            }
-            const std::string path = directory + entry->d_name;
-            struct stat status {};
-            // Only the caller's own: in a shared folder another user's file of that name
-            // is theirs to clear, and root clears nobody's.
-            if (sys.lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
-                status.st_uid != ::geteuid()) {
-                continue;
-            }
-            const auto modified = std::chrono::system_clock::time_point(
+        struct stat status {};
+        const std::string path = folder + found->d_name;
+        if (sys.lstat(path.c_str(), &status) != 0) {
+            continue; // gone meanwhile
+        }
+        entries.push_back({
+            found->d_name,
+            S_ISREG(status.st_mode),
+            status.st_uid == ::geteuid(),
+            std::chrono::system_clock::time_point(
                 std::chrono::duration_cast<std::chrono::system_clock::duration>(
                     std::chrono::seconds(status.st_mtim.tv_sec) +
-                    std::chrono::nanoseconds(status.st_mtim.tv_nsec)));
-            if (now - modified > StaleTemporaryAge) {
-                sys.unlink(path.c_str());
-            }
-        }
-    } catch (...) {
-        // Clearing leftovers is housekeeping: no failure of it stops a write.
+                    std::chrono::nanoseconds(status.st_mtim.tv_nsec))),
+        });
     }
+    return entries;
 }
 
 } // namespace pricing

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace pricing {
 
@@ -95,8 +96,6 @@ DWORD AttributesToKeep(DWORD attributes) {
 std::uint64_t Ticks(const FILETIME& time) {
     return (static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
 }
-
-constexpr std::uint64_t TicksPerSecond = 10'000'000; // FILETIME counts 100 ns
 
 // Raises IOError unless handle is a file on a disk: the system's error if it cannot tell,
 // AccessDeniedCode for a pipe, a console or a device.
@@ -345,41 +344,41 @@ void RemoveFileQuietly(const std::string& path) noexcept {
     }
 }
 
-void RemoveStaleTemporaryFiles(const std::string& target) noexcept {
+std::vector<FolderEntry> ListFolder(const std::string& folder,
+                                    const std::function<bool(const std::string&)>& wanted) {
     const SystemCalls& sys = ActiveSystemCalls();
-    try {
-        const std::string directory = DirectoryPartOf(target);
-        WIN32_FIND_DATAW found{};
-        const HANDLE search = sys.findFirstFile(WidePath(directory + "*").c_str(), &found);
-        if (search == INVALID_HANDLE_VALUE) {
-            return;
-        }
-        struct SearchCloser {
-            const SystemCalls& sys;
-            HANDLE search;
-            ~SearchCloser() { sys.findClose(search); }
-        } closer{sys, search};
-        FILETIME nowTime{};
-        ::GetSystemTimeAsFileTime(&nowTime);
-        const std::uint64_t now = Ticks(nowTime);
-        const std::uint64_t staleAge =
-            static_cast<std::uint64_t>(StaleTemporaryAge.count()) * TicksPerSecond;
-        do {
-            const std::string name = NarrowPath(found.cFileName);
-            // A folder or a link of that name is not ours, and is kept.
-            if (!IsTemporaryNameOf(target, name) ||
-                (found.dwFileAttributes &
-                 (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) {
-                continue;
-            }
-            const std::uint64_t modified = Ticks(found.ftLastWriteTime);
-            if (modified < now && now - modified > staleAge) {
-                sys.deleteFile(WidePath(directory + name).c_str());
-            }
-        } while (sys.findNextFile(search, &found));
-    } catch (...) {
-        // Clearing leftovers is housekeeping: no failure of it stops a write.
+    std::vector<FolderEntry> entries;
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = sys.findFirstFile(WidePath(folder + "*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        RaiseLastError();
     }
+    struct SearchCloser {
+        const SystemCalls& sys;
+        HANDLE search;
+        ~SearchCloser() { sys.findClose(search); }
+    } closer{sys, search};
+    do {
+        std::string name = NarrowPath(found.cFileName);
+        if (!wanted(name)) {
+            continue;
+        }
+        // FILETIME counts 100 ns from 1601; the system clock, from 1970.
+        constexpr std::uint64_t From1601To1970 = 116'444'736'000'000'000;
+        const auto sinceUnixEpoch = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>(
+            static_cast<std::int64_t>(Ticks(found.ftLastWriteTime) - From1601To1970));
+        // A folder or a link of that name is no plain file. Files here have no owner that
+        // tells one user's from another's: the folder is the user's own.
+        entries.push_back({
+            std::move(name),
+            (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) ==
+                0,
+            true,
+            std::chrono::system_clock::time_point(
+                std::chrono::duration_cast<std::chrono::system_clock::duration>(sinceUnixEpoch)),
+        });
+    } while (sys.findNextFile(search, &found));
+    return entries;
 }
 
 } // namespace pricing

@@ -454,8 +454,8 @@ TEST_F(SettingsFaults, WritingLooksClearsCreatesFlushesRenamesAndFlushesTheDirec
         "stat setting.dat",     //
         "opendir .",            // the leftovers of killed writers
         "lstat " + stale,       //
-        "unlink " + stale,      //
         "closedir .",           //
+        "unlink " + stale,      //
         "stat setting.dat",     // the permission bits to copy
         "getrandom",            // a fresh name
         "open " + fresh,        // created exclusively
