@@ -1,9 +1,10 @@
 // What the settings file's tests share on every platform: tables that show which entries an
-// operation touched, and the frame of the fault sweeps, which fail each system call of a
-// clean run in turn, with each fault, and let the test check what is left.
+// operation touched, the check of a raised error, and the frame of the fault sweeps, which fail
+// each system call of a clean run in turn, with each fault, and let the test check what is left.
 #pragma once
 
 #include "pricing/multipliers.h"
+#include "settings/io_error.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,17 @@ inline pricing::MultiplierTable Mixed(const pricing::MultiplierTable& first,
         pricing::MultiplierEntry(t, k) = pricing::MultiplierEntry(first, k);
     }
     return t;
+}
+
+// Runs operation, which must raise the I/O error of code and message.
+inline void ExpectIOError(const std::function<void()>& operation, int code, const char* message) {
+    try {
+        operation();
+        ADD_FAILURE() << "no error";
+    } catch (const pricing::IOError& e) {
+        EXPECT_EQ(e.code(), code);
+        EXPECT_STREQ(e.what(), message);
+    }
 }
 
 // The sweeps' file holds FileTable; the table starts as StartTable, unlike both it and the

@@ -56,17 +56,6 @@ class SettingsFile : public ScratchDirectory {
         PriceMultipliers = Marker();
     }
 
-    static void ExpectIOError(const std::function<void()>& operation, int code,
-                              const char* message) {
-        try {
-            operation();
-            ADD_FAILURE() << "no error";
-        } catch (const IOError& e) {
-            EXPECT_EQ(e.code(), code);
-            EXPECT_STREQ(e.what(), message);
-        }
-    }
-
     static void ExpectOutcome(const ChildOutcome& outcome, int code, const char* message) {
         EXPECT_FALSE(outcome.timedOut) << "the operation hung";
         EXPECT_EQ(outcome.code, code);

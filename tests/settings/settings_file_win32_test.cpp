@@ -48,17 +48,6 @@ class SettingsFileWin32 : public ScratchDirectory {
         ScratchDirectory::SetUp();
         PriceMultipliers = Marker();
     }
-
-    static void ExpectIOError(const std::function<void()>& operation, int code,
-                              const char* message) {
-        try {
-            operation();
-            ADD_FAILURE() << "no error";
-        } catch (const IOError& e) {
-            EXPECT_EQ(e.code(), code);
-            EXPECT_STREQ(e.what(), message);
-        }
-    }
 };
 
 TEST_F(SettingsFileWin32, WrittenDefaultsLoadBackBitForBitAndLeaveOneFile) {
