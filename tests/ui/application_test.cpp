@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 #include <stdexcept>
 
@@ -72,11 +74,28 @@ class ApplicationTest : public QObject {
     void desktopIdentity() {
         QCOMPARE(QGuiApplication::desktopFileName(),
                  QFileInfo(QStringLiteral(BIDQUILL_DESKTOP_ENTRY)).completeBaseName());
-        const QIcon icon = QApplication::windowIcon();
+        const QIcon icon = TBidquillApplication::ApplicationIcon();
         QVERIFY(!icon.isNull());
         // At the sizes window systems ask for.
         for (int size : {16, 32, 128})
             QCOMPARE(icon.pixmap(size).deviceIndependentSize(), QSizeF(size, size));
+    }
+
+    // The icon reaches the window system once a window has been painted, and every window,
+    // the ones shown before and after, carries it.
+    void iconAfterTheFirstPaint() {
+        QWidget first;
+        first.resize(100, 100);
+        first.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&first));
+        QTRY_VERIFY(!QApplication::windowIcon().isNull());
+        QTRY_VERIFY(!first.windowHandle()->icon().isNull());
+        QWidget later;
+        later.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&later));
+        const QIcon shown = later.windowHandle()->icon();
+        QCOMPARE(shown.pixmap(32).toImage(),
+                 TBidquillApplication::ApplicationIcon().pixmap(32).toImage());
     }
 
     void reportText_data() {
