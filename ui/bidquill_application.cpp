@@ -5,8 +5,10 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFont>
+#include <QGridLayout>
 #include <QIcon>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QWidget>
 
 #include <stdexcept>
@@ -33,6 +35,13 @@ void ShowErrorBox(const QString& caption, const QString& text) {
     // Sizes are for 96 dpi, as the window's (see TForm1::Layout).
     const int width = MessageLineWidth * box.logicalDpiY() / 96;
     box.setText(MessageBoxText(text, box.font(), width));
+    // No narrower than its caption needs in a title bar: a short message alone would make a
+    // box that shows only part of the program's name there.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(CaptionWidth(caption, box.logicalDpiY()), 0,
+                                      QSizePolicy::Fixed, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     box.exec();
 }
 

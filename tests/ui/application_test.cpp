@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
@@ -176,8 +177,12 @@ class ApplicationTest : public QObject {
     void realErrorBox_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("text");
-        QTest::newRow("short") << "Read beyond end of file"
-                               << "Read beyond end of file.";
+        QTest::newRow("shortest") << "File not found"
+                                  << "File not found.";
+        QTest::newRow("short") << "File access denied"
+                               << "File access denied.";
+        QTest::newRow("one line") << "Read beyond end of file"
+                                  << "Read beyond end of file.";
         QTest::newRow("markup shown as typed") << "'<b>1</b>' is not a valid whole number"
                                                << "'<b>1</b>' is not a valid whole number.";
         QTest::newRow("long")
@@ -199,6 +204,7 @@ class ApplicationTest : public QObject {
         bool modal = false;
         int width = 0;
         int widestLine = 0;
+        int captionWidth = 0;
         QTimer::singleShot(0, this, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box);
@@ -209,6 +215,10 @@ class ApplicationTest : public QObject {
             buttons = box->buttons();
             modal = box->isModal();
             width = box->frameGeometry().width();
+            QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+            title.setBold(true);
+            title.setPointSizeF(std::max(title.pointSizeF(), 11.0));
+            captionWidth = QFontMetrics(title).horizontalAdvance(box->windowTitle());
             const QFontMetrics metrics(box->findChild<QLabel*>("qt_msgbox_label")->font());
             for (const QString& line : shown.split(u'\n'))
                 widestLine = std::max(widestLine, metrics.horizontalAdvance(line));
@@ -227,6 +237,10 @@ class ApplicationTest : public QObject {
         const double scale = QApplication::primaryScreen()->logicalDotsPerInchY() / 96.0;
         QVERIFY2(widestLine <= bidquill::MessageLineWidth * scale, qPrintable(shown));
         QVERIFY2(width < 372 * scale, qPrintable(QString::number(width)));
+        // Wide enough for the whole caption in a title bar, beside three buttons of 32 pixels
+        // and margins of 16 (at 96 dpi).
+        QVERIFY2(width >= captionWidth + (3 * 32 + 2 * 16) * scale,
+                 qPrintable(QStringLiteral("box %1, caption %2").arg(width).arg(captionWidth)));
     }
 
     void messageBoxText_data() {
