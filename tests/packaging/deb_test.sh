@@ -30,6 +30,9 @@ check "package declares its run-time libraries" grep -q libqt6widgets6 <<<"$depe
 for needed in fonts-liberation2 qt6-qpa-plugins; do
     check "package depends on $needed" grep -qw "$needed" <<<"$depends"
 done
+echo "recommends: $(dpkg-deb -f "$deb" Recommends)"
+# The Wayland platform plugin, for the window to come up natively on a Wayland desktop.
+check "package recommends qt6-wayland" grep -qw qt6-wayland <<<"$(dpkg-deb -f "$deb" Recommends)"
 
 # Debian's own checks: errors fail the test, warnings are printed.
 lintian --fail-on error --display-info "$deb" >"$scratch/lintian.log" 2>&1
