@@ -41,9 +41,14 @@ run:
 	@cmake --build --preset run -j$(JOBS)
 	@scripts/run.sh $(RUN_BUILD) $(ARGS)
 
-# The Debian package, in the build directory.
-package: build
-	cd $(BUILD) && cpack -G DEB
+# The Debian package, in build-package/: a build tree of its own with what the package holds
+# and nothing else (preset package: no tests, no benchmarks).
+PACKAGE_BUILD := build-package
+package:
+	@scripts/install-deps.sh $(RUN_PACKAGES) dpkg-dev
+	@cmake --preset package >/dev/null
+	@cmake --build --preset package -j$(JOBS)
+	cd $(PACKAGE_BUILD) && cpack -G DEB
 
 bench: build bench-startup
 	scripts/bid_bench.sh $(BUILD)
