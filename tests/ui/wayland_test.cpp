@@ -88,13 +88,15 @@ class WaylandTest : public QObject {
     }
 
     // Natively on Wayland (with-weston.sh leaves no X display to fall back to), known to the
-    // compositor by the desktop entry's name.
+    // compositor by the desktop entry's name, at the window's outer size.
     void nativeWithTheDesktopsId() {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
         QVERIFY2(!qEnvironmentVariableIsEmpty("WESTON_LOG"), "run under scripts/with-weston.sh");
         TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // The outer size with the frame the window draws itself, as on X under a window manager.
+        QTRY_COMPARE(form.frameGeometry().size(), QSize(372, 344));
         QTRY_COMPARE(AppIdOfToplevel(QStringLiteral("Bidquill")),
                      QFileInfo(QStringLiteral(BIDQUILL_DESKTOP_ENTRY)).completeBaseName());
     }
