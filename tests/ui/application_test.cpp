@@ -205,6 +205,8 @@ class ApplicationTest : public QObject {
         int width = 0;
         int widestLine = 0;
         int captionWidth = 0;
+        bool framed = true;
+        QString frame;
         QTimer::singleShot(0, this, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box);
@@ -214,7 +216,21 @@ class ApplicationTest : public QObject {
             icon = box->icon();
             buttons = box->buttons();
             modal = box->isModal();
-            width = box->frameGeometry().width();
+            // Under a window manager, the box as it frames it. (No check may end this early:
+            // the box would stay open.)
+            if (qEnvironmentVariableIsSet("BIDQUILL_TEST_WINDOW_MANAGER")) {
+                // A title bar above, and no margin below zero (as while being reparented).
+                framed = QTest::qWaitFor([&] {
+                    const QMargins margins = box->windowHandle()->frameMargins();
+                    return margins.top() > 0 && margins.left() >= 0 && margins.right() >= 0 &&
+                           margins.bottom() >= 0;
+                });
+            }
+            width = box->windowHandle()->frameGeometry().width();
+            frame = QStringLiteral("%1 + margins %2, %3")
+                        .arg(box->width())
+                        .arg(box->windowHandle()->frameMargins().left())
+                        .arg(box->windowHandle()->frameMargins().right());
             QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
             title.setBold(true);
             title.setPointSizeF(std::max(title.pointSizeF(), 11.0));
@@ -227,6 +243,7 @@ class ApplicationTest : public QObject {
         TBidquillApplication::Instance().Guarded(
             [&] { throw std::runtime_error(message.toStdString()); });
         QCOMPARE(caption, QStringLiteral("application_test"));
+        QVERIFY2(framed, qPrintable(QStringLiteral("no frame from the window manager: ") + frame));
         // Broken into lines, nothing lost: the same characters apart from white space.
         static const QRegularExpression space(QStringLiteral("\\s"));
         QCOMPARE(QString(shown).remove(space), QString(text).remove(space));
@@ -239,8 +256,10 @@ class ApplicationTest : public QObject {
         QVERIFY2(width < 372 * scale, qPrintable(QString::number(width)));
         // Wide enough for the whole caption in a title bar, beside three buttons of 32 pixels
         // and margins of 16 (at 96 dpi).
-        QVERIFY2(width >= captionWidth + (3 * 32 + 2 * 16) * scale,
-                 qPrintable(QStringLiteral("box %1, caption %2").arg(width).arg(captionWidth)));
+        QVERIFY2(
+            width >= captionWidth + (3 * 32 + 2 * 16) * scale,
+            qPrintable(
+                QStringLiteral("box %1 (%2), caption %3").arg(width).arg(frame).arg(captionWidth)));
     }
 
     void messageBoxText_data() {
