@@ -12,7 +12,8 @@ RUN_PACKAGES   = cmake ninja-build g++ make pkg-config qt6-base-dev qt6-qpa-plug
                  fonts-liberation2
 BUILD_PACKAGES = $(RUN_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core dpkg-dev
 TEST_PACKAGES  = xvfb xauth x11-utils desktop-file-utils appstream lintian groff-base \
-                 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus xdotool
+                 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus xdotool weston qt6-wayland \
+                 dunst libnotify-bin openbox
 # make run: a build tree of its own with the program alone (preset run: no tests, no benchmarks).
 RUN_BUILD := build-run
 
@@ -44,9 +45,14 @@ run:
 	@cmake --build --preset run -j$(JOBS)
 	@scripts/run.sh $(RUN_BUILD) $(ARGS)
 
-# The Debian package, in the build directory.
-package: build
-	cd $(BUILD) && cpack -G DEB
+# The Debian package, in build-package/: a build tree of its own with what the package holds
+# and nothing else (preset package: no tests, no benchmarks).
+PACKAGE_BUILD := build-package
+package:
+	@scripts/install-deps.sh $(RUN_PACKAGES) dpkg-dev
+	@cmake --preset package >/dev/null
+	@cmake --build --preset package -j$(JOBS)
+	cd $(PACKAGE_BUILD) && cpack -G DEB
 
 bench: build bench-startup
 	scripts/bid_bench.sh $(BUILD)

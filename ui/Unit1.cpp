@@ -245,13 +245,27 @@ void TForm1::showEvent(QShowEvent* event) {
     if (shown_ || !windowHandle())
         return;
     shown_ = true;
-    const QMargins frame = windowHandle()->frameMargins();
-    if (!frame.isNull()) {
-        const double scale = logicalDpiY() / 96.0;
-        resize(static_cast<int>(std::lround(OuterWidth * scale)) - frame.left() - frame.right(),
-               static_cast<int>(std::lround(OuterHeight * scale)) - frame.top() - frame.bottom());
-    }
+    TakeOuterSize();
     KeepOnScreen();
+}
+
+// The outer size, once the frame is known; only once, so that the user's resizing stands.
+void TForm1::TakeOuterSize() {
+    const QMargins frame = windowHandle()->frameMargins();
+    if (sizedInFrame_ || frame.isNull())
+        return;
+    sizedInFrame_ = true;
+    const double scale = logicalDpiY() / 96.0;
+    resize(static_cast<int>(std::lround(OuterWidth * scale)) - frame.left() - frame.right(),
+           static_cast<int>(std::lround(OuterHeight * scale)) - frame.top() - frame.bottom());
+}
+
+// On Wayland the window draws its own frame, known only once the compositor has configured
+// the window, after the first showing: the outer size is taken then.
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (shown_ && windowHandle())
+        TakeOuterSize();
 }
 
 // A window manager adds its frame only after the first showing: once the frame is known, the
@@ -261,6 +275,7 @@ void TForm1::moveEvent(QMoveEvent* event) {
     if (!shown_ || placedInFrame_ || !windowHandle() || windowHandle()->frameMargins().isNull())
         return;
     placedInFrame_ = true;
+    TakeOuterSize();
     KeepOnScreen();
 }
 

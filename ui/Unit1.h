@@ -45,6 +45,7 @@ class TForm1 : public QWidget {
   protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void Layout();
@@ -53,9 +54,11 @@ class TForm1 : public QWidget {
     void ConnectHandlers();
     void Run(void (TForm1::*handler)());
     void KeepOnScreen();
+    void TakeOuterSize();
 
     bool shown_ = false;
     bool placedInFrame_ = false;
+    bool sizedInFrame_ = false;
 };
 
 // The program's one window, set by main while the message loop runs.

@@ -2,10 +2,14 @@
 
 #include "ui/message_box_text.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QFont>
+#include <QGridLayout>
 #include <QIcon>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <QWidget>
 
 #include <stdexcept>
 
@@ -31,6 +35,13 @@ void ShowErrorBox(const QString& caption, const QString& text) {
     // Sizes are for 96 dpi, as the window's (see TForm1::Layout).
     const int width = MessageLineWidth * box.logicalDpiY() / 96;
     box.setText(MessageBoxText(text, box.font(), width));
+    // No narrower than its caption needs in a title bar: a short message alone would make a
+    // box that shows only part of the program's name there.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(CaptionWidth(caption, box.logicalDpiY()), 0,
+                                      QSizePolicy::Fixed, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     box.exec();
 }
 
@@ -50,10 +61,9 @@ TBidquillApplication::TBidquillApplication(int& argc, char** argv)
     // Wayland's application id and the desktop entry: the icon and the name in docks and
     // task switchers.
     setDesktopFileName(QStringLiteral("example.bidquill.Bidquill"));
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128})
-        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
-    setWindowIcon(icon);
+    // The icon is given to the window system once the first window has painted: reading it
+    // (the image format plug-ins, the PNG files) cost about 7 ms before the first paint.
+    installEventFilter(this);
     // The window is drawn for "MS Sans Serif"; where it is absent, faces of the same widths
     // come first, then whatever sans serif the system offers.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
@@ -62,6 +72,25 @@ TBidquillApplication::TBidquillApplication(int& argc, char** argv)
     // Set for the whole program before any control exists, so that no control first loads
     // the system's default face only to change it.
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+}
+
+QIcon TBidquillApplication::ApplicationIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+bool TBidquillApplication::eventFilter(QObject* watched, QEvent* event) {
+    // Every event of the program passes here until the first window's first paint; then the
+    // filter goes, and the icon follows once that paint has reached the screen.
+    if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow()) {
+        removeEventFilter(this);
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowIcon(ApplicationIcon()); }, Qt::QueuedConnection);
+    }
+    return QApplication::eventFilter(watched, event);
 }
 
 TBidquillApplication& TBidquillApplication::Instance() {

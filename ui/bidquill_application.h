@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QIcon>
 #include <QString>
 #include <QStringList>
 
@@ -39,6 +40,10 @@ class TBidquillApplication : private detail::TypedArguments, public QApplication
     // The message with a full stop appended when its last character comes after '.'.
     static QString ReportText(const QString& message);
 
+    // The window icon: the application's icon at the sizes window systems ask for. Every
+    // window gets it once the first window has been painted.
+    static QIcon ApplicationIcon();
+
     const QString& Title() const { return title_; }
 
     // The command-line arguments after the program name, exactly as typed.
@@ -64,6 +69,9 @@ class TBidquillApplication : private detail::TypedArguments, public QApplication
     // Replace the error box or the beep; an empty function restores the real one.
     static void SetErrorBox(ErrorBox box);
     static void SetBeeper(Beeper beeper);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QString title_;

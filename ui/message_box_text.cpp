@@ -1,10 +1,26 @@
 #include "ui/message_box_text.h"
 
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QStringList>
 #include <QTextLayout>
 #include <QTextOption>
 
+#include <cmath>
+
 namespace bidquill {
+
+int CaptionWidth(const QString& caption, int dpi) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    if (font.pointSizeF() < 11)
+        font.setPointSizeF(11);
+    // Measured for the box's own resolution, so that a scaled box gets a scaled caption.
+    const QFontMetricsF metrics(font);
+    const double scale = double(dpi) / 96;
+    return int(std::ceil(metrics.horizontalAdvance(caption) * dpi / metrics.fontDpi() +
+                         CaptionButtonsWidth * scale));
+}
 
 QString MessageBoxText(const QString& message, const QFont& font, int width) {
     QStringList lines;

@@ -10,6 +10,7 @@
 # is how long after the first paint the memory is read. STARTUP_KEEP=DIR keeps the raw runs.
 # STARTUP_EXTRA="NAME=PROGRAM ..." adds programs to every round, run like bidquill in a directory
 # with the default settings file: other builds of the program, to try a change beside it.
+# Exits 1 when the program misses a budget against the floor (see the end), 0 otherwise.
 set -euo pipefail
 
 # A private server of our own (with-xvfb.sh keeps it from resetting between the clients that
@@ -122,7 +123,10 @@ for key, title in (("map", "exec to window mapped, ms"), ("paint", "exec to firs
     for name in names:
         print(f"  {name:<12} {spread([run[key] for run in runs[name].values()])}")
 
-print("\nbidquill / floor: ratio of the medians; per-round ratios median [quartiles]; budget 1.10")
+# The budgets: the window mapped and painted at most 1.05 times the floor's time (the program
+# aims at 1.03; the rest is this machine's noise between runs), its memory at most 1.10 times.
+budgets = {"map": 1.05, "paint": 1.05, "rss": 1.10}
+print("\nbidquill / floor: ratio of the medians; per-round ratios median [quartiles]; budget")
 floor, program = runs["floor"], runs["bidquill"]
 missed = []
 for key, title in (("map", "window mapped"), ("paint", "first paint"), ("rss", "memory"),
@@ -131,10 +135,12 @@ for key, title in (("map", "window mapped"), ("paint", "first paint"), ("rss", "
         statistics.median(r[key] for r in floor.values())
     paired = [program[n][key] / floor[n][key] for n in program if n in floor]
     q1, median, q3 = statistics.quantiles(paired, n=4, method="inclusive")
-    verdict = "within budget" if ratio <= 1.10 else "MISSES budget"
-    if key == "cpu":
+    if key not in budgets:
         verdict = "(no budget; shows the program's own work with less noise)"
-    elif ratio > 1.10:
+    elif ratio <= budgets[key]:
+        verdict = f"{budgets[key]:.2f}: within budget"
+    else:
+        verdict = f"{budgets[key]:.2f}: MISSES budget"
         missed.append(title)
     print(f"  {title:<14}{ratio:6.3f}   {median:6.3f} [{q1:.3f} {q3:.3f}]   {verdict}")
 print("\nother / floor, ratio of the medians:")
@@ -145,4 +151,5 @@ for name in names[2:]:
     print(f"  {name:<12} {cells}")
 if missed:
     print("\nover budget:", ", ".join(missed))
+    sys.exit(1)
 EOF

@@ -30,6 +30,9 @@ check "package declares its run-time libraries" grep -q libqt6widgets6 <<<"$depe
 for needed in fonts-liberation2 qt6-qpa-plugins; do
     check "package depends on $needed" grep -qw "$needed" <<<"$depends"
 done
+echo "recommends: $(dpkg-deb -f "$deb" Recommends)"
+# The Wayland platform plugin, for the window to come up natively on a Wayland desktop.
+check "package recommends qt6-wayland" grep -qw qt6-wayland <<<"$(dpkg-deb -f "$deb" Recommends)"
 
 # Debian's own checks: errors fail the test, warnings are printed.
 lintian --fail-on error --display-info "$deb" >"$scratch/lintian.log" 2>&1
@@ -90,7 +93,10 @@ wm_class=$(xprop -id "$window" WM_CLASS 2>/dev/null | sed -n 's/^WM_CLASS(STRING
 startup_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 echo "window class: '$wm_class', entry's StartupWMClass: '$startup_class'"
 check "the window's class is the entry's StartupWMClass" test -n "$wm_class" -a "$wm_class" = "$startup_class"
-check "the window has an icon" bash -c "xprop -id '$window' _NET_WM_ICON | grep -q 'Icon (32 x 32)'"
+# The program gives the icon once its window has painted: a moment after it is on screen.
+check "the window has an icon" bash -c "for _ in \$(seq 100); do
+    xprop -id '$window' _NET_WM_ICON 2>/dev/null | grep -q 'Icon (32 x 32)' && exit 0; sleep 0.1
+done; exit 1"
 settings=$home/.local/share/bidquill/setting.dat
 check "settings file is the 72 default bytes" cmp -s "$settings" "$root/usr/share/bidquill/setting.dat"
 check "first record is 3.46" test "$(od -An -tx1 -N8 "$settings" | tr -d ' \n')" = ae47e17a14ae0b40

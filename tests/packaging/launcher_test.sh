@@ -9,6 +9,10 @@ defaults=$2
 
 scratch=$(mktemp -d)
 trap 'chmod -R u+w "$scratch"; rm -rf "$scratch"' EXIT
+# The launcher reports a failure on the desktop too: none of this test's may reach the
+# caller's desktop (launcher_notify_test.sh checks that report under a session of its own).
+unset DBUS_SESSION_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY
+export XDG_RUNTIME_DIR=$scratch
 prefix=$scratch/prefix
 mkdir -p "$prefix/bin" "$prefix/share/bidquill"
 cp "$launcher" "$prefix/bin/bidquill-launch"
@@ -136,6 +140,53 @@ for kind in link fifo directory; do
         test "$(find "$data" -maxdepth 1 -name '.setting.dat.[0-9]*' -type "$type" | wc -l)" -eq 1
     check "planted $kind: no copy left behind" test -z "$(find "$data" -name '.setting.dat.tmp-*')"
 done
+
+# Started twice or three times at once on a fresh home (a double click on the menu entry at
+# the first login): every launcher makes what is missing or finds it made by another, starts
+# the program, and the settings file is the whole default file. Twenty rounds, each on a home
+# of its own.
+failed_starts=0
+wrong_files=0
+for round in $(seq 20); do
+    home=$scratch/together-$round
+    mkdir "$home"
+    count=$((2 + round % 2))
+    pids=()
+    for i in $(seq "$count"); do
+        HOME=$home XDG_DATA_HOME= REPORT=$home.report-$i "$prefix/bin/bidquill-launch" \
+            2>"$home.stderr-$i" &
+        pids+=($!)
+    done
+    for i in $(seq "$count"); do
+        if ! wait "${pids[$((i - 1))]}" || [ ! -s "$home.report-$i" ]; then
+            failed_starts=$((failed_starts + 1))
+            sed "s/^/launcher $i of round $round: /" "$home.stderr-$i"
+        fi
+    done
+    cmp -s "$defaults" "$home/.local/share/bidquill/setting.dat" || wrong_files=$((wrong_files + 1))
+done
+check "launchers started together all start the program" test "$failed_starts" -eq 0
+check "launchers started together leave the whole default file" test "$wrong_files" -eq 0
+
+# A settings file that appears between the launcher's look for one and its link (another
+# launcher's, or the user's): the launcher keeps that file, leaves no copy behind and starts.
+# The link is held up by a step of ln's own that writes the other file first.
+home=$scratch/home-race
+data=$home/.local/share/bidquill
+mkdir -p "$data" "$scratch/slow-ln"
+cat >"$scratch/slow-ln/ln" <<'SLOWLN'
+#!/bin/sh
+printf 'theirs' >"$RACE_FILE"
+exec /bin/ln "$@"
+SLOWLN
+chmod +x "$scratch/slow-ln/ln"
+message=$(HOME=$home XDG_DATA_HOME= REPORT=$report RACE_FILE=$data/setting.dat \
+    PATH=$scratch/slow-ln:$PATH "$prefix/bin/bidquill-launch" 2>&1)
+status=$?
+check "a file appearing before the link: starts" test $status -eq 0 -a "$(head -n1 "$report")" = "$data"
+check "a file appearing before the link: says nothing" test -z "$message"
+check "a file appearing before the link: keeps the other file" test "$(cat "$data/setting.dat")" = theirs
+check "a file appearing before the link: no copy left behind" test -z "$(find "$data" -name '.setting.dat.tmp-*')"
 
 # The recovery steps of the README, as written there: whatever is wrong with the settings
 # file, remove it and start again through the launcher, which puts the defaults back.

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
@@ -14,6 +15,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 #include <stdexcept>
 
@@ -72,11 +75,28 @@ class ApplicationTest : public QObject {
     void desktopIdentity() {
         QCOMPARE(QGuiApplication::desktopFileName(),
                  QFileInfo(QStringLiteral(BIDQUILL_DESKTOP_ENTRY)).completeBaseName());
-        const QIcon icon = QApplication::windowIcon();
+        const QIcon icon = TBidquillApplication::ApplicationIcon();
         QVERIFY(!icon.isNull());
         // At the sizes window systems ask for.
         for (int size : {16, 32, 128})
             QCOMPARE(icon.pixmap(size).deviceIndependentSize(), QSizeF(size, size));
+    }
+
+    // The icon reaches the window system once a window has been painted, and every window,
+    // the ones shown before and after, carries it.
+    void iconAfterTheFirstPaint() {
+        QWidget first;
+        first.resize(100, 100);
+        first.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&first));
+        QTRY_VERIFY(!QApplication::windowIcon().isNull());
+        QTRY_VERIFY(!first.windowHandle()->icon().isNull());
+        QWidget later;
+        later.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&later));
+        const QIcon shown = later.windowHandle()->icon();
+        QCOMPARE(shown.pixmap(32).toImage(),
+                 TBidquillApplication::ApplicationIcon().pixmap(32).toImage());
     }
 
     void reportText_data() {
@@ -157,8 +177,12 @@ class ApplicationTest : public QObject {
     void realErrorBox_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("text");
-        QTest::newRow("short") << "Read beyond end of file"
-                               << "Read beyond end of file.";
+        QTest::newRow("shortest") << "File not found"
+                                  << "File not found.";
+        QTest::newRow("short") << "File access denied"
+                               << "File access denied.";
+        QTest::newRow("one line") << "Read beyond end of file"
+                                  << "Read beyond end of file.";
         QTest::newRow("markup shown as typed") << "'<b>1</b>' is not a valid whole number"
                                                << "'<b>1</b>' is not a valid whole number.";
         QTest::newRow("long")
@@ -180,6 +204,9 @@ class ApplicationTest : public QObject {
         bool modal = false;
         int width = 0;
         int widestLine = 0;
+        int captionWidth = 0;
+        bool framed = true;
+        QString frame;
         QTimer::singleShot(0, this, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box);
@@ -189,7 +216,25 @@ class ApplicationTest : public QObject {
             icon = box->icon();
             buttons = box->buttons();
             modal = box->isModal();
-            width = box->frameGeometry().width();
+            // Under a window manager, the box as it frames it. (No check may end this early:
+            // the box would stay open.)
+            if (qEnvironmentVariableIsSet("BIDQUILL_TEST_WINDOW_MANAGER")) {
+                // A title bar above, and no margin below zero (as while being reparented).
+                framed = QTest::qWaitFor([&] {
+                    const QMargins margins = box->windowHandle()->frameMargins();
+                    return margins.top() > 0 && margins.left() >= 0 && margins.right() >= 0 &&
+                           margins.bottom() >= 0;
+                });
+            }
+            width = box->windowHandle()->frameGeometry().width();
+            frame = QStringLiteral("%1 + margins %2, %3")
+                        .arg(box->width())
+                        .arg(box->windowHandle()->frameMargins().left())
+                        .arg(box->windowHandle()->frameMargins().right());
+            QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+            title.setBold(true);
+            title.setPointSizeF(std::max(title.pointSizeF(), 11.0));
+            captionWidth = QFontMetrics(title).horizontalAdvance(box->windowTitle());
             const QFontMetrics metrics(box->findChild<QLabel*>("qt_msgbox_label")->font());
             for (const QString& line : shown.split(u'\n'))
                 widestLine = std::max(widestLine, metrics.horizontalAdvance(line));
@@ -198,6 +243,7 @@ class ApplicationTest : public QObject {
         TBidquillApplication::Instance().Guarded(
             [&] { throw std::runtime_error(message.toStdString()); });
         QCOMPARE(caption, QStringLiteral("application_test"));
+        QVERIFY2(framed, qPrintable(QStringLiteral("no frame from the window manager: ") + frame));
         // Broken into lines, nothing lost: the same characters apart from white space.
         static const QRegularExpression space(QStringLiteral("\\s"));
         QCOMPARE(QString(shown).remove(space), QString(text).remove(space));
@@ -208,6 +254,12 @@ class ApplicationTest : public QObject {
         const double scale = QApplication::primaryScreen()->logicalDotsPerInchY() / 96.0;
         QVERIFY2(widestLine <= bidquill::MessageLineWidth * scale, qPrintable(shown));
         QVERIFY2(width < 372 * scale, qPrintable(QString::number(width)));
+        // Wide enough for the whole caption in a title bar, beside three buttons of 32 pixels
+        // and margins of 16 (at 96 dpi).
+        QVERIFY2(
+            width >= captionWidth + (3 * 32 + 2 * 16) * scale,
+            qPrintable(
+                QStringLiteral("box %1 (%2), caption %3").arg(width).arg(frame).arg(captionWidth)));
     }
 
     void messageBoxText_data() {
