@@ -83,8 +83,9 @@ find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec x86_64-w64-mingw32-stri
 # The default settings, written by the Windows build of our own routine in a throw-away
 # Wine prefix.
 (
-    export WINEPREFIX=$scratch/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-    trap 'wineserver -k 2>/dev/null || true' EXIT
+    source "$root/scripts/windows/wine-prefix.sh"
+    trap wine_prefix_stop EXIT
+    wine_prefix "$scratch/wine"
     mkdir -p "$scratch/defaults"
     env -u DISPLAY "$root/scripts/windows/wine-run.sh" \
         "$writer" "Z:${scratch//\//\\}\\defaults" \

@@ -7,13 +7,10 @@
 set -euo pipefail
 setup=$(realpath "$1")
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/bidquill-installer-XXXXXX")
-export WINEPREFIX=$scratch/prefix WINEDEBUG=-all
-# No Mono or Gecko prompts; no menu entries written into the host's desktop.
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-trap 'wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
+source "$(cd "$(dirname "$0")/../.." && pwd)/scripts/windows/wine-prefix.sh"
+trap 'wine_prefix_stop; rm -rf "$scratch"' EXIT
 unset DISPLAY
-wineboot -i >/dev/null 2>&1
-wineserver -w
+wine_prefix "$scratch"
 
 failures=0
 pass() { echo "ok: $*"; }
