@@ -8,8 +8,11 @@
 # one is found (BIDQUILL_QT_MINGW_ARCHIVE, or ../shared/toolchains beside the repository), or
 # else builds from Debian's qt6-base source package (about 50 minutes on 2 cores).
 #
-# Usage: build-qt.sh           make sure the cache is there; prints its folder
-#        build-qt.sh --prefix  prints the cache folder, whether or not it exists yet
+# Usage: build-qt.sh            make sure the cache is there; prints its folder
+#        build-qt.sh --prefix   prints the cache folder, whether or not it exists yet
+#        build-qt.sh --at-hand  prints the cache folder when it is there or a prebuilt archive
+#                               of the host's version is, so that it is ready in seconds;
+#                               fails otherwise
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 started=$(date +%s)
@@ -31,7 +34,14 @@ name=qt6-$version-mingw-w64-x86_64
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/bidquill
 prefix=$cache/$name
 
+archive=${BIDQUILL_QT_MINGW_ARCHIVE:-$root/../shared/toolchains/$name.tar.xz}
+
 if [ "${1:-}" = --prefix ]; then
+    echo "$prefix"
+    exit 0
+fi
+if [ "${1:-}" = --at-hand ]; then
+    [ -d "$prefix" ] || [ -f "$archive" ] || exit 1
     echo "$prefix"
     exit 0
 fi
@@ -51,7 +61,6 @@ mkdir -p "$cache"
 work=$(mktemp -d "$cache/.work-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-archive=${BIDQUILL_QT_MINGW_ARCHIVE:-$root/../shared/toolchains/$name.tar.xz}
 unpacked=
 if [ -f "$archive" ]; then
     say "unpacking $archive"
