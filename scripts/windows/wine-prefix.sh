@@ -7,6 +7,7 @@
 # the menu entries Wine would write into the host's desktop (WINEDLLOVERRIDES).
 
 wine_prefix() {
+    mkdir -p "$1"
     export WINEPREFIX=$1/prefix
     export WINEDEBUG=-all
     export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
