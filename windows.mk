@@ -41,14 +41,14 @@ test-windows: windows
 	@cmake --build --preset windows -j$(JOBS)
 	scripts/windows/wine-test.sh $(WINDOWS_BUILD) -j$(JOBS)
 	tests/windows/window_check.sh $(WINDOWS_ZIP)
-	tests/windows/installer_check.sh $(WINDOWS_SETUP)
+	tests/windows/installer_check.sh $(WINDOWS_SETUP) $(WINDOWS_ZIP)
 
 # What make test runs of the Windows program: its resources, read from the .exe, the program
 # from the zip in a real window under Wine, and the installer.
 test-windows-program: windows
 	ctest --test-dir $(WINDOWS_BUILD) -L release --output-on-failure
 	tests/windows/window_check.sh $(WINDOWS_ZIP)
-	tests/windows/installer_check.sh $(WINDOWS_SETUP)
+	tests/windows/installer_check.sh $(WINDOWS_SETUP) $(WINDOWS_ZIP)
 
 # The core's tests and the Windows record-file layer's, without Qt.
 test-windows-core: windows-deps
