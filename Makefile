@@ -124,3 +124,4 @@ mutate: test-deps
 	scripts/mutate.py
 
 include windows.mk
+include release.mk

@@ -22,7 +22,8 @@ mkdir -p "$out"
 # binary packages.
 qt_version=$(sed -n 's/^set(PACKAGE_VERSION "\([0-9.]*\)")$/\1/p' "$qt"/lib/cmake/Qt6/Qt6ConfigVersion*.cmake | head -n1)
 qt_debian_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-qt_copyright=/usr/share/doc/libqt6core6/copyright
+# BIDQUILL_QT_COPYRIGHT: the debian/copyright of the source package itself (make release).
+qt_copyright=${BIDQUILL_QT_COPYRIGHT:-/usr/share/doc/libqt6core6/copyright}
 [ "${qt_debian_version%%[+~-]*}" = "$qt_version" ] ||
     { say "Qt for Windows is $qt_version, the host's qt6-base $qt_debian_version"; exit 1; }
 [ -f "$qt_copyright" ] || { say "$qt_copyright is missing"; exit 1; }

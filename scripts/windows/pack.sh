@@ -15,6 +15,9 @@ build=$(realpath "$1")
 qt=$(realpath "$2")
 out=$(realpath -m "$3")
 say() { echo "pack.sh: $*" >&2; }
+# The time given to every file and to the strip of the DLLs (which would write the current
+# time into their PE headers): the commit's, so that the same files give the same zip.
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct 2>/dev/null || echo 0)}
 
 # The build names its program, settings writer, version and publisher
 # (packaging/windows/CMakeLists.txt).
@@ -116,9 +119,13 @@ find "$stage" "$scratch/README-installed.txt" -name '*.txt' -exec sed -i 's/\r*$
 
 mkdir -p "$out"
 rm -f "$out/$name.zip"
-# Fixed times and no extra attributes: the same files give the same zip.
-find "$stage" -exec touch -d "@${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct 2>/dev/null || echo 0)}" {} +
-(cd "$scratch" && find "$name" -print | LC_ALL=C sort | zip -q -X -9 "$out/$name.zip" -@)
+# Fixed times and modes, no extra attributes, entries sorted, times in UTC (zip writes local
+# time): the same files give the same zip.
+find "$stage" -type d -exec chmod 755 {} +
+find "$stage" -type f -exec chmod 644 {} +
+find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec chmod 755 {} +
+find "$stage" "$scratch/README-installed.txt" -exec touch -d "@$SOURCE_DATE_EPOCH" {} +
+(cd "$scratch" && find "$name" -print | LC_ALL=C sort | TZ=UTC zip -q -X -9 "$out/$name.zip" -@)
 say "$out/$name.zip: $(stat -c %s "$out/$name.zip") bytes; DLLs: $(
     for key in "${!carried[@]}"; do [ "${carried[$key]}" != system ] && echo "${carried[$key]}"; done |
         LC_ALL=C sort | tr '\n' ' ')"
