@@ -70,7 +70,8 @@ fetch_source() {
     fi
     local debian_version
     debian_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-    (cd "$1" && apt-get source -qq ${2:-} "qt6-base=$debian_version" >/dev/null)
+    # Downloaded as root: the folder may be one that apt's own user cannot write.
+    (cd "$1" && apt-get source -qq -o APT::Sandbox::User=root ${2:-} "qt6-base=$debian_version" >/dev/null)
 }
 
 if [ "${1:-}" = --source ]; then
