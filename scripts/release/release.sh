@@ -84,7 +84,6 @@ cmake --build "$work/build-windows" -j"${JOBS:-2}" --target bidquill write_defau
 # The release notes: this release's entry of CHANGELOG.md and what each file is.
 {
     echo "# Bidquill $version"
-    echo
     "$src/scripts/release/changelog.sh" notes "$src/CHANGELOG.md" "$version" | tail -n +2
     echo
     sed "s/@VERSION@/$version/g" "$src/packaging/release-files.md.in"

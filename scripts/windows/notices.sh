@@ -29,7 +29,7 @@ qt_copyright=${BIDQUILL_QT_COPYRIGHT:-/usr/share/doc/libqt6core6/copyright}
 [ -f "$qt_copyright" ] || { say "$qt_copyright is missing"; exit 1; }
 
 declare -A files_of=() # package -> the bundled files it provides
-for dll in "$@"; do
+while read -r dll; do
     dll=$(realpath "$dll")
     if [[ $dll == "$qt"/* ]]; then
         package="qt6-base (source package) $qt_debian_version"
@@ -40,8 +40,15 @@ for dll in "$@"; do
         package="$name $(dpkg-query -W -f='${Version}' "$name")"
     fi
     files_of[$package]+="${files_of[$package]:+, }$(basename "$dll")"
-done
+done < <(for dll in "$@"; do echo "$(basename "$dll") $dll"; done | LC_ALL=C sort | cut -d' ' -f2-)
 
+# Where the copyright file is, as the notices name it.
+copyright_name() {
+    case $1 in
+        qt6-base*) echo "debian/copyright of the source package" ;;
+        *) copyright_of "$1" ;;
+    esac
+}
 copyright_of() {
     case $1 in
         qt6-base*) echo "$qt_copyright" ;;
@@ -70,7 +77,7 @@ copyright_of() {
         echo "=============================================================================="
         echo "$package"
         echo "Bundled: ${files_of[$package]}"
-        echo "Copyright file: $file"
+        echo "Copyright file: $(copyright_name "$package")"
         echo "=============================================================================="
         echo
         cat "$file"
