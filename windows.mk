@@ -40,13 +40,15 @@ windows: windows-build
 test-windows: windows
 	@cmake --build --preset windows -j$(JOBS)
 	scripts/windows/wine-test.sh $(WINDOWS_BUILD) -j$(JOBS)
+	QT_PREFIX=$(WINDOWS_QT) tests/release/licences_check.sh $(WINDOWS_ZIP)
 	tests/windows/window_check.sh $(WINDOWS_ZIP)
 	tests/windows/installer_check.sh $(WINDOWS_SETUP) $(WINDOWS_ZIP)
 
-# What make test runs of the Windows program: its resources, read from the .exe, the program
-# from the zip in a real window under Wine, and the installer.
+# What make test runs of the Windows program: its resources, read from the .exe, the licences
+# in the zip, the program from the zip in a real window under Wine, and the installer.
 test-windows-program: windows
 	ctest --test-dir $(WINDOWS_BUILD) -L release --output-on-failure
+	QT_PREFIX=$(WINDOWS_QT) tests/release/licences_check.sh $(WINDOWS_ZIP)
 	tests/windows/window_check.sh $(WINDOWS_ZIP)
 	tests/windows/installer_check.sh $(WINDOWS_SETUP) $(WINDOWS_ZIP)
 

@@ -97,8 +97,12 @@ if [ -n "$runtime" ]; then
         { say "the GCC Runtime Library Exception was not found whole in $(copyright_of "$runtime")"; exit 1; }
 fi
 
+# The credit FreeType's licence asks for, with the years of its copyright in Qt's file.
+freetype_years=$(sed -n '/^Files: src\/3rdparty\/freetype\/\*$/{n;s/^Copyright: *\([0-9][0-9-]*\) .*/\1/p;q}' "$qt_copyright")
+[ -n "$freetype_years" ] || { say "no FreeType copyright in $qt_copyright"; exit 1; }
 qt_files=$(printf '%s\n' "${!files_of[@]}" | grep -m1 '^qt6-base ' || true)
 sed -e "s/@QT_VERSION@/$qt_version/g" -e "s/@QT_DEBIAN_VERSION@/$qt_debian_version/g" \
     -e "s/@QT_UPSTREAM_VERSION@/${qt_debian_version%-*}/g" \
+    -e "s/@FREETYPE_YEARS@/$freetype_years/g" \
     -e "s|@QT_FILES@|${qt_files:+${files_of[$qt_files]}}|g" \
     "$root/packaging/windows/QT-NOTICE.txt.in" >"$out/QT-NOTICE.txt"
