@@ -8,8 +8,10 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/bidquill-release-check-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-(umask 022 && "$root/scripts/release/release.sh" "$work/first")
-(umask 027 && "$root/scripts/release/release.sh" "$work/second-build-elsewhere")
+# The same commit both times, whatever happens to the checkout meanwhile.
+commit=$(git -C "$root" rev-parse HEAD)
+(umask 022 && "$root/scripts/release/release.sh" "$work/first" "$commit")
+(umask 027 && "$root/scripts/release/release.sh" "$work/second-build-elsewhere" "$commit")
 one=$work/first
 two=$work/second-build-elsewhere
 

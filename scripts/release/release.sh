@@ -12,15 +12,15 @@
 # SOURCE_DATE_EPOCH from the commit, so that the artefacts are the archive's and the same
 # commit gives the same bytes wherever and whenever it is built (make release-check).
 # The version is the CMake project's.
-# Usage: release.sh [OUT]
+# Usage: release.sh [OUT [COMMIT]]      (COMMIT: HEAD by default)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 out=$(realpath -m "${1:-$root/dist}")
 say() { echo "release.sh: $*" >&2; }
 
 cd "$root"
-commit=$(git rev-parse HEAD)
-if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
+commit=$(git rev-parse --verify "${2:-HEAD}^{commit}")
+if [ -z "${2:-}" ] && [ -n "$(git status --porcelain --untracked-files=no)" ]; then
     say "uncommitted changes are not part of the release: it is made from $commit"
 fi
 version=$(git show "$commit:CMakeLists.txt" | sed -n 's/^project(bidquill VERSION \([0-9.]*\).*/\1/p')
