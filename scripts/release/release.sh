@@ -56,7 +56,12 @@ cmake --build "$work/build-deb" -j"${JOBS:-2}" >/dev/null
 (cd "$work/build-deb" && cpack -G DEB >/dev/null)
 deb=$(find "$work/build-deb" -maxdepth 1 -name 'bidquill_*.deb' -print -quit)
 # Packed again by dpkg-deb: entries sorted, times no later than SOURCE_DATE_EPOCH, owner root.
+# Modes as Debian has them, whatever the umask of the build: folders and programs 755, other
+# files 644.
 dpkg-deb -R "$deb" "$work/deb-root"
+find "$work/deb-root" -type d -exec chmod 755 {} +
+find "$work/deb-root" -type f -perm /111 -exec chmod 755 {} +
+find "$work/deb-root" -type f ! -perm /111 -exec chmod 644 {} +
 find "$work/deb-root" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 dpkg-deb --root-owner-group -Zxz -z9 -b "$work/deb-root" "$out/$(basename "$deb")" >/dev/null
 say "$out/$(basename "$deb")"
