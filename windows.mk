@@ -4,9 +4,10 @@
 #                      the widget suites, the program from the zip in a real window, the installer
 # make test            runs cross-test-windows: when Qt for Windows is at hand (the cache, or the
 #                      prebuilt archive, which unpacks in seconds), the core and record-file
-#                      tests, the program's resources, the program from the zip in a real
-#                      window and the installer; else the core and record-file tests only, and
-#                      says so. The long widget suites under Wine stay in make test-windows.
+#                      tests, the program's resources, the licences in the zip, the program
+#                      from the zip in a real window and the installer; else the core and
+#                      record-file tests only, and says so. The long widget suites under Wine
+#                      stay in make test-windows.
 .PHONY: windows windows-deps windows-qt windows-build test-windows test-windows-core \
         test-windows-program cross-test-windows screenshot-windows
 
