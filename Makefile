@@ -127,3 +127,4 @@ mutate: test-deps
 	scripts/mutate.py
 
 include windows.mk
+include release.mk

@@ -2,19 +2,26 @@
 # make windows         Qt for Windows (cache), bidquill.exe, the zip and the installer in $(WINDOWS_OUT)
 # make test-windows    all of that, then every Windows test under Wine: core, record files,
 #                      the widget suites, the program from the zip in a real window, the installer
-# make test            runs cross-test-windows: the above when the Qt cache is there, else the
-#                      core and record-file tests only, and says so
+# make test            runs cross-test-windows: when Qt for Windows is at hand (the cache, or the
+#                      prebuilt archive, which unpacks in seconds), the core and record-file
+#                      tests, the program's resources, the licences in the zip, the program
+#                      from the zip in a real window and the installer; else the core and
+#                      record-file tests only, and says so. The long widget suites under Wine
+#                      stay in make test-windows.
 .PHONY: windows windows-deps windows-qt windows-build test-windows test-windows-core \
-        cross-test-windows screenshot-windows
+        test-windows-program cross-test-windows screenshot-windows
 
 WINDOWS_PACKAGES   = mingw-w64 wine wine64 googletest cmake ninja-build binutils zip unzip nsis \
-                     xz-utils xvfb xauth xdotool xclip fonts-liberation2
+                     xz-utils xvfb xauth xdotool xclip fonts-liberation2 icoutils python3
 WINDOWS_SCREENSHOT_PACKAGES = x11-apps netpbm
 # The build trees are the presets windows-core and windows (CMakePresets.json).
 WINDOWS_CORE_BUILD  = build-windows-core
 WINDOWS_BUILD       = build-windows
 WINDOWS_OUT        ?= $(WINDOWS_BUILD)/dist
 WINDOWS_QT          = $(shell scripts/windows/build-qt.sh --prefix 2>/dev/null)
+WINDOWS_QT_AT_HAND  = $(shell scripts/windows/build-qt.sh --at-hand 2>/dev/null)
+WINDOWS_ZIP         = $(WINDOWS_OUT)/bidquill-*-windows-x86_64.zip
+WINDOWS_SETUP       = $(WINDOWS_OUT)/bidquill-*-windows-x86_64-setup.exe
 
 windows-deps:
 	@scripts/install-deps.sh $(WINDOWS_PACKAGES)
@@ -23,17 +30,28 @@ windows-deps:
 windows-qt: windows-deps
 	@scripts/windows/build-qt.sh >/dev/null
 
+# The program and what the packer needs; the tests are built by test-windows.
 windows-build: windows-qt
 	@BIDQUILL_QT_PREFIX=$(WINDOWS_QT) cmake --preset windows >/dev/null
-	@cmake --build --preset windows -j$(JOBS)
+	@cmake --build --preset windows -j$(JOBS) --target bidquill write_default_settings
 
 windows: windows-build
 	scripts/windows/pack.sh $(WINDOWS_BUILD) $(WINDOWS_QT) $(WINDOWS_OUT)
 
 test-windows: windows
+	@cmake --build --preset windows -j$(JOBS)
 	scripts/windows/wine-test.sh $(WINDOWS_BUILD) -j$(JOBS)
-	tests/windows/window_check.sh $(WINDOWS_OUT)/bidquill-*-windows-x86_64.zip
-	tests/windows/installer_check.sh $(WINDOWS_OUT)/bidquill-*-windows-x86_64-setup.exe
+	QT_PREFIX=$(WINDOWS_QT) tests/release/licences_check.sh $(WINDOWS_ZIP)
+	tests/windows/window_check.sh $(WINDOWS_ZIP)
+	tests/windows/installer_check.sh $(WINDOWS_SETUP) $(WINDOWS_ZIP)
+
+# What make test runs of the Windows program: its resources, read from the .exe, the licences
+# in the zip, the program from the zip in a real window under Wine, and the installer.
+test-windows-program: windows
+	ctest --test-dir $(WINDOWS_BUILD) -L release --output-on-failure
+	QT_PREFIX=$(WINDOWS_QT) tests/release/licences_check.sh $(WINDOWS_ZIP)
+	tests/windows/window_check.sh $(WINDOWS_ZIP)
+	tests/windows/installer_check.sh $(WINDOWS_SETUP) $(WINDOWS_ZIP)
 
 # The core's tests and the Windows record-file layer's, without Qt.
 test-windows-core: windows-deps
@@ -41,12 +59,12 @@ test-windows-core: windows-deps
 	@cmake --build --preset windows-core -j$(JOBS)
 	scripts/windows/wine-test.sh $(WINDOWS_CORE_BUILD) -j$(JOBS)
 
-cross-test-windows: windows-deps
-	@if [ -d "$(WINDOWS_QT)" ]; then \
-	    $(MAKE) --no-print-directory test-windows; \
+cross-test-windows: windows-deps test-windows-core
+	@if [ -n "$(WINDOWS_QT_AT_HAND)" ]; then \
+	    $(MAKE) --no-print-directory test-windows-program && \
+	    echo "The Windows widget suites under Wine run in 'make test-windows'."; \
 	else \
-	    $(MAKE) --no-print-directory test-windows-core && \
-	    echo "Windows window tests not run: Qt for Windows is not in $(WINDOWS_QT); 'make test-windows' builds it and runs them."; \
+	    echo "The Windows program not tested: Qt for Windows is neither in $(WINDOWS_QT) nor at hand as a prebuilt archive; 'make test-windows' builds it (about 50 minutes) and tests it."; \
 	fi
 
 # The program from the zip in its real window under Wine, to docs/screenshot-windows.png.

@@ -1,11 +1,15 @@
 ; The per-user installer: the program into the user's own programs folder, a Start-menu
 ; shortcut that starts it in %APPDATA%\Bidquill, and the default settings there unless a
 ; settings file is there already. No administrator rights.
-; makensis -DVERSION=1.0.0 -DSTAGE=<the unpacked zip's folder> -DOUTFILE=<installer.exe>
+; Made by scripts/windows/pack.sh:
+; makensis -DVERSION=1.0.0 -DPUBLISHER=... -DSTAGE=<the unpacked zip's folder>
+;          -DFILES=<File lines> -DUNFILES=<Delete and RMDir lines> -DSIZE_KB=<installed size>
+;          -DOUTFILE=<installer.exe>
 ; A 64-bit installer for the 64-bit program (and runnable where 32-bit programs are not).
 Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
+Unicode true
 
 Name "Bidquill"
 OutFile "${OUTFILE}"
@@ -13,23 +17,63 @@ InstallDir "$LOCALAPPDATA\Programs\Bidquill"
 InstallDirRegKey HKCU "Software\Bidquill" "InstallDir"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Bidquill"
+!define WM_CLOSE 0x0010
+
+VIProductVersion "${VERSION}.0"
+VIAddVersionKey /LANG=1033 "ProductName" "Bidquill"
+VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=1033 "FileDescription" "Bidquill ${VERSION} setup"
+VIAddVersionKey /LANG=1033 "CompanyName" "${PUBLISHER}"
+VIAddVersionKey /LANG=1033 "LegalCopyright" "${PUBLISHER}"
 
 Page directory
 Page instfiles
 UninstPage uninstConfirm
 UninstPage instfiles
 
+; Bidquill must not run while its files are replaced or removed. Its window (and its error
+; box) is titled "Bidquill". Asked, the user may let it be closed (as its close button does:
+; nothing is lost, the program writes nothing at exit), or stop. Silent runs stop with exit
+; code 2.
+!macro CLOSE_RUNNING_BIDQUILL
+    StrCpy $1 0
+    check_running:
+        FindWindow $0 "" "Bidquill"
+        StrCmp $0 0 not_running
+        IfSilent stop
+        IntCmp $1 0 ask
+        ; Closing: up to 10 s for the window to go.
+        IntCmp $1 50 ask
+        IntOp $1 $1 + 1
+        Sleep 200
+        Goto check_running
+    ask:
+        MessageBox MB_OKCANCEL|MB_ICONEXCLAMATION \
+            "Bidquill is running. Press OK to close it and go on, or Cancel to stop." \
+            /SD IDCANCEL IDOK close_it
+    stop:
+        SetErrorLevel 2
+        Quit
+    close_it:
+        SendMessage $0 ${WM_CLOSE} 0 0
+        StrCpy $1 1
+        Goto check_running
+    not_running:
+!macroend
+
+Function .onInit
+    !insertmacro CLOSE_RUNNING_BIDQUILL
+FunctionEnd
+
+Function un.onInit
+    !insertmacro CLOSE_RUNNING_BIDQUILL
+FunctionEnd
+
 Section "Bidquill"
     SetShellVarContext current
-    SetOutPath "$INSTDIR"
-    File "${STAGE}\bidquill.exe"
-    File "${STAGE}\*.dll"
-    File "${STAGE}\README.txt"
-    File "${STAGE}\LICENSE.txt"
-    SetOutPath "$INSTDIR\platforms"
-    File "${STAGE}\platforms\*.dll"
-    SetOutPath "$INSTDIR\styles"
-    File "${STAGE}\styles\*.dll"
+    ; Every file by name, the same list the uninstaller removes.
+    !include "${FILES}"
 
     ; The settings live in the user's own folder; one that is there already is kept.
     SetOutPath "$APPDATA\Bidquill"
@@ -44,26 +88,22 @@ Section "Bidquill"
     WriteRegStr HKCU "Software\Bidquill" "InstallDir" "$INSTDIR"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Bidquill"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-    WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "Bidquill Research"
-    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\bidquill.exe"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\bidquill.exe,0"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
     WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
     WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
 
-; The program goes; the user's settings in %APPDATA%\Bidquill stay.
+; The program's own files go, by name, and then its folders if nothing else is in them; the
+; user's settings in %APPDATA%\Bidquill stay.
 Section "Uninstall"
     SetShellVarContext current
     Delete "$SMPROGRAMS\Bidquill.lnk"
-    Delete "$INSTDIR\bidquill.exe"
-    Delete "$INSTDIR\*.dll"
-    Delete "$INSTDIR\README.txt"
-    Delete "$INSTDIR\LICENSE.txt"
-    Delete "$INSTDIR\platforms\*.dll"
-    Delete "$INSTDIR\styles\*.dll"
-    RMDir "$INSTDIR\platforms"
-    RMDir "$INSTDIR\styles"
+    !include "${UNFILES}"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"

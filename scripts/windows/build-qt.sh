@@ -8,8 +8,13 @@
 # one is found (BIDQUILL_QT_MINGW_ARCHIVE, or ../shared/toolchains beside the repository), or
 # else builds from Debian's qt6-base source package (about 50 minutes on 2 cores).
 #
-# Usage: build-qt.sh           make sure the cache is there; prints its folder
-#        build-qt.sh --prefix  prints the cache folder, whether or not it exists yet
+# Usage: build-qt.sh            make sure the cache is there; prints its folder
+#        build-qt.sh --prefix   prints the cache folder, whether or not it exists yet
+#        build-qt.sh --at-hand  prints the cache folder when it is there or a prebuilt archive
+#                               of the host's version is, so that it is ready in seconds;
+#                               fails otherwise
+#        build-qt.sh --source DIR  downloads the Debian source package it builds from into DIR
+#                               (.dsc, upstream and Debian tarballs), as published
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 started=$(date +%s)
@@ -31,8 +36,47 @@ name=qt6-$version-mingw-w64-x86_64
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/bidquill
 prefix=$cache/$name
 
+archive=${BIDQUILL_QT_MINGW_ARCHIVE:-$root/../shared/toolchains/$name.tar.xz}
+
 if [ "${1:-}" = --prefix ]; then
     echo "$prefix"
+    exit 0
+fi
+if [ "${1:-}" = --at-hand ]; then
+    [ -d "$prefix" ] || [ -f "$archive" ] || exit 1
+    echo "$prefix"
+    exit 0
+fi
+
+# Debian's qt6-base source package of the host's Qt into the folder $1, unpacked unless $2 is
+# --download-only. Needs a deb-src entry: as root, one is added beside each binary entry.
+fetch_source() {
+    "$root/scripts/install-deps.sh" dpkg-dev >&2
+    if ! apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package:'; then
+        if [ "$(id -u)" -ne 0 ]; then
+            say "no deb-src entry for qt6-base; add one (as root) and run again"
+            exit 1
+        fi
+        # A deb-src twin of each binary source entry.
+        if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+            sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
+                >/etc/apt/sources.list.d/bidquill-deb-src.sources
+        else
+            sed -n 's/^deb /deb-src /p' /etc/apt/sources.list \
+                >/etc/apt/sources.list.d/bidquill-deb-src.list
+        fi
+        "$root/scripts/wait-for-apt.sh"
+        apt-get update -qq
+    fi
+    local debian_version
+    debian_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+    # Downloaded as root: the folder may be one that apt's own user cannot write.
+    (cd "$1" && apt-get source -qq -o APT::Sandbox::User=root ${2:-} "qt6-base=$debian_version" >/dev/null)
+}
+
+if [ "${1:-}" = --source ]; then
+    mkdir -p "$2"
+    fetch_source "$(realpath "$2")" --download-only
     exit 0
 fi
 
@@ -51,7 +95,6 @@ mkdir -p "$cache"
 work=$(mktemp -d "$cache/.work-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-archive=${BIDQUILL_QT_MINGW_ARCHIVE:-$root/../shared/toolchains/$name.tar.xz}
 unpacked=
 if [ -f "$archive" ]; then
     say "unpacking $archive"
@@ -67,23 +110,7 @@ fi
 if [ -z "$unpacked" ]; then
     say "building Qt $version for Windows from Debian's source (about 50 minutes on 2 cores)"
     "$root/scripts/install-deps.sh" dpkg-dev perl python3 >&2
-    if ! apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package:'; then
-        if [ "$(id -u)" -ne 0 ]; then
-            say "no deb-src entry for qt6-base; add one (as root) and run again"
-            exit 1
-        fi
-        # A deb-src twin of each binary source entry.
-        if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-            sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
-                >/etc/apt/sources.list.d/bidquill-deb-src.sources
-        else
-            sed -n 's/^deb /deb-src /p' /etc/apt/sources.list \
-                >/etc/apt/sources.list.d/bidquill-deb-src.list
-        fi
-        apt-get update -qq
-    fi
-    debian_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-    (cd "$work" && apt-get source -qq "qt6-base=$debian_version" >/dev/null)
+    fetch_source "$work"
     source=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
     cat >"$work/toolchain.cmake" <<EOT
 set(CMAKE_SYSTEM_NAME Windows)

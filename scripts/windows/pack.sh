@@ -4,8 +4,10 @@
 #
 # The zip holds bidquill.exe, every DLL it needs that Windows does not bring (found by walking
 # the imports of the program and of the plugins, recursively), the platform and style
-# plugins, the default setting.dat (written by our own routine, under Wine), a README and the
-# licence.
+# plugins, the default setting.dat (written by our own routine, under Wine), a README, the
+# licence, and in licenses/ the licence texts and notices of the bundled DLLs
+# (scripts/windows/notices.sh). The installer installs the same files, by name, and its
+# uninstaller removes exactly those.
 # Usage: pack.sh BUILD_DIR QT_PREFIX OUT_DIR
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -13,8 +15,18 @@ build=$(realpath "$1")
 qt=$(realpath "$2")
 out=$(realpath -m "$3")
 say() { echo "pack.sh: $*" >&2; }
+# The time given to every file and to the strip of the DLLs (which would write the current
+# time into their PE headers): the commit's, so that the same files give the same zip.
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct 2>/dev/null || echo 0)}
 
-version=$(sed -n 's/^project(bidquill VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+# The build names its program, settings writer, version and publisher
+# (packaging/windows/CMakeLists.txt).
+inputs=$build/windows-pack-inputs.txt
+[ -f "$inputs" ] || { say "$build is no Windows build (no $inputs)"; exit 1; }
+program=$(sed -n 's/^program=//p' "$inputs")
+writer=$(sed -n 's/^writer=//p' "$inputs")
+version=$(sed -n 's/^version=//p' "$inputs")
+publisher=$(sed -n 's/^publisher=//p' "$inputs")
 name=bidquill-$version-windows-x86_64
 objdump=x86_64-w64-mingw32-objdump
 compiler=x86_64-w64-mingw32-g++-posix
@@ -30,11 +42,6 @@ if [ ! -f "$license" ]; then
     say "LICENSE is missing at the repository root; the zip must carry the licence"
     exit 1
 fi
-# The build names its program and settings writer (packaging/windows/CMakeLists.txt).
-inputs=$build/windows-pack-inputs.txt
-[ -f "$inputs" ] || { say "$build is no Windows build (no $inputs)"; exit 1; }
-program=$(sed -n 's/^program=//p' "$inputs")
-writer=$(sed -n 's/^writer=//p' "$inputs")
 for file in "$program" "$writer"; do
     [ -f "$file" ] || { say "$file is missing: build the Windows program first"; exit 1; }
 done
@@ -44,7 +51,7 @@ trap 'rm -rf "$scratch"' EXIT
 stage=$scratch/$name
 mkdir -p "$stage/platforms" "$stage/styles"
 
-declare -A carried=()
+declare -A carried=() origin=()
 # Copies the DLLs that file imports, and theirs, into the stage; fails on one found nowhere.
 carry_imports() {
     local dll key dir found
@@ -66,6 +73,7 @@ carry_imports() {
             exit 1
         fi
         carried[$key]=$(basename "$found")
+        origin[$key]=$found
         cp "$found" "$stage/"
         carry_imports "$found"
     done < <($objdump -p "$1" | sed -n 's/^[[:space:]]*DLL Name: *//p' | tr -d '\r')
@@ -80,11 +88,16 @@ done
 # Without debugging information (most of the run-time DLLs' size); exports stay.
 find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 
+# The licence texts and notices of what is bundled, from their copyright files.
+"$root/scripts/windows/notices.sh" "$stage/licenses" "$qt" "${origin[@]}" \
+    "$qt/plugins/platforms/qwindows.dll" "$qt/plugins/styles/qwindowsvistastyle.dll"
+
 # The default settings, written by the Windows build of our own routine in a throw-away
 # Wine prefix.
 (
-    export WINEPREFIX=$scratch/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-    trap 'wineserver -k 2>/dev/null || true' EXIT
+    source "$root/scripts/windows/wine-prefix.sh"
+    trap wine_prefix_stop EXIT
+    wine_prefix "$scratch/wine"
     mkdir -p "$scratch/defaults"
     env -u DISPLAY "$root/scripts/windows/wine-run.sh" \
         "$writer" "Z:${scratch//\//\\}\\defaults" \
@@ -93,21 +106,54 @@ find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec x86_64-w64-mingw32-stri
 [ "$(stat -c %s "$scratch/defaults/setting.dat")" -eq 72 ] || { say "no default settings written"; exit 1; }
 cp "$scratch/defaults/setting.dat" "$stage/"
 
+# The README for the layout it is read in: the zip's folder, or the installed program.
+readme() {
+    sed -e "/^@STARTING@$/{r $root/packaging/windows/README-starting-$1.txt" -e "d}" \
+        "$root/packaging/windows/README.txt"
+}
+readme zip >"$stage/README.txt"
+readme installed >"$scratch/README-installed.txt"
+cp "$license" "$stage/LICENSE.txt"
 # Text files with Windows line ends.
-sed 's/\r*$/\r/' "$root/packaging/windows/README.txt" >"$stage/README.txt"
-sed 's/\r*$/\r/' "$license" >"$stage/LICENSE.txt"
+find "$stage" "$scratch/README-installed.txt" -name '*.txt' -exec sed -i 's/\r*$/\r/' {} +
 
 mkdir -p "$out"
 rm -f "$out/$name.zip"
-# Fixed times and no extra attributes: the same files give the same zip.
-find "$stage" -exec touch -d "@${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct 2>/dev/null || echo 0)}" {} +
-(cd "$scratch" && find "$name" -print | LC_ALL=C sort | zip -q -X -9 "$out/$name.zip" -@)
+# Fixed times and modes, no extra attributes, entries sorted, times in UTC (zip writes local
+# time): the same files give the same zip.
+find "$stage" -type d -exec chmod 755 {} +
+find "$stage" -type f -exec chmod 644 {} +
+find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec chmod 755 {} +
+find "$stage" "$scratch/README-installed.txt" -exec touch -d "@$SOURCE_DATE_EPOCH" {} +
+(cd "$scratch" && find "$name" -print | LC_ALL=C sort | TZ=UTC zip -q -X -9 "$out/$name.zip" -@)
 say "$out/$name.zip: $(stat -c %s "$out/$name.zip") bytes; DLLs: $(
     for key in "${!carried[@]}"; do [ "${carried[$key]}" != system ] && echo "${carried[$key]}"; done |
         LC_ALL=C sort | tr '\n' ' ')"
 
 if command -v makensis >/dev/null; then
-    makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$out/$name-setup.exe" \
-        "$root/packaging/windows/bidquill.nsi" >&2
+    # The installer's files by name, and the uninstaller's the same files, then their folders
+    # deepest first: it never removes a file it did not install. The settings file is not
+    # among them (it goes to the user's settings folder, and stays).
+    : >"$scratch/install.nsh"
+    : >"$scratch/uninstall.nsh"
+    while read -r dir; do
+        win=${dir:+\\${dir//\//\\}}
+        echo "SetOutPath \"\$INSTDIR$win\"" >>"$scratch/install.nsh"
+        while read -r file; do
+            base=$(basename "$file")
+            source=$stage/$file
+            [ "$file" = README.txt ] && source=$scratch/README-installed.txt
+            echo "File \"/oname=$base\" \"$source\"" >>"$scratch/install.nsh"
+            echo "Delete \"\$INSTDIR$win\\$base\"" >>"$scratch/uninstall.nsh"
+        done < <(cd "$stage" && find "./$dir" -mindepth 1 -maxdepth 1 -type f ! -name setting.dat -printf '%P\n' |
+                 sed "s|^|${dir:+$dir/}|" | LC_ALL=C sort)
+    done < <(cd "$stage" && find . -type d -printf '%P\n' | LC_ALL=C sort)
+    while read -r dir; do
+        echo "RMDir \"\$INSTDIR\\${dir//\//\\}\"" >>"$scratch/uninstall.nsh"
+    done < <(cd "$stage" && find . -mindepth 1 -type d -printf '%P\n' | LC_ALL=C sort -r)
+    size_kb=$(du -sk --exclude=setting.dat "$stage" | cut -f1)
+    makensis -V2 -DVERSION="$version" -DPUBLISHER="$publisher" -DSTAGE="$stage" \
+        -DFILES="$scratch/install.nsh" -DUNFILES="$scratch/uninstall.nsh" -DSIZE_KB="$size_kb" \
+        -DOUTFILE="$out/$name-setup.exe" "$root/packaging/windows/bidquill.nsi" >&2
     say "$out/$name-setup.exe: $(stat -c %s "$out/$name-setup.exe") bytes"
 fi

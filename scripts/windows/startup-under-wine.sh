@@ -13,12 +13,10 @@ if [ "${1:-}" != --under-xvfb ]; then
     linux=$(realpath "$2")
     rounds=${3:-10}
     scratch=$(mktemp -d "${TMPDIR:-/tmp}/bidquill-startup-XXXXXX")
-    export WINEPREFIX=$scratch/prefix WINEDEBUG=-all
-    export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-    trap 'wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
+    source "$root/scripts/windows/wine-prefix.sh"
+    trap 'wine_prefix_stop; rm -rf "$scratch"' EXIT
     (cd "$scratch" && unzip -q "$zip")
-    env -u DISPLAY wineboot -i >/dev/null 2>&1
-    wineserver -w
+    wine_prefix "$scratch"
     "$root/scripts/with-xvfb.sh" "$0" --under-xvfb "$scratch" "$linux" "$rounds"
     exit
 fi

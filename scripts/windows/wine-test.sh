@@ -7,20 +7,10 @@ set -euo pipefail
 build=$(realpath "$1")
 shift
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/bidquill-wine-XXXXXX")
-export WINEPREFIX=$scratch/prefix
-export WINEDEBUG=-all
-# No Mono or Gecko installer prompts while the prefix is made; no menu entries written into
-# the host's desktop.
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
-finish() {
-    wineserver -k 2>/dev/null || true
-    rm -rf "$scratch"
-}
-trap finish EXIT
-# The prefix is made without a display; Windows programs that show windows get one from
-# the test that runs them.
-env -u DISPLAY wineboot -i >/dev/null 2>&1
-wineserver -w
+source "$(dirname "$0")/wine-prefix.sh"
+trap 'wine_prefix_stop; rm -rf "$scratch"' EXIT
+# Windows programs that show windows get a display from the test that runs them.
+wine_prefix "$scratch"
 # The Qt DLLs and plugins the build was made with, for the programs that use them.
 qt_dir=$(sed -n 's/^Qt6_DIR:[A-Z]*=//p' "$build/CMakeCache.txt")
 if [ -n "$qt_dir" ]; then

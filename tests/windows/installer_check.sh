@@ -1,19 +1,53 @@
 #!/usr/bin/env bash
 # The Windows installer under Wine, in a fresh prefix, run silently as a user would run it
-# unattended: it installs for the current user, makes a Start-menu shortcut that starts the
-# program in %APPDATA%\Bidquill, seeds the default settings there and never overwrites a
-# settings file that is there; the uninstaller takes the program away and keeps the settings.
-# Usage: installer_check.sh SETUP.exe
+# unattended: it installs the zip's files for the current user (with the README for the
+# installed layout), makes a Start-menu shortcut that starts the program in
+# %APPDATA%\Bidquill, seeds the default settings there and never overwrites a settings file
+# that is there, and writes a full uninstall entry; neither it nor the uninstaller goes on
+# while Bidquill runs; the uninstaller removes exactly the installed files and keeps the
+# settings and whatever else the user put into the program's folder.
+# Usage: installer_check.sh SETUP.exe ZIP
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+
+# Under Xvfb, with the prefix made: Bidquill running, the installer and the uninstaller must
+# stop (exit code 2) and change nothing.
+if [ "${1:-}" = --while-running ]; then
+    setup=$2 program=$3
+    cd "$(dirname "$program")"
+    wine "$program" >/dev/null 2>&1 &
+    pid=$!
+    deadline=$((SECONDS + 120))
+    until xdotool search --onlyvisible --name '^Bidquill$' >/dev/null 2>&1; do
+        [ $SECONDS -lt $deadline ] && kill -0 $pid 2>/dev/null || { echo "FAILED: Bidquill did not start"; exit 1; }
+        sleep 0.1
+    done
+    before=$(find "$(dirname "$program")" -type f -printf '%P %s %T@\n' | LC_ALL=C sort)
+    status=0
+    wine "$setup" /S >/dev/null 2>&1 || status=$?
+    wineserver -w &
+    echo "installer while running: exit $status"
+    status=0
+    # _?= runs the uninstaller in place, not from a copy that returns at once, so that its
+    # exit code is seen.
+    wine "$(dirname "$program")/uninstall.exe" /S "_?=$(winepath -w "$(dirname "$program")")" \
+        >/dev/null 2>&1 || status=$?
+    echo "uninstaller while running: exit $status"
+    after=$(find "$(dirname "$program")" -type f -printf '%P %s %T@\n' | LC_ALL=C sort)
+    [ "$before" = "$after" ] && echo "files unchanged" || diff <(echo "$before") <(echo "$after")
+    xdotool search --onlyvisible --name '^Bidquill$' >/dev/null 2>&1 && echo "still running"
+    kill $pid 2>/dev/null || true
+    exit 0
+fi
+
 setup=$(realpath "$1")
+zip=$(realpath "$2")
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/bidquill-installer-XXXXXX")
-export WINEPREFIX=$scratch/prefix WINEDEBUG=-all
-# No Mono or Gecko prompts; no menu entries written into the host's desktop.
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-trap 'wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
+source "$(cd "$(dirname "$0")/../.." && pwd)/scripts/windows/wine-prefix.sh"
+trap 'wine_prefix_stop; rm -rf "$scratch"' EXIT
 unset DISPLAY
-wineboot -i >/dev/null 2>&1
-wineserver -w
+wine_prefix "$scratch"
 
 failures=0
 pass() { echo "ok: $*"; }
@@ -38,10 +72,35 @@ shortcut="$home/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Bidquill.l
 # The first and the last record of the defaults: 3.46 and 1.0.
 defaults_head=ae47e17a14ae0b40
 defaults_tail=000000000000f03f
+(cd "$scratch" && unzip -q "$zip")
+unpacked=$(find "$scratch" -mindepth 1 -maxdepth 1 -type d -name 'bidquill-*' -print -quit)
+version=$(basename "$unpacked" | sed 's/^bidquill-\(.*\)-windows-x86_64$/\1/')
+# Name and content of every file of a folder.
+contents() { (cd "$1" && find . -type f ! -name setting.dat ! -name README.txt -exec sha256sum {} + | LC_ALL=C sort -k2); }
 
 check "the installer runs silently" run "$setup" /S
 check "the program is in the user's programs folder" test -f "$program/bidquill.exe"
-check "the Qt platform plugin is beside it" test -f "$program/platforms/qwindows.dll"
+check "every file of the zip is installed, the same, and nothing else" \
+    test "$(contents "$program" | grep -v ' ./uninstall.exe$')" = "$(contents "$unpacked")"
+check "the licence texts and notices are installed" \
+    test -s "$program/licenses/QT-NOTICE.txt" -a -s "$program/licenses/THIRD-PARTY-NOTICES.txt"
+# The installed README speaks of the Start menu and %APPDATA%, the zip's of its own folder.
+check "the installed README describes the installed layout" \
+    grep -q 'The Start-menu shortcut starts it in %APPDATA%.Bidquill' "$program/README.txt"
+check "the zip's README describes the zip" grep -q 'double-click bidquill.exe' "$unpacked/README.txt"
+
+# The uninstall entry, as Settings, Apps shows it.
+entry=$(wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Bidquill' 2>/dev/null | tr -d '\r')
+value() { sed -n "s/^ *$1 *REG_[A-Z_]* *//p" <<<"$entry"; }
+check "uninstall entry: DisplayVersion $version" test "$(value DisplayVersion)" = "$version"
+check "uninstall entry: Publisher" test -n "$(value Publisher)"
+check "uninstall entry: InstallLocation is the program's folder" \
+    grep -qi 'AppData\\Local\\Programs\\Bidquill$' <<<"$(value InstallLocation)"
+check "uninstall entry: DisplayIcon is the program" grep -qi 'bidquill\.exe' <<<"$(value DisplayIcon)"
+size_kb=$(($(value EstimatedSize)))
+actual_kb=$(du -sk "$program" | cut -f1)
+check "uninstall entry: EstimatedSize ${size_kb} KiB is the installed size (${actual_kb} KiB)" \
+    test $((size_kb * 10)) -ge $((actual_kb * 9)) -a $((size_kb * 10)) -le $((actual_kb * 11))
 check "the default settings are seeded in %APPDATA%\\Bidquill" \
     test "$(stat -c %s "$settings" 2>/dev/null)" = 72 -a \
     "$(od -An -tx1 -N8 "$settings" 2>/dev/null | tr -d ' \n')" = $defaults_head -a \
@@ -59,9 +118,26 @@ own=$(sha256sum <"$settings")
 check "a second installation runs" run "$setup" /S
 check "it keeps the settings file that is there" test "$(sha256sum <"$settings")" = "$own"
 
+# While Bidquill runs (started from its shortcut's folder), neither goes on.
+running=$("$root/scripts/with-xvfb.sh" "$0" --while-running "$setup" "$program/bidquill.exe" 2>&1) || true
+check "the installer stops while Bidquill runs" grep -q 'installer while running: exit 2' <<<"$running"
+check "the uninstaller stops while Bidquill runs" grep -q 'uninstaller while running: exit 2' <<<"$running"
+check "and they change nothing" grep -q 'files unchanged' <<<"$running"
+check "and leave Bidquill running" grep -q 'still running' <<<"$running"
+wineserver -w
+
+# What the user put into the program's folder is not the uninstaller's to remove.
+echo "my notes" >"$program/notes.txt"
+echo "not ours" >"$program/platforms/other.dll"
+installed=$(cd "$program" && find . -type f ! -name notes.txt ! -name other.dll)
 check "the uninstaller runs silently" run "$program/uninstall.exe" /S
-check "the program is gone" test ! -e "$program/bidquill.exe"
+left=$(cd "$program" 2>/dev/null && find . -type f | LC_ALL=C sort | tr '\n' ' ')
+check "every installed file is gone, the user's stay (left: $left)" \
+    test "$left" = "./notes.txt ./platforms/other.dll "
 check "the shortcut is gone" test ! -e "$shortcut"
 check "the user's settings stay" test "$(sha256sum <"$settings" 2>/dev/null)" = "$own"
+rm -f "$program/notes.txt" "$program/platforms/other.dll"
+check "nothing else is left in the program's folders" \
+    sh -c 'rmdir "$1/platforms" && rmdir "$1"' _ "$program"
 
 [ $failures -eq 0 ]

@@ -13,13 +13,10 @@ if [ "${1:-}" != --under-xvfb ]; then
     zip=$(realpath "$1")
     shot=${2:+$(realpath -m "$2")}
     scratch=$(mktemp -d "${TMPDIR:-/tmp}/bidquill-window-XXXXXX")
-    export WINEPREFIX=$scratch/prefix WINEDEBUG=-all
-    # No Mono or Gecko prompts; no menu entries written into the host's desktop.
-    export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-    trap 'wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
+    source "$root/scripts/windows/wine-prefix.sh"
+    trap 'wine_prefix_stop; rm -rf "$scratch"' EXIT
     (cd "$scratch" && unzip -q "$zip")
-    env -u DISPLAY wineboot -i >/dev/null 2>&1
-    wineserver -w
+    wine_prefix "$scratch"
     "$root/scripts/with-xvfb.sh" "$0" --under-xvfb "$scratch" "$shot"
     exit
 fi
