@@ -6,6 +6,7 @@
 # Usage: wait_for_apt_test.sh WAIT_FOR_APT_SCRIPT
 set -euo pipefail
 waiter=$(realpath "$1")
+source "$(cd "$(dirname "$0")/../support" && pwd)/checks.sh"
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/bidquill-apt-wait-XXXXXX")
 holder_pid=
 cleanup() {
@@ -16,19 +17,7 @@ trap cleanup EXIT
 cd "$scratch"
 touch frontend lists
 export BIDQUILL_APT_LOCKS="$scratch/frontend $scratch/lists"
-failures=0
-pass() { echo "ok: $*"; }
-fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
 
-within() {
-    local limit=$1
-    shift
-    local deadline=$((SECONDS + limit))
-    until "$@"; do
-        [ $SECONDS -lt $deadline ] || return 1
-        sleep 0.05
-    done
-}
 locked() { grep -q " $holder_pid " /proc/locks; }
 
 # Holds a lock of KIND (posix or whole) on FILE until the fifo "release" is closed.
@@ -87,4 +76,4 @@ else
 fi
 release
 
-[ $failures -eq 0 ]
+checks_passed

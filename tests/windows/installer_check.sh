@@ -49,9 +49,7 @@ trap 'wine_prefix_stop; rm -rf "$scratch"' EXIT
 unset DISPLAY
 wine_prefix "$scratch"
 
-failures=0
-pass() { echo "ok: $*"; }
-fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
+source "$root/tests/support/checks.sh"
 check() {
     local what=$1
     shift
@@ -140,4 +138,4 @@ rm -f "$program/notes.txt" "$program/platforms/other.dll"
 check "nothing else is left in the program's folders" \
     sh -c 'rmdir "$1/platforms" && rmdir "$1"' _ "$program"
 
-[ $failures -eq 0 ]
+checks_passed

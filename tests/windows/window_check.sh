@@ -23,20 +23,8 @@ fi
 
 scratch=$2
 shot=$3
-failures=0
-pass() { echo "ok: $*"; }
-fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
+source "$root/tests/support/checks.sh"
 
-# Calls a check until it succeeds or the time limit (seconds) passes.
-within() {
-    local limit=$1
-    shift
-    local deadline=$((SECONDS + limit))
-    until "$@"; do
-        [ $SECONDS -lt $deadline ] || return 1
-        sleep 0.1
-    done
-}
 
 folder=$(find "$scratch" -mindepth 1 -maxdepth 1 -type d -name 'bidquill-*' -print -quit)
 cd "$folder"
@@ -124,4 +112,4 @@ else
     diff <(echo "$before") <(echo "$after") || true
 fi
 
-[ $failures -eq 0 ]
+checks_passed
