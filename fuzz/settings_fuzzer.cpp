@@ -5,8 +5,8 @@
 // Input: four bytes of value (little-endian), then the whole content of setting.dat.
 #include "pricing/bid.h"
 #include "pricing/binary64.h"
-#include "settings/io_error.h"
 #include "pricing/multipliers.h"
+#include "settings/io_error.h"
 #include "settings/settings_file.h"
 #include "tests/support/bid_outcome.h"
 #include "tests/support/long_double_bid.h"
@@ -76,9 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pricing::PriceMultipliers = {};
     const std::size_t complete = length / 8 < 9 ? length / 8 : 9;
     try {
-        pricing::LoadMultipliers();
+        settings::LoadMultipliers();
         Check(complete == 9, "a short file loaded without an error");
-    } catch (const pricing::IOError& error) {
+    } catch (const settings::IOError& error) {
         Check(complete < 9, "a whole file raised an error");
         Check(error.code() == 100, "a short file gave a code other than 100");
         Check(std::strcmp(error.what(), "Read beyond end of file") == 0,

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        pricing::WriteDefaultMultipliers();
+        settings::WriteDefaultMultipliers();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: %s\n", argv[1], e.what());
         return 1;

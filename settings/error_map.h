@@ -4,11 +4,11 @@
 
 #include "settings/io_error.h"
 
-namespace pricing {
+namespace settings {
 
 // Missing file 2; bad name 3; too many files 4; denied 5; no room 101 (the code of a short
 // write). Any other error keeps its own number with the message "I/O error N", even where N
 // equals one of those codes (EIO is 5 on Linux, yet it is not "File access denied").
 IOError IOErrorFromSystemError(unsigned long error);
 
-} // namespace pricing
+} // namespace settings

@@ -1,6 +1,6 @@
 #include "settings/io_error.h"
 
-namespace pricing {
+namespace settings {
 
 std::string IOErrorMessage(int code) {
     switch (code) {
@@ -27,4 +27,4 @@ std::string NumberedIOErrorMessage(int code) {
     return "I/O error " + std::to_string(code);
 }
 
-} // namespace pricing
+} // namespace settings

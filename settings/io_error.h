@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace pricing {
+namespace settings {
 
 // The codes the messages were made for: the operating system's numbers for a missing file,
 // a bad name, too many open files and a denied access, and the file layer's own codes.
@@ -44,4 +44,4 @@ class IOError : public std::runtime_error {
     std::string reason_;
 };
 
-} // namespace pricing
+} // namespace settings

@@ -9,12 +9,12 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace pricing {
+namespace settings {
 
 inline constexpr std::size_t RecordSize = 8;
 
 inline void EncodeLittleEndian(const double& value, unsigned char (&bytes)[RecordSize]) {
-    const std::uint64_t bits = Binary64(value).Bits();
+    const std::uint64_t bits = pricing::Binary64(value).Bits();
     for (std::size_t i = 0; i < RecordSize; ++i) {
         bytes[i] = static_cast<unsigned char>(bits >> (8 * i));
     }
@@ -28,4 +28,4 @@ inline void DecodeLittleEndian(const unsigned char (&bytes)[RecordSize], double&
     value = std::bit_cast<double>(bits);
 }
 
-} // namespace pricing
+} // namespace settings

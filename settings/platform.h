@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace pricing {
+namespace settings {
 
 // Whether a file must have no open handle for another file to be renamed over it. Windows
 // refuses to replace a file that is open, even when every handle shares deleting; POSIX
@@ -50,4 +50,4 @@ std::vector<FolderEntry> ListFolder(const std::string& folder,
 // at most wait in all; false when the time ran out. tryLock may raise.
 bool WaitForLock(std::chrono::milliseconds wait, const std::function<bool()>& tryLock);
 
-} // namespace pricing
+} // namespace settings

@@ -9,7 +9,7 @@
 #include <thread>
 #include <utility>
 
-namespace pricing {
+namespace settings {
 
 namespace {
 
@@ -82,4 +82,4 @@ RecordFile::~RecordFile() {
     CloseQuietly();
 }
 
-} // namespace pricing
+} // namespace settings

@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-namespace pricing {
+namespace settings {
 
 class RecordFile {
   public:
@@ -105,4 +105,4 @@ void RemoveFileQuietly(const std::string& path) noexcept;
 // nothing younger (a live writer's file), nothing modified in the future.
 void RemoveStaleTemporaryFiles(const std::string& target) noexcept;
 
-} // namespace pricing
+} // namespace settings

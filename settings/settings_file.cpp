@@ -8,7 +8,12 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace pricing {
+namespace settings {
+
+using pricing::DefaultMultipliers;
+using pricing::MultiplierCount;
+using pricing::MultiplierEntry;
+using pricing::PriceMultipliers;
 
 namespace {
 
@@ -142,4 +147,4 @@ void WriteDefaultMultipliers() {
     replacement.Commit(PriceMultipliers);
 }
 
-} // namespace pricing
+} // namespace settings

@@ -10,8 +10,12 @@
 #include <string>
 
 namespace pricing {
-
 struct MultiplierTable;
+}
+
+namespace settings {
+
+using pricing::MultiplierTable;
 
 // Name of the settings file, resolved against the working directory.
 inline constexpr const char* SettingsFileName = "setting.dat";
@@ -77,4 +81,4 @@ void LoadMultipliers();
 // The old file stays whole until the new one is complete on disk.
 void WriteDefaultMultipliers();
 
-} // namespace pricing
+} // namespace settings

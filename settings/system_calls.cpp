@@ -1,10 +1,10 @@
 #include "settings/system_calls.h"
 
-namespace pricing {
+namespace settings {
 
 SystemCalls& ActiveSystemCalls() {
     static SystemCalls active = RealSystemCalls();
     return active;
 }
 
-} // namespace pricing
+} // namespace settings

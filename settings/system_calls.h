@@ -8,7 +8,7 @@
 #include "settings/posix/system_calls.h"
 #endif
 
-namespace pricing {
+namespace settings {
 
 // The calls in use; the real ones unless a test has replaced them.
 SystemCalls& ActiveSystemCalls();
@@ -16,4 +16,4 @@ SystemCalls& ActiveSystemCalls();
 // The real calls.
 const SystemCalls& RealSystemCalls();
 
-} // namespace pricing
+} // namespace settings

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-namespace pricing {
+namespace settings {
 
 namespace {
 
@@ -49,4 +49,4 @@ bool IsTemporaryNameOf(const std::string& target, const std::string& name) {
                        [](char c) { return Alphabet.find(c) != std::string_view::npos; });
 }
 
-} // namespace pricing
+} // namespace settings

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-namespace pricing {
+namespace settings {
 
 inline constexpr std::size_t TemporaryNameRandomLength = 12;
 
@@ -24,4 +24,4 @@ std::string DirectoryPartOf(const std::string& path);
 // The last component of path.
 std::string FileNamePartOf(const std::string& path);
 
-} // namespace pricing
+} // namespace settings

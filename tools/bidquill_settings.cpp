@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
             err << Program << ": " << message << "\n";
         }
         status = ExitRefused;
-    } catch (const pricing::IOError& error) {
+    } catch (const settings::IOError& error) {
         out.flush();
         err << Program << ": " << Escaped(path) << ": " << IOErrorText(error) << "\n";
         status = ExitRefused;

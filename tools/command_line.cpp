@@ -181,7 +181,7 @@ std::string DefaultSettingsPath() {
     if (base == "/") {
         base.clear();
     }
-    return base + "/bidquill/" + pricing::SettingsFileName;
+    return base + "/bidquill/" + settings::SettingsFileName;
 }
 
 } // namespace settings_tool

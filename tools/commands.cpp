@@ -30,7 +30,7 @@ namespace {
 struct FactorsRead {
     pricing::MultiplierTable table{}; // entries not read are 0.0, as in the window
     int count = 0;                    // entries read, in file order
-    std::optional<pricing::IOError> error;
+    std::optional<settings::IOError> error;
 };
 
 bool SameBits(const double& a, const double& b) {
@@ -42,8 +42,8 @@ bool SameBits(const double& a, const double& b) {
 FactorsRead ReadFactors(const std::string& path) {
     FactorsRead read;
     try {
-        pricing::ReadSettingsFile(path, read.table, &read.count);
-    } catch (const pricing::IOError& error) {
+        settings::ReadSettingsFile(path, read.table, &read.count);
+    } catch (const settings::IOError& error) {
         read.error = error;
     }
     return read;
@@ -61,7 +61,7 @@ std::string ReadFailure(const std::string& path, const FactorsRead& read) {
             message += std::string(" to ") + pricing::MultiplierNames[read.count - 1].position;
         }
         message += ")";
-    } else if (read.error && read.error->code() == pricing::ShortReadCode) {
+    } else if (read.error && read.error->code() == settings::ShortReadCode) {
         message += "; none of the factors read";
     }
     return message;
@@ -77,7 +77,7 @@ pricing::MultiplierTable ReadAllFactors(const std::string& path) {
 
 } // namespace
 
-std::string IOErrorText(const pricing::IOError& error) {
+std::string IOErrorText(const settings::IOError& error) {
     const std::string& reason = error.reason();
     return error.what() + (reason.empty() ? std::string() : " (" + Escaped(reason) + ")");
 }
@@ -113,7 +113,7 @@ void MakeDirectoryFor(const std::string& path) {
     }
 }
 
-constexpr std::uintmax_t SettingsFileSize = pricing::MultiplierCount * pricing::RecordSize;
+constexpr std::uintmax_t SettingsFileSize = pricing::MultiplierCount * settings::RecordSize;
 
 // The bytes a file holds after the nine records, which no reading looks at; 0 for anything
 // but a regular file.
@@ -129,15 +129,15 @@ std::uintmax_t BytesAfterTheFactors(const std::string& path) {
 template <typename Write> void Writing(const std::string& path, bool force, Write write) {
     try {
         write();
-    } catch (const pricing::IOError& error) {
+    } catch (const settings::IOError& error) {
         std::string why;
         if (error.code() == EWOULDBLOCK) {
             why = " after waiting " +
                   std::to_string(
-                      std::chrono::duration_cast<std::chrono::seconds>(pricing::DefaultLockWait)
+                      std::chrono::duration_cast<std::chrono::seconds>(settings::DefaultLockWait)
                           .count()) +
                   " seconds; try again once the other program is done";
-        } else if (!force && error.code() == pricing::AccessDeniedCode &&
+        } else if (!force && error.code() == settings::AccessDeniedCode &&
                    error.reason().find("longer than a settings file") != std::string::npos) {
             why = ": it is longer than a settings file, so it may be some other file; --force "
                   "writes over it";
@@ -148,8 +148,8 @@ template <typename Write> void Writing(const std::string& path, bool force, Writ
     }
 }
 
-pricing::ReplacementOptions Options(bool force) {
-    pricing::ReplacementOptions options;
+settings::ReplacementOptions Options(bool force) {
+    settings::ReplacementOptions options;
     options.refuseLongerFile = !force;
     return options;
 }
@@ -162,7 +162,7 @@ void ReplaceSettingsFile(const std::string& path, const pricing::MultiplierTable
         MakeDirectoryFor(path);
     }
     Writing(path, force, [&] {
-        pricing::SettingsFileReplacement replacement(path, Options(force));
+        settings::SettingsFileReplacement replacement(path, Options(force));
         replacement.Commit(table);
     });
 }
@@ -170,8 +170,8 @@ void ReplaceSettingsFile(const std::string& path, const pricing::MultiplierTable
 // --- Showing ----------------------------------------------------------------------------------
 
 std::string RecordBytes(const double& value) {
-    unsigned char bytes[pricing::RecordSize];
-    pricing::EncodeLittleEndian(value, bytes);
+    unsigned char bytes[settings::RecordSize];
+    settings::EncodeLittleEndian(value, bytes);
     std::string text;
     for (const unsigned char byte : bytes) {
         char hex[4];
@@ -307,7 +307,7 @@ void ShowFactors(const std::string& path, bool raw, std::ostream& out) {
     }
     const std::size_t groupWidth = std::max(std::string(pricing::StatusGroupName).size(),
                                             std::string(pricing::ReasonGroupName).size());
-    const std::size_t bytesWidth = pricing::RecordSize * 3 - 1;
+    const std::size_t bytesWidth = settings::RecordSize * 3 - 1;
     out << "Factors in " << Escaped(path) << ":\n";
     for (int k = 0; k < pricing::MultiplierCount; ++k) {
         const pricing::MultiplierName& name = pricing::MultiplierNames[k];
@@ -346,14 +346,14 @@ void SetFactors(const std::string& path, const std::vector<std::string>& assignm
     Writing(path, force, [&] {
         // Read, changed and written under one lock: a writer that comes meanwhile waits, and
         // its change is made to this one's file, never lost.
-        std::optional<pricing::SettingsFileReplacement> replacement;
+        std::optional<settings::SettingsFileReplacement> replacement;
         FactorsRead read;
         try {
             replacement.emplace(path, Options(force));
             replacement->ReadCurrent(read.table, &read.count);
-        } catch (const pricing::IOError& error) {
-            if (error.code() != pricing::FileNotFoundCode &&
-                error.code() != pricing::ShortReadCode) {
+        } catch (const settings::IOError& error) {
+            if (error.code() != settings::FileNotFoundCode &&
+                error.code() != settings::ShortReadCode) {
                 throw;
             }
             read.error = error;

@@ -128,7 +128,7 @@ void WriteFactorsText(std::ostream& out, const pricing::MultiplierTable& table,
 pricing::MultiplierTable ReadFactorsText(std::istream& in, const std::string& source);
 
 // --- The commands (commands.cpp) -----------------------------------------------------------
-// Each raises Refusal or pricing::IOError on failure; a command that writes either replaces
+// Each raises Refusal or settings::IOError on failure; a command that writes either replaces
 // the whole file or leaves it as it was, holding the writers' lock from its reading to its
 // writing. makeDirectory: the file is at the default place, whose directory may not exist
 // before the launcher's first run; it is made where missing. force: a file longer than a
@@ -136,7 +136,7 @@ pricing::MultiplierTable ReadFactorsText(std::istream& in, const std::string& so
 // to some other file).
 
 // An I/O error's message with why where the file layer knows: "File access denied (a folder)".
-std::string IOErrorText(const pricing::IOError& error);
+std::string IOErrorText(const settings::IOError& error);
 
 // Prints the nine factors under a heading that names the file, each with the default where
 // it differs; raw adds each record's bytes. For a file that cannot be read whole, prints what

@@ -313,7 +313,7 @@ void TForm1::Run(void (TForm1::*handler)()) {
 }
 
 void TForm1::FormCreate() {
-    pricing::LoadMultipliers();
+    settings::LoadMultipliers();
     const QStringList& arguments = TBidquillApplication::Instance().Arguments();
     if (!arguments.isEmpty() && arguments.front() == QLatin1String("debug"))
         Button2->show();
@@ -327,5 +327,5 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2Click() {
-    pricing::WriteDefaultMultipliers();
+    settings::WriteDefaultMultipliers();
 }

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-namespace pricing {
+namespace settings {
 
 IOError IOErrorFromSystemError(unsigned long error) {
     switch (error) {
@@ -43,4 +43,4 @@ IOError IOErrorFromSystemError(unsigned long error) {
     }
 }
 
-} // namespace pricing
+} // namespace settings

@@ -21,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-namespace pricing {
+namespace settings {
 
 namespace {
 
@@ -388,4 +388,4 @@ std::vector<FolderEntry> ListFolder(const std::string& folder,
     return entries;
 }
 
-} // namespace pricing
+} // namespace settings

@@ -6,7 +6,7 @@
 #include <sys/random.h>
 #include <unistd.h>
 
-namespace pricing {
+namespace settings {
 
 namespace {
 
@@ -38,4 +38,4 @@ const SystemCalls& RealSystemCalls() {
     return Real;
 }
 
-} // namespace pricing
+} // namespace settings

@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
-namespace pricing {
+namespace settings {
 
 struct SystemCalls {
     int (*open)(const char* path, int flags, mode_t mode);
@@ -30,4 +30,4 @@ struct SystemCalls {
     int (*flock)(int fd, int operation);
 };
 
-} // namespace pricing
+} // namespace settings

@@ -5,7 +5,7 @@
 #endif
 #include <windows.h>
 
-namespace pricing {
+namespace settings {
 
 IOError IOErrorFromSystemError(unsigned long error) {
     switch (error) {
@@ -33,4 +33,4 @@ IOError IOErrorFromSystemError(unsigned long error) {
     }
 }
 
-} // namespace pricing
+} // namespace settings

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace pricing {
+namespace settings {
 
 namespace {
 
@@ -381,4 +381,4 @@ std::vector<FolderEntry> ListFolder(const std::string& folder,
     return entries;
 }
 
-} // namespace pricing
+} // namespace settings

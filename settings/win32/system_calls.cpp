@@ -2,7 +2,7 @@
 
 #include <bcrypt.h>
 
-namespace pricing {
+namespace settings {
 
 namespace {
 
@@ -92,4 +92,4 @@ const SystemCalls& RealSystemCalls() {
     return Real;
 }
 
-} // namespace pricing
+} // namespace settings

@@ -12,7 +12,7 @@
 // The record-file layer has a ReplaceFile of its own; windows.h makes the name a macro.
 #undef ReplaceFile
 
-namespace pricing {
+namespace settings {
 
 struct SystemCalls {
     HANDLE(*createFile)
@@ -34,4 +34,4 @@ struct SystemCalls {
     BOOL (*getFileInformation)(HANDLE file, BY_HANDLE_FILE_INFORMATION* information);
 };
 
-} // namespace pricing
+} // namespace settings

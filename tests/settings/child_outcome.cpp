@@ -79,7 +79,7 @@ ChildOutcome RunInChild(const ChildSetup& setup, const std::function<void()>& op
         }
         try {
             operation();
-        } catch (const pricing::IOError& e) {
+        } catch (const settings::IOError& e) {
             report->code = e.code();
             report->length = std::min(std::strlen(e.what()), sizeof report->message);
             std::memcpy(report->message, e.what(), report->length);

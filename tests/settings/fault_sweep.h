@@ -41,7 +41,7 @@ inline void ExpectIOError(const std::function<void()>& operation, int code, cons
     try {
         operation();
         ADD_FAILURE() << "no error";
-    } catch (const pricing::IOError& e) {
+    } catch (const settings::IOError& e) {
         EXPECT_EQ(e.code(), code);
         EXPECT_STREQ(e.what(), message);
     }

@@ -32,16 +32,16 @@ TEST(IOErrorFromSystemError, MapsToCodeAndMessage) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.error);
-        const pricing::IOError e = pricing::IOErrorFromSystemError(row.error);
+        const settings::IOError e = settings::IOErrorFromSystemError(row.error);
         EXPECT_EQ(e.code(), row.code);
         EXPECT_STREQ(e.what(), row.message);
     }
 }
 
 TEST(IOErrorMessage, ByCode) {
-    EXPECT_EQ(pricing::IOErrorMessage(100), "Read beyond end of file");
-    EXPECT_EQ(pricing::IOErrorMessage(106), "Invalid numeric input");
-    EXPECT_EQ(pricing::IOErrorMessage(32), "I/O error 32");
+    EXPECT_EQ(settings::IOErrorMessage(100), "Read beyond end of file");
+    EXPECT_EQ(settings::IOErrorMessage(106), "Invalid numeric input");
+    EXPECT_EQ(settings::IOErrorMessage(32), "I/O error 32");
 }
 
 } // namespace

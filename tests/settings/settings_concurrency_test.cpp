@@ -61,8 +61,8 @@ void Fail(Board& board, const std::string& what) {
 void Load(Board& board) {
     MultiplierTable table{};
     try {
-        pricing::ReadSettingsFile(Settings, table);
-    } catch (const pricing::IOError& e) {
+        settings::ReadSettingsFile(Settings, table);
+    } catch (const settings::IOError& e) {
         Fail(board, std::string("a load failed: ") + e.what());
         return;
     }
@@ -75,16 +75,16 @@ void Load(Board& board) {
 
 void WriteDefaults(Board& board) {
     try {
-        pricing::WriteDefaultMultipliers();
-    } catch (const pricing::IOError& e) {
+        settings::WriteDefaultMultipliers();
+    } catch (const settings::IOError& e) {
         Fail(board, std::string("writing the defaults failed: ") + e.what());
     }
 }
 
 void WriteOther(Board& board) {
     try {
-        pricing::SettingsFileReplacement(Settings).Commit(OtherTable());
-    } catch (const pricing::IOError& e) {
+        settings::SettingsFileReplacement(Settings).Commit(OtherTable());
+    } catch (const settings::IOError& e) {
         Fail(board, std::string("a replacement failed: ") + e.what());
     }
 }
@@ -132,7 +132,7 @@ class SettingsConcurrency : public ScratchDirectory {
     void ExpectWholeAndAlone() {
         EXPECT_EQ(board_->failures.load(), 0) << board_->firstFailure;
         MultiplierTable table{};
-        pricing::ReadSettingsFile(Settings, table);
+        settings::ReadSettingsFile(Settings, table);
         EXPECT_TRUE(SameBits(table, pricing::DefaultMultipliers) || SameBits(table, OtherTable()));
         EXPECT_EQ(DirectoryEntries(), std::set<std::string>{Settings})
             << "a write left something behind";

@@ -41,7 +41,7 @@ Bytes NewFile() {
 [[noreturn]] void WriteDefaultsAndExit() {
     ::alarm(20); // a write that hangs fails the test instead of stalling it
     try {
-        pricing::WriteDefaultMultipliers();
+        settings::WriteDefaultMultipliers();
     } catch (...) {
         _exit(ChildFailed);
     }
@@ -70,7 +70,7 @@ void CountAndMaybeStop(const void* kind) {
 template <auto Member, typename... Args> auto Stalling(Args... args) {
     static const char kind = 0;
     CountAndMaybeStop(&kind);
-    return (pricing::RealSystemCalls().*Member)(args...);
+    return (settings::RealSystemCalls().*Member)(args...);
 }
 
 // A writer that finds the writers' lock held would wait for it: in these children it exits
@@ -79,35 +79,35 @@ template <auto Member, typename... Args> auto Stalling(Args... args) {
 int StallingFlock(int fd, int operation) {
     static const char kind = 0;
     CountAndMaybeStop(&kind);
-    const int result = pricing::RealSystemCalls().flock(fd, operation);
+    const int result = settings::RealSystemCalls().flock(fd, operation);
     if (result != 0 && errno == EWOULDBLOCK) {
         _exit(ChildLockBusy);
     }
     return result;
 }
 
-const pricing::SystemCalls StallingCalls{
-    Stalling<&pricing::SystemCalls::open, const char*, int, mode_t>,
-    Stalling<&pricing::SystemCalls::read, int, void*, std::size_t>,
-    Stalling<&pricing::SystemCalls::write, int, const void*, std::size_t>,
-    Stalling<&pricing::SystemCalls::fsync, int>,
-    Stalling<&pricing::SystemCalls::close, int>,
-    Stalling<&pricing::SystemCalls::rename, const char*, const char*>,
-    Stalling<&pricing::SystemCalls::unlink, const char*>,
-    Stalling<&pricing::SystemCalls::stat, const char*, struct stat*>,
-    Stalling<&pricing::SystemCalls::lstat, const char*, struct stat*>,
-    Stalling<&pricing::SystemCalls::fstat, int, struct stat*>,
-    Stalling<&pricing::SystemCalls::fchmod, int, mode_t>,
-    Stalling<&pricing::SystemCalls::readlink, const char*, char*, std::size_t>,
-    Stalling<&pricing::SystemCalls::getrandom, void*, std::size_t, unsigned int>,
-    Stalling<&pricing::SystemCalls::opendir, const char*>,
-    Stalling<&pricing::SystemCalls::readdir, DIR*>,
-    Stalling<&pricing::SystemCalls::closedir, DIR*>,
+const settings::SystemCalls StallingCalls{
+    Stalling<&settings::SystemCalls::open, const char*, int, mode_t>,
+    Stalling<&settings::SystemCalls::read, int, void*, std::size_t>,
+    Stalling<&settings::SystemCalls::write, int, const void*, std::size_t>,
+    Stalling<&settings::SystemCalls::fsync, int>,
+    Stalling<&settings::SystemCalls::close, int>,
+    Stalling<&settings::SystemCalls::rename, const char*, const char*>,
+    Stalling<&settings::SystemCalls::unlink, const char*>,
+    Stalling<&settings::SystemCalls::stat, const char*, struct stat*>,
+    Stalling<&settings::SystemCalls::lstat, const char*, struct stat*>,
+    Stalling<&settings::SystemCalls::fstat, int, struct stat*>,
+    Stalling<&settings::SystemCalls::fchmod, int, mode_t>,
+    Stalling<&settings::SystemCalls::readlink, const char*, char*, std::size_t>,
+    Stalling<&settings::SystemCalls::getrandom, void*, std::size_t, unsigned int>,
+    Stalling<&settings::SystemCalls::opendir, const char*>,
+    Stalling<&settings::SystemCalls::readdir, DIR*>,
+    Stalling<&settings::SystemCalls::closedir, DIR*>,
     StallingFlock,
 };
 
 bool IsLeftover(const std::string& name) {
-    return pricing::IsTemporaryNameOf(Settings, name);
+    return settings::IsTemporaryNameOf(Settings, name);
 }
 
 // Makes every leftover look as old as one of a writer killed long ago, which the next
@@ -136,7 +136,7 @@ bool HasYoungLeftover() {
 pid_t StartRival() {
     const pid_t rival = ::fork();
     if (rival == 0) {
-        pricing::ActiveSystemCalls() = pricing::RealSystemCalls();
+        settings::ActiveSystemCalls() = settings::RealSystemCalls();
         WriteDefaultsAndExit();
     }
     EXPECT_GT(rival, 0);
@@ -269,7 +269,7 @@ TEST_P(SettingsCrash, KilledBeforeEachFileCall) {
         const pid_t child = ::fork();
         if (child == 0) {
             StopBefore = n;
-            pricing::ActiveSystemCalls() = StallingCalls;
+            settings::ActiveSystemCalls() = StallingCalls;
             WriteDefaultsAndExit();
         }
         EXPECT_GT(child, 0);
@@ -372,7 +372,7 @@ TEST_P(SettingsCrash, AnotherWriterCompletesWhileOneIsStoppedBeforeEachFileCall)
             const pid_t child = ::fork();
             if (child == 0) {
                 StopBefore = n;
-                pricing::ActiveSystemCalls() = StallingCalls;
+                settings::ActiveSystemCalls() = StallingCalls;
                 WriteDefaultsAndExit();
             }
             ASSERT_GT(child, 0);
@@ -416,7 +416,7 @@ pid_t StartWriterStoppedAt(int n) {
     if (child == 0) {
         StopBefore = n;
         CollapseRuns = true;
-        pricing::ActiveSystemCalls() = StallingCalls;
+        settings::ActiveSystemCalls() = StallingCalls;
         WriteDefaultsAndExit();
     }
     EXPECT_GT(child, 0);

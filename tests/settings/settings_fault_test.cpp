@@ -155,7 +155,7 @@ int TracedOpen(const char* path, int flags, mode_t mode) {
     if (Record({Call::Open, path, flags})) {
         return FailAsPlanned();
     }
-    const int fd = pricing::RealSystemCalls().open(path, flags, mode);
+    const int fd = settings::RealSystemCalls().open(path, flags, mode);
     if (fd >= 0) {
         HandlePaths[fd] = path;
     }
@@ -165,35 +165,35 @@ int TracedOpen(const char* path, int flags, mode_t mode) {
 ssize_t TracedRead(int fd, void* buffer, std::size_t count) {
     if (Record({Call::Read, PathOf(fd), 0, count})) {
         if (Planned.fault == Fault::Short) {
-            return pricing::RealSystemCalls().read(fd, buffer, count / 2);
+            return settings::RealSystemCalls().read(fd, buffer, count / 2);
         }
         return FailAsPlanned();
     }
-    return pricing::RealSystemCalls().read(fd, buffer, count);
+    return settings::RealSystemCalls().read(fd, buffer, count);
 }
 
 ssize_t TracedWrite(int fd, const void* buffer, std::size_t count) {
     if (Record({Call::Write, PathOf(fd), 0, count})) {
         if (Planned.fault == Fault::Short) {
-            return pricing::RealSystemCalls().write(fd, buffer, count / 2);
+            return settings::RealSystemCalls().write(fd, buffer, count / 2);
         }
         return FailAsPlanned();
     }
-    return pricing::RealSystemCalls().write(fd, buffer, count);
+    return settings::RealSystemCalls().write(fd, buffer, count);
 }
 
 int TracedFsync(int fd) {
     if (Record({Call::Fsync, PathOf(fd)})) {
         return FailAsPlanned();
     }
-    return pricing::RealSystemCalls().fsync(fd);
+    return settings::RealSystemCalls().fsync(fd);
 }
 
 int TracedClose(int fd) {
     const bool fail = Record({Call::Close, PathOf(fd)});
     HandlePaths.erase(fd);
     // Linux releases the handle even when close reports an error.
-    const int result = pricing::RealSystemCalls().close(fd);
+    const int result = settings::RealSystemCalls().close(fd);
     if (fail) {
         return FailAsPlanned();
     }
@@ -204,49 +204,49 @@ int TracedRename(const char* from, const char* to) {
     if (Record({Call::Rename, std::string(from) + " -> " + to})) {
         return FailAsPlanned();
     }
-    return pricing::RealSystemCalls().rename(from, to);
+    return settings::RealSystemCalls().rename(from, to);
 }
 
 int TracedUnlink(const char* path) {
     if (Record({Call::Unlink, path})) {
         return FailAsPlanned();
     }
-    return pricing::RealSystemCalls().unlink(path);
+    return settings::RealSystemCalls().unlink(path);
 }
 
 int TracedStat(const char* path, struct stat* status) {
     if (Record({Call::Stat, path})) {
         return FailAsPlanned();
     }
-    return pricing::RealSystemCalls().stat(path, status);
+    return settings::RealSystemCalls().stat(path, status);
 }
 
 int TracedLstat(const char* path, struct stat* status) {
     if (Record({Call::Lstat, path})) {
         return FailAsPlanned();
     }
-    return pricing::RealSystemCalls().lstat(path, status);
+    return settings::RealSystemCalls().lstat(path, status);
 }
 
 int TracedFstat(int fd, struct stat* status) {
     if (Record({Call::Fstat, PathOf(fd)})) {
         return FailAsPlanned();
     }
-    return pricing::RealSystemCalls().fstat(fd, status);
+    return settings::RealSystemCalls().fstat(fd, status);
 }
 
 int TracedFchmod(int fd, mode_t mode) {
     if (Record({Call::Fchmod, PathOf(fd)})) {
         return FailAsPlanned();
     }
-    return pricing::RealSystemCalls().fchmod(fd, mode);
+    return settings::RealSystemCalls().fchmod(fd, mode);
 }
 
 ssize_t TracedReadlink(const char* path, char* buffer, std::size_t size) {
     if (Record({Call::Readlink, path})) {
         return FailAsPlanned();
     }
-    return pricing::RealSystemCalls().readlink(path, buffer, size);
+    return settings::RealSystemCalls().readlink(path, buffer, size);
 }
 
 // The same bytes every time, so that the new file has a known name.
@@ -263,7 +263,7 @@ DIR* TracedOpendir(const char* path) {
         FailAsPlanned();
         return nullptr;
     }
-    DIR* listing = pricing::RealSystemCalls().opendir(path);
+    DIR* listing = settings::RealSystemCalls().opendir(path);
     if (listing != nullptr) {
         ListingPaths[listing] = path;
     }
@@ -275,13 +275,13 @@ dirent* TracedReaddir(DIR* listing) {
         FailAsPlanned();
         return nullptr;
     }
-    return pricing::RealSystemCalls().readdir(listing);
+    return settings::RealSystemCalls().readdir(listing);
 }
 
 int TracedClosedir(DIR* listing) {
     const bool fail = Record({Call::Closedir, ListingPaths[listing]});
     ListingPaths.erase(listing);
-    const int result = pricing::RealSystemCalls().closedir(listing);
+    const int result = settings::RealSystemCalls().closedir(listing);
     if (fail) {
         return FailAsPlanned();
     }
@@ -292,7 +292,7 @@ int TracedFlock(int fd, int operation) {
     if (Record({Call::Flock, PathOf(fd), operation})) {
         return FailAsPlanned();
     }
-    return pricing::RealSystemCalls().flock(fd, operation);
+    return settings::RealSystemCalls().flock(fd, operation);
 }
 
 std::size_t OpenHandleCount() {
@@ -337,7 +337,7 @@ class SettingsFaults : public ScratchDirectory {
   protected:
     void SetUp() override {
         ScratchDirectory::SetUp();
-        pricing::SystemCalls& sys = pricing::ActiveSystemCalls();
+        settings::SystemCalls& sys = settings::ActiveSystemCalls();
         sys = {TracedOpen,     TracedRead,     TracedWrite,     TracedFsync,   TracedClose,
                TracedRename,   TracedUnlink,   TracedStat,      TracedLstat,   TracedFstat,
                TracedFchmod,   TracedReadlink, TracedGetrandom, TracedOpendir, TracedReaddir,
@@ -350,7 +350,7 @@ class SettingsFaults : public ScratchDirectory {
 
     // Runs op with the given injection, from the given table and file, and returns the
     // error it raised, if any.
-    std::optional<pricing::IOError> Run(void (*op)(), Injection injection) {
+    std::optional<settings::IOError> Run(void (*op)(), Injection injection) {
         WriteFile(Settings, EncodeTable(FileTable()));
         std::filesystem::remove(Fresh);
         WriteFile(Stale, Bytes(32, 0xEE));
@@ -363,7 +363,7 @@ class SettingsFaults : public ScratchDirectory {
         Planned = injection;
         try {
             op();
-        } catch (const pricing::IOError& error) {
+        } catch (const settings::IOError& error) {
             Planned = {};
             return error;
         }
@@ -373,7 +373,7 @@ class SettingsFaults : public ScratchDirectory {
 };
 
 TEST_F(SettingsFaults, LoadingReadsOnlyAndRecordByRecord) {
-    ASSERT_FALSE(Run(pricing::LoadMultipliers, {}));
+    ASSERT_FALSE(Run(settings::LoadMultipliers, {}));
     ASSERT_EQ(Trace.size(), 12u);
     EXPECT_EQ(Trace[0].call, Call::Open);
     EXPECT_EQ(Trace[0].flags & O_ACCMODE, O_RDONLY);
@@ -389,11 +389,11 @@ TEST_F(SettingsFaults, LoadingReadsOnlyAndRecordByRecord) {
 }
 
 TEST_F(SettingsFaults, LoadingStopsAtTheFailingStep) {
-    ASSERT_FALSE(Run(pricing::LoadMultipliers, {}));
+    ASSERT_FALSE(Run(settings::LoadMultipliers, {}));
     const std::vector<Step> steps = Trace;
     const std::size_t handles = OpenHandleCount();
     EveryCall.Run(steps, FaultCases, [&](std::size_t i, const FaultCase& fault) {
-        const auto error = Run(pricing::LoadMultipliers, {i, fault.fault, fault.error});
+        const auto error = Run(settings::LoadMultipliers, {i, fault.fault, fault.error});
         EXPECT_EQ(ReadFile(Settings), EncodeTable(FileTable()));
         EXPECT_EQ(OpenHandleCount(), handles) << "a handle was left open";
         if (fault.fault == Fault::Interrupted) {
@@ -415,7 +415,7 @@ TEST_F(SettingsFaults, LoadingStopsAtTheFailingStep) {
 }
 
 TEST_F(SettingsFaults, WritingLooksClearsCreatesFlushesRenamesAndFlushesTheDirectory) {
-    ASSERT_FALSE(Run(pricing::WriteDefaultMultipliers, {}));
+    ASSERT_FALSE(Run(settings::WriteDefaultMultipliers, {}));
     std::vector<std::string> order;
     std::size_t writes = 0;
     for (const Step& step : Trace) {
@@ -509,7 +509,7 @@ Outcome OutcomeOf(const Step& step) {
 }
 
 TEST_F(SettingsFaults, WritingLeavesTheOldFileOrTheNewOne) {
-    ASSERT_FALSE(Run(pricing::WriteDefaultMultipliers, {}));
+    ASSERT_FALSE(Run(settings::WriteDefaultMultipliers, {}));
     const std::vector<Step> steps = Trace;
     const std::size_t handles = OpenHandleCount();
     const std::set<std::string> clean = {Settings};
@@ -521,7 +521,7 @@ TEST_F(SettingsFaults, WritingLeavesTheOldFileOrTheNewOne) {
     const auto staleRemovedAt = static_cast<std::size_t>(staleRemoval - steps.begin());
     EveryCall.Run(steps, FaultCases, [&](std::size_t i, const FaultCase& fault) {
         const Outcome outcome = OutcomeOf(steps[i]);
-        const auto error = Run(pricing::WriteDefaultMultipliers, {i, fault.fault, fault.error});
+        const auto error = Run(settings::WriteDefaultMultipliers, {i, fault.fault, fault.error});
         EXPECT_EQ(OpenHandleCount(), handles) << "a handle was left open";
         const bool succeeds = fault.fault == Fault::Interrupted || outcome == Outcome::Succeeds ||
                               outcome == Outcome::SucceedsMayKeepStale;

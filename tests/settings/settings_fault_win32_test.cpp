@@ -125,8 +125,8 @@ HANDLE TracedCreateFile(const wchar_t* path, DWORD access, DWORD share, DWORD di
         FailAsPlanned();
         return INVALID_HANDLE_VALUE;
     }
-    const HANDLE handle =
-        pricing::RealSystemCalls().createFile(path, access, share, disposition, flagsAndAttributes);
+    const HANDLE handle = settings::RealSystemCalls().createFile(path, access, share, disposition,
+                                                                 flagsAndAttributes);
     if (handle != INVALID_HANDLE_VALUE) {
         OpenHandles[handle] = Narrow(path);
     }
@@ -136,35 +136,35 @@ HANDLE TracedCreateFile(const wchar_t* path, DWORD access, DWORD share, DWORD di
 BOOL TracedReadFile(HANDLE file, void* buffer, DWORD count, DWORD* done) {
     if (Record({Call::Read, PathOf(file), 0, 0, 0, count})) {
         if (Planned.fault == Fault::Short) {
-            return pricing::RealSystemCalls().readFile(file, buffer, count / 2, done);
+            return settings::RealSystemCalls().readFile(file, buffer, count / 2, done);
         }
         return FailAsPlanned();
     }
-    return pricing::RealSystemCalls().readFile(file, buffer, count, done);
+    return settings::RealSystemCalls().readFile(file, buffer, count, done);
 }
 
 BOOL TracedWriteFile(HANDLE file, const void* buffer, DWORD count, DWORD* done) {
     if (Record({Call::Write, PathOf(file), 0, 0, 0, count})) {
         if (Planned.fault == Fault::Short) {
-            return pricing::RealSystemCalls().writeFile(file, buffer, count / 2, done);
+            return settings::RealSystemCalls().writeFile(file, buffer, count / 2, done);
         }
         return FailAsPlanned();
     }
-    return pricing::RealSystemCalls().writeFile(file, buffer, count, done);
+    return settings::RealSystemCalls().writeFile(file, buffer, count, done);
 }
 
 BOOL TracedFlushFileBuffers(HANDLE file) {
     if (Record({Call::Flush, PathOf(file)})) {
         return FailAsPlanned();
     }
-    return pricing::RealSystemCalls().flushFileBuffers(file);
+    return settings::RealSystemCalls().flushFileBuffers(file);
 }
 
 BOOL TracedCloseHandle(HANDLE file) {
     const bool fail = Record({Call::Close, PathOf(file)});
     OpenHandles.erase(file);
     // The handle is closed for real, so that a reported failure leaks nothing of the test's.
-    const BOOL result = pricing::RealSystemCalls().closeHandle(file);
+    const BOOL result = settings::RealSystemCalls().closeHandle(file);
     return fail ? FailAsPlanned() : result;
 }
 
@@ -172,14 +172,14 @@ BOOL TracedMoveFileEx(const wchar_t* from, const wchar_t* to, DWORD flags) {
     if (Record({Call::Move, Narrow(from) + " -> " + Narrow(to), 0, 0, 0, 0, flags})) {
         return FailAsPlanned();
     }
-    return pricing::RealSystemCalls().moveFileEx(from, to, flags);
+    return settings::RealSystemCalls().moveFileEx(from, to, flags);
 }
 
 BOOL TracedDeleteFile(const wchar_t* path) {
     if (Record({Call::Delete, Narrow(path)})) {
         return FailAsPlanned();
     }
-    return pricing::RealSystemCalls().deleteFile(path);
+    return settings::RealSystemCalls().deleteFile(path);
 }
 
 DWORD TracedGetFileAttributes(const wchar_t* path) {
@@ -187,7 +187,7 @@ DWORD TracedGetFileAttributes(const wchar_t* path) {
         FailAsPlanned();
         return INVALID_FILE_ATTRIBUTES;
     }
-    return pricing::RealSystemCalls().getFileAttributes(path);
+    return settings::RealSystemCalls().getFileAttributes(path);
 }
 
 DWORD TracedGetFileType(HANDLE file) {
@@ -195,7 +195,7 @@ DWORD TracedGetFileType(HANDLE file) {
         FailAsPlanned();
         return FILE_TYPE_UNKNOWN;
     }
-    return pricing::RealSystemCalls().getFileType(file);
+    return settings::RealSystemCalls().getFileType(file);
 }
 
 DWORD TracedGetFinalPathNameByHandle(HANDLE file, wchar_t* buffer, DWORD size) {
@@ -203,7 +203,7 @@ DWORD TracedGetFinalPathNameByHandle(HANDLE file, wchar_t* buffer, DWORD size) {
         FailAsPlanned();
         return 0;
     }
-    return pricing::RealSystemCalls().getFinalPathNameByHandle(file, buffer, size);
+    return settings::RealSystemCalls().getFinalPathNameByHandle(file, buffer, size);
 }
 
 bool TracedGenRandom(unsigned char* buffer, ULONG length) {
@@ -220,7 +220,7 @@ HANDLE TracedFindFirstFile(const wchar_t* pattern, WIN32_FIND_DATAW* found) {
         FailAsPlanned();
         return INVALID_HANDLE_VALUE;
     }
-    const HANDLE search = pricing::RealSystemCalls().findFirstFile(pattern, found);
+    const HANDLE search = settings::RealSystemCalls().findFirstFile(pattern, found);
     if (search != INVALID_HANDLE_VALUE) {
         OpenHandles[search] = "search " + Narrow(pattern);
     }
@@ -231,13 +231,13 @@ BOOL TracedFindNextFile(HANDLE search, WIN32_FIND_DATAW* found) {
     if (Record({Call::FindNext, PathOf(search)})) {
         return FailAsPlanned();
     }
-    return pricing::RealSystemCalls().findNextFile(search, found);
+    return settings::RealSystemCalls().findNextFile(search, found);
 }
 
 BOOL TracedFindClose(HANDLE search) {
     const bool fail = Record({Call::FindClose, PathOf(search)});
     OpenHandles.erase(search);
-    const BOOL result = pricing::RealSystemCalls().findClose(search);
+    const BOOL result = settings::RealSystemCalls().findClose(search);
     return fail ? FailAsPlanned() : result;
 }
 
@@ -245,14 +245,14 @@ BOOL TracedLockFile(HANDLE file, DWORD flags, DWORD offsetLow, DWORD offsetHigh)
     if (Record({Call::Lock, PathOf(file)})) {
         return FailAsPlanned();
     }
-    return pricing::RealSystemCalls().lockFile(file, flags, offsetLow, offsetHigh);
+    return settings::RealSystemCalls().lockFile(file, flags, offsetLow, offsetHigh);
 }
 
 BOOL TracedGetFileInformation(HANDLE file, BY_HANDLE_FILE_INFORMATION* information) {
     if (Record({Call::Information, PathOf(file)})) {
         return FailAsPlanned();
     }
-    return pricing::RealSystemCalls().getFileInformation(file, information);
+    return settings::RealSystemCalls().getFileInformation(file, information);
 }
 
 ExpectedError ErrorFor(Fault fault, unsigned long error, Call call) {
@@ -292,20 +292,20 @@ class SettingsFaultsWin32 : public ScratchDirectory {
   protected:
     void SetUp() override {
         ScratchDirectory::SetUp();
-        pricing::ActiveSystemCalls() = {TracedCreateFile,   TracedReadFile,
-                                        TracedWriteFile,    TracedFlushFileBuffers,
-                                        TracedCloseHandle,  TracedMoveFileEx,
-                                        TracedDeleteFile,   TracedGetFileAttributes,
-                                        TracedGetFileType,  TracedGetFinalPathNameByHandle,
-                                        TracedGenRandom,    TracedFindFirstFile,
-                                        TracedFindNextFile, TracedFindClose,
-                                        TracedLockFile,     TracedGetFileInformation};
+        settings::ActiveSystemCalls() = {TracedCreateFile,   TracedReadFile,
+                                         TracedWriteFile,    TracedFlushFileBuffers,
+                                         TracedCloseHandle,  TracedMoveFileEx,
+                                         TracedDeleteFile,   TracedGetFileAttributes,
+                                         TracedGetFileType,  TracedGetFinalPathNameByHandle,
+                                         TracedGenRandom,    TracedFindFirstFile,
+                                         TracedFindNextFile, TracedFindClose,
+                                         TracedLockFile,     TracedGetFileInformation};
         Trace.clear();
         OpenHandles.clear();
         Planned = {};
     }
 
-    std::optional<pricing::IOError> Run(void (*op)(), Injection injection) {
+    std::optional<settings::IOError> Run(void (*op)(), Injection injection) {
         for (const std::string& name : DirectoryEntries()) {
             std::filesystem::remove(name);
         }
@@ -314,10 +314,10 @@ class SettingsFaultsWin32 : public ScratchDirectory {
         Trace.clear();
         OpenHandles.clear();
         Planned = injection;
-        std::optional<pricing::IOError> raised;
+        std::optional<settings::IOError> raised;
         try {
             op();
-        } catch (const pricing::IOError& error) {
+        } catch (const settings::IOError& error) {
             raised = error;
         }
         Planned = {};
@@ -326,7 +326,7 @@ class SettingsFaultsWin32 : public ScratchDirectory {
 };
 
 TEST_F(SettingsFaultsWin32, LoadingReadsSharedAndRecordByRecord) {
-    ASSERT_FALSE(Run(pricing::LoadMultipliers, {}));
+    ASSERT_FALSE(Run(settings::LoadMultipliers, {}));
     ASSERT_EQ(Trace.size(), 12u);
     EXPECT_EQ(Trace[0].call, Call::Create);
     EXPECT_EQ(Trace[0].access, static_cast<DWORD>(GENERIC_READ));
@@ -345,10 +345,10 @@ TEST_F(SettingsFaultsWin32, LoadingReadsSharedAndRecordByRecord) {
 }
 
 TEST_F(SettingsFaultsWin32, LoadingStopsAtTheFailingStep) {
-    ASSERT_FALSE(Run(pricing::LoadMultipliers, {}));
+    ASSERT_FALSE(Run(settings::LoadMultipliers, {}));
     const std::vector<Step> steps = Trace;
     EveryCall.Run(steps, FaultCases, [&](std::size_t i, const FaultCase& fault) {
-        const auto error = Run(pricing::LoadMultipliers, {i, fault.fault, fault.error});
+        const auto error = Run(settings::LoadMultipliers, {i, fault.fault, fault.error});
         EXPECT_EQ(ReadFile(Settings), EncodeTable(FileTable()));
         EXPECT_TRUE(OpenHandles.empty()) << "a handle was left open";
         ASSERT_TRUE(error);
@@ -364,7 +364,7 @@ TEST_F(SettingsFaultsWin32, LoadingStopsAtTheFailingStep) {
 }
 
 TEST_F(SettingsFaultsWin32, WritingFlushesAndClosesTheNewFileBeforeMovingItOverTheOld) {
-    ASSERT_FALSE(Run(pricing::WriteDefaultMultipliers, {}));
+    ASSERT_FALSE(Run(settings::WriteDefaultMultipliers, {}));
     std::vector<std::string> order;
     std::size_t writes = 0;
     for (const Step& step : Trace) {
@@ -425,14 +425,14 @@ Outcome OutcomeOf(const Step& step, int attributesSeen) {
 }
 
 TEST_F(SettingsFaultsWin32, WritingLeavesTheOldFileOrTheNewOne) {
-    ASSERT_FALSE(Run(pricing::WriteDefaultMultipliers, {}));
+    ASSERT_FALSE(Run(settings::WriteDefaultMultipliers, {}));
     const std::vector<Step> steps = Trace;
     EveryCall.Run(steps, FaultCases, [&](std::size_t i, const FaultCase& fault) {
         const int attributesSeen = static_cast<int>(
             std::count_if(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(i),
                           [](const Step& step) { return step.call == Call::Attributes; }));
         const Outcome outcome = OutcomeOf(steps[i], attributesSeen);
-        const auto error = Run(pricing::WriteDefaultMultipliers, {i, fault.fault, fault.error});
+        const auto error = Run(settings::WriteDefaultMultipliers, {i, fault.fault, fault.error});
         EXPECT_TRUE(OpenHandles.empty()) << "a handle was left open";
         if (outcome == Outcome::Succeeds) {
             EXPECT_FALSE(error) << (error ? error->what() : "");

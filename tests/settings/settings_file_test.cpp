@@ -28,9 +28,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace testsupport;
-using pricing::IOError;
 using pricing::MultiplierTable;
 using pricing::PriceMultipliers;
+using settings::IOError;
 
 // The defaults as they stand in the file, written out by hand.
 const unsigned char DefaultFileBytes[72] = {
@@ -66,19 +66,19 @@ class SettingsFile : public ScratchDirectory {
 };
 
 TEST_F(SettingsFile, WrittenDefaultsAreTheExactBytesAndLoadBackBitForBit) {
-    pricing::WriteDefaultMultipliers();
+    settings::WriteDefaultMultipliers();
     EXPECT_TRUE(SameBits(PriceMultipliers, pricing::DefaultMultipliers));
     EXPECT_EQ(ReadFile(settings_), DefaultBytes());
     EXPECT_EQ(DirectoryEntries(), std::set<std::string>{settings_});
 
     PriceMultipliers = Marker();
-    pricing::LoadMultipliers();
+    settings::LoadMultipliers();
     EXPECT_TRUE(SameBits(PriceMultipliers, pricing::DefaultMultipliers));
 }
 
 TEST_F(SettingsFile, MissingFileLeavesTheTableAlone) {
     PriceMultipliers = {};
-    ExpectIOError(pricing::LoadMultipliers, 2, "File not found");
+    ExpectIOError(settings::LoadMultipliers, 2, "File not found");
     EXPECT_TRUE(SameBits(PriceMultipliers, MultiplierTable{}));
 }
 
@@ -92,7 +92,7 @@ TEST_F(SettingsFile, ShortFileLoadsTheWholeRecordsBeforeItsEnd) {
         const Bytes all = DefaultBytes();
         WriteFile(settings_, Bytes(all.begin(), all.begin() + static_cast<long>(row.size)));
         PriceMultipliers = Marker();
-        ExpectIOError(pricing::LoadMultipliers, 100, "Read beyond end of file");
+        ExpectIOError(settings::LoadMultipliers, 100, "Read beyond end of file");
         EXPECT_TRUE(SameBits(PriceMultipliers,
                              Mixed(pricing::DefaultMultipliers, Marker(), row.recordsLoaded)));
     }
@@ -102,7 +102,7 @@ TEST_F(SettingsFile, BytesAfterTheNinthRecordAreIgnored) {
     Bytes longer = DefaultBytes();
     longer.insert(longer.end(), 8, 0xFF);
     WriteFile(settings_, longer);
-    pricing::LoadMultipliers();
+    settings::LoadMultipliers();
     EXPECT_TRUE(SameBits(PriceMultipliers, pricing::DefaultMultipliers));
 }
 
@@ -117,14 +117,14 @@ TEST_F(SettingsFile, ArbitraryBytesLoadUnchecked) {
         }
     }
     WriteFile(settings_, bytes);
-    pricing::LoadMultipliers();
+    settings::LoadMultipliers();
     EXPECT_EQ(EncodeTable(PriceMultipliers), bytes);
 }
 
 TEST_F(SettingsFile, ReadOnlyFileLoads) {
     WriteFile(settings_, DefaultBytes());
     ::chmod(settings_.c_str(), 0444);
-    const ChildOutcome outcome = RunInChild({.unprivileged = true}, pricing::LoadMultipliers);
+    const ChildOutcome outcome = RunInChild({.unprivileged = true}, settings::LoadMultipliers);
     ExpectOutcome(outcome, 0, "");
     EXPECT_TRUE(SameBits(outcome.table, pricing::DefaultMultipliers));
 }
@@ -132,16 +132,16 @@ TEST_F(SettingsFile, ReadOnlyFileLoads) {
 TEST_F(SettingsFile, UnreadableFileIsAccessDenied) {
     WriteFile(settings_, DefaultBytes());
     ::chmod(settings_.c_str(), 0200);
-    const ChildOutcome outcome = RunInChild({.unprivileged = true}, pricing::LoadMultipliers);
+    const ChildOutcome outcome = RunInChild({.unprivileged = true}, settings::LoadMultipliers);
     ExpectOutcome(outcome, 5, "File access denied");
     EXPECT_TRUE(SameBits(outcome.table, Marker()));
 }
 
 TEST_F(SettingsFile, DirectoryNamedLikeTheFileIsAccessDenied) {
     fs::create_directory(settings_);
-    ExpectIOError(pricing::LoadMultipliers, 5, "File access denied");
+    ExpectIOError(settings::LoadMultipliers, 5, "File access denied");
     EXPECT_TRUE(SameBits(PriceMultipliers, Marker()));
-    ExpectIOError(pricing::WriteDefaultMultipliers, 5, "File access denied");
+    ExpectIOError(settings::WriteDefaultMultipliers, 5, "File access denied");
     EXPECT_TRUE(SameBits(PriceMultipliers, Marker()));
     EXPECT_TRUE(fs::is_directory(settings_));
     EXPECT_EQ(DirectoryEntries(), std::set<std::string>{settings_});
@@ -150,7 +150,7 @@ TEST_F(SettingsFile, DirectoryNamedLikeTheFileIsAccessDenied) {
 TEST_F(SettingsFile, UnwritableDirectoryLeavesTableAndDirectoryAlone) {
     ::chmod(directory().c_str(), 0555);
     const ChildOutcome outcome =
-        RunInChild({.unprivileged = true}, pricing::WriteDefaultMultipliers);
+        RunInChild({.unprivileged = true}, settings::WriteDefaultMultipliers);
     ExpectOutcome(outcome, 5, "File access denied");
     EXPECT_TRUE(SameBits(outcome.table, Marker()));
     EXPECT_TRUE(fs::is_empty(directory()));
@@ -161,7 +161,7 @@ TEST_F(SettingsFile, UnwritableExistingFileStaysUntouched) {
     WriteFile(settings_, old);
     ::chmod(settings_.c_str(), 0444);
     const ChildOutcome outcome =
-        RunInChild({.unprivileged = true}, pricing::WriteDefaultMultipliers);
+        RunInChild({.unprivileged = true}, settings::WriteDefaultMultipliers);
     ExpectOutcome(outcome, 5, "File access denied");
     EXPECT_TRUE(SameBits(outcome.table, Marker()));
     EXPECT_EQ(ReadFile(settings_), old);
@@ -173,7 +173,7 @@ TEST_F(SettingsFile, ShortWriteKeepsTheOldFileAndAdoptsTheDefaults) {
     WriteFile(settings_, old);
     // Room for two records and half of the third.
     const ChildOutcome outcome =
-        RunInChild({.fileSizeLimit = 20}, pricing::WriteDefaultMultipliers);
+        RunInChild({.fileSizeLimit = 20}, settings::WriteDefaultMultipliers);
     ExpectOutcome(outcome, 101, "Disk full");
     EXPECT_TRUE(SameBits(outcome.table, pricing::DefaultMultipliers));
     EXPECT_EQ(ReadFile(settings_), old);
@@ -182,7 +182,7 @@ TEST_F(SettingsFile, ShortWriteKeepsTheOldFileAndAdoptsTheDefaults) {
 
 TEST_F(SettingsFile, TooManyOpenFiles) {
     WriteFile(settings_, DefaultBytes());
-    for (const auto& operation : {pricing::LoadMultipliers, pricing::WriteDefaultMultipliers}) {
+    for (const auto& operation : {settings::LoadMultipliers, settings::WriteDefaultMultipliers}) {
         const ChildOutcome outcome = RunInChild({.openFileLimit = 0}, operation);
         ExpectOutcome(outcome, 4, "Too many open files");
         EXPECT_TRUE(SameBits(outcome.table, Marker()));
@@ -197,7 +197,7 @@ TEST_F(SettingsFile, LinkKeepsPointingAtTheFileItReplacesAndItsNeighboursStay) {
     WriteFile("real/target.dat.tmp", Bytes{'m', 'i', 'n', 'e'});
     WriteFile("setting.dat.tmp", Bytes{'m', 'i', 'n', 'e', '2'});
     fs::create_symlink("real/target.dat", settings_);
-    pricing::WriteDefaultMultipliers();
+    settings::WriteDefaultMultipliers();
     ASSERT_TRUE(fs::is_symlink(settings_));
     EXPECT_EQ(fs::read_symlink(settings_), "real/target.dat");
     EXPECT_EQ(ReadFile("real/target.dat"), DefaultBytes());
@@ -220,7 +220,7 @@ TEST_F(SettingsFile, TwoHopRelativeChainIsReplacedAtItsEnd) {
                                            fs::perms::others_read | fs::perms::others_write);
     ::chmod(directory().c_str(), 0555);
     const ChildOutcome outcome =
-        RunInChild({.unprivileged = true}, pricing::WriteDefaultMultipliers);
+        RunInChild({.unprivileged = true}, settings::WriteDefaultMultipliers);
     ::chmod(directory().c_str(), 0777);
     ExpectOutcome(outcome, 0, "");
     EXPECT_TRUE(SameBits(outcome.table, pricing::DefaultMultipliers));
@@ -233,15 +233,15 @@ TEST_F(SettingsFile, TwoHopRelativeChainIsReplacedAtItsEnd) {
 
 TEST_F(SettingsFile, LinkLoopIsAnInvalidFilename) {
     fs::create_symlink("setting.dat", settings_);
-    ExpectIOError(pricing::LoadMultipliers, 3, "Invalid filename");
-    ExpectIOError(pricing::WriteDefaultMultipliers, 3, "Invalid filename");
+    ExpectIOError(settings::LoadMultipliers, 3, "Invalid filename");
+    ExpectIOError(settings::WriteDefaultMultipliers, 3, "Invalid filename");
     EXPECT_TRUE(SameBits(PriceMultipliers, Marker()));
 }
 
 TEST_F(SettingsFile, ReplacementKeepsThePermissionBits) {
     WriteFile(settings_, EncodeTable(Marker()));
     ::chmod(settings_.c_str(), 0640);
-    pricing::WriteDefaultMultipliers();
+    settings::WriteDefaultMultipliers();
     EXPECT_EQ(fs::status(settings_).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
@@ -289,7 +289,7 @@ TEST_F(SettingsFile, WriteClearsOnlyOldLeftoversOfItsOwnNames) {
             ASSERT_EQ(::utimensat(AT_FDCWD, row.name, times, AT_SYMLINK_NOFOLLOW), 0);
         }
     }
-    pricing::WriteDefaultMultipliers();
+    settings::WriteDefaultMultipliers();
     EXPECT_EQ(ReadFile(settings_), DefaultBytes());
     EXPECT_EQ(ReadFile("kept.dat"), Bytes{'k'});
     const std::set<std::string> entries = DirectoryEntries();
@@ -323,9 +323,9 @@ TEST_F(SettingsFile, NamesTakenAlreadyArePassedOverUntouched) {
     fs::create_directory(".setting.dat.tmp-333333333333");
     fs::create_directory("setting.dat.tmp");
     const std::set<std::string> planted = DirectoryEntries();
-    pricing::ActiveSystemCalls().getrandom = CountingRandom;
+    settings::ActiveSystemCalls().getrandom = CountingRandom;
     drawsSoFar = 0;
-    pricing::WriteDefaultMultipliers();
+    settings::WriteDefaultMultipliers();
     EXPECT_EQ(drawsSoFar, 5);
     EXPECT_EQ(ReadFile(settings_), DefaultBytes());
     EXPECT_EQ(ReadFile(".setting.dat.tmp-000000000000"), (Bytes{'o', 't', 'h', 'e', 'r'}));
@@ -341,8 +341,8 @@ TEST_F(SettingsFile, NamesTakenAlreadyArePassedOverUntouched) {
 TEST_F(SettingsFile, WhenEveryNameDrawnIsTakenTheWriteFailsAndChangesNothing) {
     WriteFile(settings_, EncodeTable(Marker()));
     WriteFile(".setting.dat.tmp-000000000000", Bytes{'o', 't', 'h', 'e', 'r'});
-    pricing::ActiveSystemCalls().getrandom = ConstantRandom;
-    ExpectIOError(pricing::WriteDefaultMultipliers, EEXIST, "I/O error 17");
+    settings::ActiveSystemCalls().getrandom = ConstantRandom;
+    ExpectIOError(settings::WriteDefaultMultipliers, EEXIST, "I/O error 17");
     EXPECT_TRUE(SameBits(PriceMultipliers, Marker()));
     EXPECT_EQ(ReadFile(settings_), EncodeTable(Marker()));
     EXPECT_EQ(ReadFile(".setting.dat.tmp-000000000000"), (Bytes{'o', 't', 'h', 'e', 'r'}));
@@ -356,12 +356,12 @@ int RefusingWriteOpens(const char* path, int flags, mode_t mode) {
         errno = EDOM;
         return -1;
     }
-    return pricing::RealSystemCalls().open(path, flags, mode);
+    return settings::RealSystemCalls().open(path, flags, mode);
 }
 
 void WriteDefaultsOpeningNothingForWriting() {
-    pricing::ActiveSystemCalls().open = RefusingWriteOpens;
-    pricing::WriteDefaultMultipliers();
+    settings::ActiveSystemCalls().open = RefusingWriteOpens;
+    settings::WriteDefaultMultipliers();
 }
 
 // A FIFO or a socket named setting.dat: neither operation waits on it, and neither replaces
@@ -395,7 +395,7 @@ TEST_F(SettingsFile, FifoOrSocketIsRefusedWithoutWaiting) {
         fs::remove(settings_);
         row.make(settings_.c_str());
         // Each in a child that is stopped after two seconds, should it wait.
-        const ChildOutcome loaded = RunInChild({.timeLimit = 2}, pricing::LoadMultipliers);
+        const ChildOutcome loaded = RunInChild({.timeLimit = 2}, settings::LoadMultipliers);
         ExpectOutcome(loaded, row.loadCode, row.loadMessage);
         EXPECT_TRUE(SameBits(loaded.table, Marker()));
         const ChildOutcome written =
@@ -413,7 +413,7 @@ TEST_F(SettingsFile, FifoOrSocketIsRefusedWithoutWaiting) {
 bool SwapWithReader = false;
 
 int SwappingStat(const char* path, struct stat* status) {
-    const int result = pricing::RealSystemCalls().stat(path, status);
+    const int result = settings::RealSystemCalls().stat(path, status);
     if (std::strcmp(path, "setting.dat") == 0 && result == 0 && S_ISREG(status->st_mode)) {
         ::unlink(path);
         ::mkfifo(path, 0666);
@@ -431,8 +431,8 @@ TEST_F(SettingsFile, FifoSwappedInAfterTheLookIsRefusedWithoutWaiting) {
         WriteFile(settings_, EncodeTable(Marker()));
         const ChildOutcome outcome = RunInChild({.timeLimit = 2}, [withReader] {
             SwapWithReader = withReader;
-            pricing::ActiveSystemCalls().stat = SwappingStat;
-            pricing::WriteDefaultMultipliers();
+            settings::ActiveSystemCalls().stat = SwappingStat;
+            settings::WriteDefaultMultipliers();
         });
         ExpectOutcome(outcome, 5, "File access denied");
         EXPECT_TRUE(SameBits(outcome.table, Marker()));
@@ -451,9 +451,9 @@ TEST_F(SettingsFile, LinkToADeviceNodeIsNeverOpenedNorReplaced) {
         GTEST_SKIP() << "this system lets nobody make a device node here: " << std::strerror(errno);
     }
     fs::create_symlink("null-device", settings_);
-    ExpectIOError(pricing::LoadMultipliers, 5, "File access denied");
-    pricing::ActiveSystemCalls().open = RefusingWriteOpens;
-    ExpectIOError(pricing::WriteDefaultMultipliers, 5, "File access denied");
+    ExpectIOError(settings::LoadMultipliers, 5, "File access denied");
+    settings::ActiveSystemCalls().open = RefusingWriteOpens;
+    ExpectIOError(settings::WriteDefaultMultipliers, 5, "File access denied");
     EXPECT_TRUE(SameBits(PriceMultipliers, Marker()));
     struct stat status {};
     ASSERT_EQ(::lstat("null-device", &status), 0);
@@ -472,8 +472,8 @@ int FailingFchmod(int, mode_t) {
 
 TEST_F(SettingsFile, PermissionsThatCannotBeCopiedLeaveNoNewFile) {
     WriteFile(settings_, EncodeTable(Marker()));
-    pricing::ActiveSystemCalls().fchmod = FailingFchmod;
-    ExpectIOError(pricing::WriteDefaultMultipliers, 5, "File access denied");
+    settings::ActiveSystemCalls().fchmod = FailingFchmod;
+    ExpectIOError(settings::WriteDefaultMultipliers, 5, "File access denied");
     EXPECT_TRUE(SameBits(PriceMultipliers, Marker()));
     EXPECT_EQ(ReadFile(settings_), EncodeTable(Marker()));
     EXPECT_EQ(DirectoryEntries(), std::set<std::string>{settings_});
@@ -486,31 +486,31 @@ ssize_t InterruptedRead(int fd, void* buffer, std::size_t count) {
         errno = EINTR;
         return -1;
     }
-    return pricing::RealSystemCalls().read(fd, buffer, count);
+    return settings::RealSystemCalls().read(fd, buffer, count);
 }
 ssize_t InterruptedWrite(int fd, const void* buffer, std::size_t count) {
     if (interruptionsLeft-- > 0) {
         errno = EINTR;
         return -1;
     }
-    return pricing::RealSystemCalls().write(fd, buffer, count);
+    return settings::RealSystemCalls().write(fd, buffer, count);
 }
 
 TEST_F(SettingsFile, InterruptedCallsAreRetried) {
-    pricing::ActiveSystemCalls().write = InterruptedWrite;
-    pricing::ActiveSystemCalls().read = InterruptedRead;
+    settings::ActiveSystemCalls().write = InterruptedWrite;
+    settings::ActiveSystemCalls().read = InterruptedRead;
     interruptionsLeft = 3;
-    pricing::WriteDefaultMultipliers();
+    settings::WriteDefaultMultipliers();
     interruptionsLeft = 3;
     PriceMultipliers = Marker();
-    pricing::LoadMultipliers();
-    pricing::ActiveSystemCalls() = pricing::RealSystemCalls();
+    settings::LoadMultipliers();
+    settings::ActiveSystemCalls() = settings::RealSystemCalls();
     EXPECT_TRUE(SameBits(PriceMultipliers, pricing::DefaultMultipliers));
     EXPECT_EQ(ReadFile(settings_), DefaultBytes());
 }
 
 TEST_F(SettingsFile, DefaultsTakeEffectWithoutReload) {
-    pricing::WriteDefaultMultipliers();
+    settings::WriteDefaultMultipliers();
     EXPECT_EQ(pricing::CalculateBid(100, 0, 3), 345);
 }
 

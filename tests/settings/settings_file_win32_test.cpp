@@ -18,9 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace testsupport;
-using pricing::IOError;
 using pricing::MultiplierTable;
 using pricing::PriceMultipliers;
+using settings::IOError;
 
 const char* const Settings = "setting.dat";
 
@@ -51,24 +51,24 @@ class SettingsFileWin32 : public ScratchDirectory {
 };
 
 TEST_F(SettingsFileWin32, WrittenDefaultsLoadBackBitForBitAndLeaveOneFile) {
-    pricing::WriteDefaultMultipliers();
+    settings::WriteDefaultMultipliers();
     EXPECT_TRUE(SameBits(PriceMultipliers, pricing::DefaultMultipliers));
     EXPECT_EQ(ReadFile(Settings), EncodeTable(pricing::DefaultMultipliers));
     EXPECT_EQ(DirectoryEntries(), std::set<std::string>{Settings});
 
     // Over an existing file too.
     PriceMultipliers = Marker();
-    pricing::WriteDefaultMultipliers();
+    settings::WriteDefaultMultipliers();
     EXPECT_EQ(DirectoryEntries(), std::set<std::string>{Settings});
 
     PriceMultipliers = Marker();
-    pricing::LoadMultipliers();
+    settings::LoadMultipliers();
     EXPECT_TRUE(SameBits(PriceMultipliers, pricing::DefaultMultipliers));
     EXPECT_EQ(pricing::CalculateBid(100, 0, 3), 345);
 }
 
 TEST_F(SettingsFileWin32, MissingFileLeavesTheTableAlone) {
-    ExpectIOError(pricing::LoadMultipliers, 2, "File not found");
+    ExpectIOError(settings::LoadMultipliers, 2, "File not found");
     EXPECT_TRUE(SameBits(PriceMultipliers, Marker()));
 }
 
@@ -87,9 +87,9 @@ TEST_F(SettingsFileWin32, ShortAndLongFiles) {
         WriteFile(Settings, Bytes(all.begin(), all.begin() + static_cast<long>(row.size)));
         PriceMultipliers = Marker();
         if (row.recordsLoaded < pricing::MultiplierCount) {
-            ExpectIOError(pricing::LoadMultipliers, 100, "Read beyond end of file");
+            ExpectIOError(settings::LoadMultipliers, 100, "Read beyond end of file");
         } else {
-            pricing::LoadMultipliers();
+            settings::LoadMultipliers();
         }
         EXPECT_TRUE(SameBits(PriceMultipliers,
                              Mixed(pricing::DefaultMultipliers, Marker(), row.recordsLoaded)));
@@ -101,11 +101,11 @@ TEST_F(SettingsFileWin32, ReadOnlyFileLoadsButIsNeverReplaced) {
     WriteFile(Settings, old);
     SetReadOnly(Settings, true);
     PriceMultipliers = {};
-    pricing::LoadMultipliers();
+    settings::LoadMultipliers();
     EXPECT_TRUE(SameBits(PriceMultipliers, Marker()));
 
     PriceMultipliers = {};
-    ExpectIOError(pricing::WriteDefaultMultipliers, 5, "File access denied");
+    ExpectIOError(settings::WriteDefaultMultipliers, 5, "File access denied");
     EXPECT_TRUE(SameBits(PriceMultipliers, MultiplierTable{}));
     EXPECT_EQ(ReadFile(Settings), old);
     EXPECT_EQ(DirectoryEntries(), std::set<std::string>{Settings});
@@ -113,8 +113,8 @@ TEST_F(SettingsFileWin32, ReadOnlyFileLoadsButIsNeverReplaced) {
 
 TEST_F(SettingsFileWin32, FolderNamedLikeTheFileIsAccessDenied) {
     fs::create_directory(Settings);
-    ExpectIOError(pricing::LoadMultipliers, 5, "File access denied");
-    ExpectIOError(pricing::WriteDefaultMultipliers, 5, "File access denied");
+    ExpectIOError(settings::LoadMultipliers, 5, "File access denied");
+    ExpectIOError(settings::WriteDefaultMultipliers, 5, "File access denied");
     EXPECT_TRUE(SameBits(PriceMultipliers, Marker()));
     EXPECT_TRUE(fs::is_directory(Settings));
     EXPECT_EQ(DirectoryEntries(), std::set<std::string>{Settings});
@@ -126,8 +126,8 @@ TEST_F(SettingsFileWin32, FileHeldOpenWithoutSharingIsASharingViolation) {
     const HeldOpen other(Settings, GENERIC_READ, 0);
     ASSERT_TRUE(other.ok());
     PriceMultipliers = {};
-    ExpectIOError(pricing::LoadMultipliers, 32, "I/O error 32");
-    ExpectIOError(pricing::WriteDefaultMultipliers, 32, "I/O error 32");
+    ExpectIOError(settings::LoadMultipliers, 32, "I/O error 32");
+    ExpectIOError(settings::WriteDefaultMultipliers, 32, "I/O error 32");
     EXPECT_TRUE(SameBits(PriceMultipliers, MultiplierTable{}));
     EXPECT_EQ(DirectoryEntries(), std::set<std::string>{Settings});
 }
@@ -138,7 +138,7 @@ TEST_F(SettingsFileWin32, FileOpenInAnotherProgramThatSharesItLoads) {
                          FILE_SHARE_READ | FILE_SHARE_WRITE);
     ASSERT_TRUE(other.ok());
     PriceMultipliers = {};
-    pricing::LoadMultipliers();
+    settings::LoadMultipliers();
     EXPECT_TRUE(SameBits(PriceMultipliers, Marker()));
 }
 
@@ -155,7 +155,7 @@ TEST_F(SettingsFileWin32, LeftoversOfKilledWritersAreClearedOnlyWhenStale) {
     fs::last_write_time(stale, now - std::chrono::hours(1));
     fs::last_write_time(future, now + std::chrono::hours(1));
     fs::last_write_time(other, now - std::chrono::hours(1));
-    pricing::WriteDefaultMultipliers();
+    settings::WriteDefaultMultipliers();
     EXPECT_EQ(ReadFile(Settings), EncodeTable(pricing::DefaultMultipliers));
     EXPECT_EQ(DirectoryEntries(), (std::set<std::string>{Settings, young, future, other}));
 }
@@ -163,7 +163,7 @@ TEST_F(SettingsFileWin32, LeftoversOfKilledWritersAreClearedOnlyWhenStale) {
 TEST_F(SettingsFileWin32, ReplacementKeepsTheHiddenAttribute) {
     WriteFile(Settings, EncodeTable(Marker()));
     ASSERT_TRUE(::SetFileAttributesA(Settings, FILE_ATTRIBUTE_HIDDEN));
-    pricing::WriteDefaultMultipliers();
+    settings::WriteDefaultMultipliers();
     const DWORD attributes = ::GetFileAttributesA(Settings);
     ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
     EXPECT_NE(attributes & FILE_ATTRIBUTE_HIDDEN, 0u);
@@ -174,7 +174,7 @@ TEST_F(SettingsFileWin32, DeviceIsNoSettingsFile) {
     // NUL opens like a file and reads as empty; it is refused for what it is, not read.
     MultiplierTable table = Marker();
     try {
-        pricing::ReadSettingsFile("NUL", table);
+        settings::ReadSettingsFile("NUL", table);
         ADD_FAILURE() << "no error";
     } catch (const IOError& e) {
         EXPECT_EQ(e.code(), 5);
@@ -186,7 +186,7 @@ TEST_F(SettingsFileWin32, DeviceIsNoSettingsFile) {
 TEST_F(SettingsFileWin32, MissingFolderOnThePathIsAnInvalidFilename) {
     MultiplierTable table = Marker();
     try {
-        pricing::ReadSettingsFile("no-such-folder\\setting.dat", table);
+        settings::ReadSettingsFile("no-such-folder\\setting.dat", table);
         ADD_FAILURE() << "no error";
     } catch (const IOError& e) {
         EXPECT_EQ(e.code(), 3);
@@ -201,16 +201,16 @@ TEST_F(SettingsFileWin32, ALongerFileIsRefusedWhenAsked) {
     const Bytes old(80, 'z');
     WriteFile("notes.txt", old);
     try {
-        pricing::SettingsFileReplacement replacement("notes.txt", {.refuseLongerFile = true});
+        settings::SettingsFileReplacement replacement("notes.txt", {.refuseLongerFile = true});
         ADD_FAILURE() << "a longer file was taken";
     } catch (const IOError& error) {
-        EXPECT_EQ(error.code(), pricing::AccessDeniedCode);
+        EXPECT_EQ(error.code(), settings::AccessDeniedCode);
         EXPECT_EQ(error.reason(), "80 bytes, longer than a settings file");
     }
     EXPECT_EQ(ReadFile("notes.txt"), old);
     EXPECT_EQ(DirectoryEntries(), std::set<std::string>{"notes.txt"});
     WriteFile("setting.dat", old);
-    pricing::WriteDefaultMultipliers();
+    settings::WriteDefaultMultipliers();
     EXPECT_EQ(ReadFile("setting.dat"), EncodeTable(pricing::DefaultMultipliers));
 }
 
@@ -228,17 +228,17 @@ TEST_F(SettingsFileWin32, AHeldLockMakesWritersWaitAndReadersNot) {
     ASSERT_TRUE(
         ::LockFileEx(holder, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &where));
     try {
-        pricing::SettingsFileReplacement replacement("setting.dat",
-                                                     {.lockWait = std::chrono::milliseconds(200)});
+        settings::SettingsFileReplacement replacement("setting.dat",
+                                                      {.lockWait = std::chrono::milliseconds(200)});
         ADD_FAILURE() << "wrote past a held lock";
     } catch (const IOError& error) {
         EXPECT_EQ(error.code(), ERROR_LOCK_VIOLATION);
         EXPECT_EQ(error.reason(), "another program is changing it");
     }
-    pricing::LoadMultipliers();
+    settings::LoadMultipliers();
     EXPECT_TRUE(SameBits(PriceMultipliers, Marker())) << "a reader was kept out";
     ::CloseHandle(holder);
-    pricing::WriteDefaultMultipliers();
+    settings::WriteDefaultMultipliers();
     EXPECT_EQ(ReadFile("setting.dat"), EncodeTable(pricing::DefaultMultipliers));
     EXPECT_EQ(DirectoryEntries(), std::set<std::string>{"setting.dat"});
 }

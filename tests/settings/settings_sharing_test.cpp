@@ -36,8 +36,8 @@ uid_t Nobody() {
     return nobody ? nobody->pw_uid : 65534;
 }
 
-void ReplaceWithDefaults(const std::string& path, pricing::ReplacementOptions options = {}) {
-    pricing::SettingsFileReplacement replacement(path, options);
+void ReplaceWithDefaults(const std::string& path, settings::ReplacementOptions options = {}) {
+    settings::SettingsFileReplacement replacement(path, options);
     replacement.Commit(pricing::DefaultMultipliers);
 }
 
@@ -96,7 +96,7 @@ TEST_F(SettingsSharing, LinksInASharedFolderAreFollowedOnlyAsTheKernelWould) {
             EXPECT_EQ(outcome.code, 0) << outcome.message;
             EXPECT_EQ(ReadFile("victim.dat"), EncodeTable(pricing::DefaultMultipliers));
         } else {
-            EXPECT_EQ(outcome.code, pricing::AccessDeniedCode);
+            EXPECT_EQ(outcome.code, settings::AccessDeniedCode);
             EXPECT_EQ(outcome.message, "File access denied");
             EXPECT_NE(outcome.reason.find("link"), std::string::npos) << outcome.reason;
             if (row.dangling) {
@@ -125,10 +125,10 @@ TEST_F(SettingsSharing, TheWindowsWriteRefusesAPlantedLinkToo) {
     pricing::PriceMultipliers = Marker();
     const ChildOutcome outcome = RunInChild({}, [&] {
         if (::chdir(shared.c_str()) == 0) {
-            pricing::WriteDefaultMultipliers();
+            settings::WriteDefaultMultipliers();
         }
     });
-    EXPECT_EQ(outcome.code, pricing::AccessDeniedCode);
+    EXPECT_EQ(outcome.code, settings::AccessDeniedCode);
     EXPECT_TRUE(SameBits(outcome.table, Marker())) << "the table changed on a refusal";
     EXPECT_EQ(ReadFile("notes.txt"), Bytes(792, 'n'));
 }
@@ -146,20 +146,20 @@ TEST_F(SettingsSharing, AChainOfFortyLinksLoadsAndWritesAndOneMoreIsALoop) {
         }
         MultiplierTable table{};
         try {
-            pricing::ReadSettingsFile("chain/link0", table);
+            settings::ReadSettingsFile("chain/link0", table);
             EXPECT_EQ(links, 40) << "read through too many links";
             EXPECT_TRUE(SameBits(table, Marker()));
-        } catch (const pricing::IOError& error) {
+        } catch (const settings::IOError& error) {
             EXPECT_EQ(links, 41) << error.what();
-            EXPECT_EQ(error.code(), pricing::InvalidFilenameCode);
+            EXPECT_EQ(error.code(), settings::InvalidFilenameCode);
         }
         try {
             ReplaceWithDefaults("chain/link0");
             EXPECT_EQ(links, 40) << "wrote through too many links";
             EXPECT_EQ(ReadFile("chain/target.dat"), EncodeTable(pricing::DefaultMultipliers));
-        } catch (const pricing::IOError& error) {
+        } catch (const settings::IOError& error) {
             EXPECT_EQ(links, 41) << error.what();
-            EXPECT_EQ(error.code(), pricing::InvalidFilenameCode);
+            EXPECT_EQ(error.code(), settings::InvalidFilenameCode);
             EXPECT_STREQ(error.what(), "Invalid filename");
             EXPECT_EQ(ReadFile("chain/target.dat"), EncodeTable(Marker()));
         }
@@ -184,14 +184,14 @@ TEST_F(SettingsSharing, OnlyTheWritersOwnLeftoversAreCleared) {
     };
     for (const bool asNobody : {false, true}) {
         SCOPED_TRACE(asNobody ? "written by nobody" : "written by root");
-        fs::remove(pricing::SettingsFileName);
+        fs::remove(settings::SettingsFileName);
         for (const auto& leftover : leftovers) {
             WriteFile(leftover.name, Bytes{'x'});
             ASSERT_EQ(::chown(leftover.name, leftover.owner, leftover.owner), 0);
             fs::last_write_time(leftover.name, old);
         }
         const ChildOutcome outcome = RunInChild(
-            {.unprivileged = asNobody}, [] { ReplaceWithDefaults(pricing::SettingsFileName); });
+            {.unprivileged = asNobody}, [] { ReplaceWithDefaults(settings::SettingsFileName); });
         EXPECT_EQ(outcome.code, 0) << outcome.message;
         const uid_t writer = asNobody ? nobody : 0;
         for (const auto& leftover : leftovers) {
@@ -215,31 +215,32 @@ TEST_F(SettingsSharing, ALongerFileIsRefusedWhenAskedAndNothingIsLeft) {
             ReplaceWithDefaults("notes.txt", {.refuseLongerFile = true});
             EXPECT_FALSE(row.refused) << "replaced";
             EXPECT_EQ(ReadFile("notes.txt"), EncodeTable(pricing::DefaultMultipliers));
-        } catch (const pricing::IOError& error) {
+        } catch (const settings::IOError& error) {
             EXPECT_TRUE(row.refused) << error.what();
-            EXPECT_EQ(error.code(), pricing::AccessDeniedCode);
+            EXPECT_EQ(error.code(), settings::AccessDeniedCode);
             EXPECT_EQ(error.reason(),
                       std::to_string(row.size) + " bytes, longer than a settings file");
             EXPECT_EQ(ReadFile("notes.txt"), old);
         }
         EXPECT_EQ(DirectoryEntries(), std::set<std::string>{"notes.txt"});
     }
-    WriteFile(pricing::SettingsFileName, Bytes(80, 'z'));
-    pricing::WriteDefaultMultipliers();
-    EXPECT_EQ(ReadFile(pricing::SettingsFileName), EncodeTable(pricing::DefaultMultipliers));
+    WriteFile(settings::SettingsFileName, Bytes(80, 'z'));
+    settings::WriteDefaultMultipliers();
+    EXPECT_EQ(ReadFile(settings::SettingsFileName), EncodeTable(pricing::DefaultMultipliers));
 }
 
 // A file-size limit makes the write fail with the numbered error instead of killing the
 // program by SIGXFSZ; the old file stays whole and no new file is left.
 TEST_F(SettingsSharing, AFileSizeLimitGivesTheNumberedError) {
     const Bytes old = EncodeTable(Marker());
-    WriteFile(pricing::SettingsFileName, old);
-    const ChildOutcome outcome = RunInChild({.fileSizeLimit = 0}, pricing::WriteDefaultMultipliers);
+    WriteFile(settings::SettingsFileName, old);
+    const ChildOutcome outcome =
+        RunInChild({.fileSizeLimit = 0}, settings::WriteDefaultMultipliers);
     EXPECT_FALSE(outcome.timedOut);
     EXPECT_EQ(outcome.code, EFBIG);
     EXPECT_EQ(outcome.message, "I/O error " + std::to_string(EFBIG));
-    EXPECT_EQ(ReadFile(pricing::SettingsFileName), old);
-    EXPECT_EQ(DirectoryEntries(), std::set<std::string>{pricing::SettingsFileName});
+    EXPECT_EQ(ReadFile(settings::SettingsFileName), old);
+    EXPECT_EQ(DirectoryEntries(), std::set<std::string>{settings::SettingsFileName});
 }
 
 // A process that holds the writers' lock on setting.dat until it is killed.
@@ -283,19 +284,19 @@ class LockHolder {
 // lock of a writer that dies, and a waiting writer then goes on.
 TEST_F(SettingsSharing, AHeldLockMakesWritersWaitAndReadersNot) {
     const Bytes old = EncodeTable(Marker());
-    WriteFile(pricing::SettingsFileName, old);
-    LockHolder holder(pricing::SettingsFileName);
+    WriteFile(settings::SettingsFileName, old);
+    LockHolder holder(settings::SettingsFileName);
     try {
-        ReplaceWithDefaults(pricing::SettingsFileName,
+        ReplaceWithDefaults(settings::SettingsFileName,
                             {.lockWait = std::chrono::milliseconds(200)});
         ADD_FAILURE() << "wrote past a held lock";
-    } catch (const pricing::IOError& error) {
+    } catch (const settings::IOError& error) {
         EXPECT_EQ(error.code(), EWOULDBLOCK);
         EXPECT_EQ(error.reason(), "another program is changing it");
     }
-    EXPECT_EQ(ReadFile(pricing::SettingsFileName), old);
-    EXPECT_EQ(DirectoryEntries(), std::set<std::string>{pricing::SettingsFileName});
-    pricing::LoadMultipliers();
+    EXPECT_EQ(ReadFile(settings::SettingsFileName), old);
+    EXPECT_EQ(DirectoryEntries(), std::set<std::string>{settings::SettingsFileName});
+    settings::LoadMultipliers();
     EXPECT_TRUE(SameBits(pricing::PriceMultipliers, Marker())) << "a reader was kept out";
 
     // A writer with time to wait, started now, completes once the holder dies.
@@ -303,7 +304,7 @@ TEST_F(SettingsSharing, AHeldLockMakesWritersWaitAndReadersNot) {
     if (writer == 0) {
         ::alarm(30);
         try {
-            pricing::WriteDefaultMultipliers();
+            settings::WriteDefaultMultipliers();
         } catch (...) {
             _exit(1);
         }
@@ -313,7 +314,7 @@ TEST_F(SettingsSharing, AHeldLockMakesWritersWaitAndReadersNot) {
     int status = 0;
     ASSERT_EQ(::waitpid(writer, &status, 0), writer);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-    EXPECT_EQ(ReadFile(pricing::SettingsFileName), EncodeTable(pricing::DefaultMultipliers));
+    EXPECT_EQ(ReadFile(settings::SettingsFileName), EncodeTable(pricing::DefaultMultipliers));
 }
 
 // Nine processes at once, each changing one factor of its own in a read-modify-write: under
@@ -321,7 +322,7 @@ TEST_F(SettingsSharing, AHeldLockMakesWritersWaitAndReadersNot) {
 TEST_F(SettingsSharing, ReadModifyWritesAtOnceLoseNoChange) {
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        WriteFile(pricing::SettingsFileName, EncodeTable(pricing::DefaultMultipliers));
+        WriteFile(settings::SettingsFileName, EncodeTable(pricing::DefaultMultipliers));
         int start[2];
         ASSERT_EQ(::pipe(start), 0);
         std::vector<pid_t> writers;
@@ -333,7 +334,7 @@ TEST_F(SettingsSharing, ReadModifyWritesAtOnceLoseNoChange) {
                 char go = 0;
                 (void)!::read(start[0], &go, 1); // all start when the pipe closes
                 try {
-                    pricing::SettingsFileReplacement replacement(pricing::SettingsFileName);
+                    settings::SettingsFileReplacement replacement(settings::SettingsFileName);
                     MultiplierTable table{};
                     replacement.ReadCurrent(table);
                     pricing::MultiplierEntry(table, k) = 1000.0 + round * 10 + k;
@@ -357,7 +358,7 @@ TEST_F(SettingsSharing, ReadModifyWritesAtOnceLoseNoChange) {
         for (int k = 0; k < pricing::MultiplierCount; ++k) {
             pricing::MultiplierEntry(expected, k) = 1000.0 + round * 10 + k;
         }
-        EXPECT_EQ(ReadFile(pricing::SettingsFileName), EncodeTable(expected))
+        EXPECT_EQ(ReadFile(settings::SettingsFileName), EncodeTable(expected))
             << "a change was lost";
         if (HasFailure()) {
             return;

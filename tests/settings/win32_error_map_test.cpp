@@ -29,7 +29,7 @@ TEST(IOErrorFromSystemError, MapsToCodeAndMessage) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.error);
-        const pricing::IOError e = pricing::IOErrorFromSystemError(row.error);
+        const settings::IOError e = settings::IOErrorFromSystemError(row.error);
         EXPECT_EQ(e.code(), row.code);
         EXPECT_STREQ(e.what(), row.message);
     }

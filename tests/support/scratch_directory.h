@@ -50,12 +50,12 @@ class ScratchDirectory : public testing::Test {
         std::filesystem::permissions(directory_, std::filesystem::perms::all);
 #endif
         std::filesystem::current_path(directory_);
-        pricing::ActiveSystemCalls() = pricing::RealSystemCalls();
+        settings::ActiveSystemCalls() = settings::RealSystemCalls();
         pricing::PriceMultipliers = {};
     }
 
     void TearDown() override {
-        pricing::ActiveSystemCalls() = pricing::RealSystemCalls();
+        settings::ActiveSystemCalls() = settings::RealSystemCalls();
         std::filesystem::current_path(previous_);
         // Removable again, whatever a test did to the permissions or attributes inside.
         std::error_code ignored;

@@ -1075,7 +1075,7 @@ class WriterHoldingTheLock {
             ::close(release[1]);
             ::alarm(120); // never outlives a test that lost track of it
             try {
-                pricing::SettingsFileReplacement replacement(path);
+                settings::SettingsFileReplacement replacement(path);
                 char byte = 'h';
                 (void)!::write(held[1], &byte, 1);
                 (void)!::read(release[0], &byte, 1); // until released: end of file
@@ -1130,7 +1130,7 @@ TEST_F(SettingsCommand, AWriterWaitsForTheLockThenGivesUp) {
                            " (another program is changing it)\n"
                            "bidquill-settings: setting.dat: nothing written after waiting 10 "
                            "seconds; try again once the other program is done\n");
-    EXPECT_GE(waited, pricing::DefaultLockWait);
+    EXPECT_GE(waited, settings::DefaultLockWait);
     EXPECT_EQ(ReadFile("setting.dat"), Defaults);
 
     holder.Release();

@@ -149,7 +149,7 @@ class ApplicationTest : public QObject {
         TBidquillApplication::Instance().Guarded([&] {
             switch (kind) {
             case 0:
-                throw pricing::IOError(2);
+                throw settings::IOError(2);
             case 1:
                 throw pricing::BidOutOfRange();
             case 2:

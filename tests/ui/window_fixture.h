@@ -43,12 +43,12 @@ inline QByteArray SettingsBytes(const Factors& factors) {
 }
 
 inline void WriteSettings(const QByteArray& bytes) {
-    testsupport::WriteFile(pricing::SettingsFileName,
+    testsupport::WriteFile(settings::SettingsFileName,
                            testsupport::Bytes(bytes.begin(), bytes.end()));
 }
 
 inline QByteArray ReadSettings() {
-    const testsupport::Bytes bytes = testsupport::ReadFile(pricing::SettingsFileName);
+    const testsupport::Bytes bytes = testsupport::ReadFile(settings::SettingsFileName);
     return QByteArray(reinterpret_cast<const char*>(bytes.data()),
                       static_cast<qsizetype>(bytes.size()));
 }

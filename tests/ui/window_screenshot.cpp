@@ -33,7 +33,7 @@ int main(int argc, char* argv[]) {
     QTemporaryDir dir;
     if (!dir.isValid() || !QDir::setCurrent(dir.path()))
         return 1;
-    pricing::WriteDefaultMultipliers();
+    settings::WriteDefaultMultipliers();
     application.SetArguments({QStringLiteral("debug")});
 
     TForm1 form;
