@@ -11,4 +11,7 @@ namespace settings {
 // equals one of those codes (EIO is 5 on Linux, yet it is not "File access denied").
 IOError IOErrorFromSystemError(unsigned long error);
 
+// The error of a writers' lock that another writer held for the whole wait.
+IOError LockHeldError();
+
 } // namespace settings

@@ -46,8 +46,4 @@ struct FolderEntry {
 std::vector<FolderEntry> ListFolder(const std::string& folder,
                                     const std::function<bool(const std::string&)>& wanted);
 
-// Calls tryLock until it returns true, waiting a little longer between tries each time, for
-// at most wait in all; false when the time ran out. tryLock may raise.
-bool WaitForLock(std::chrono::milliseconds wait, const std::function<bool()>& tryLock);
-
 } // namespace settings

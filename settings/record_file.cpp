@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <thread>
 #include <utility>
 
 namespace settings {
@@ -33,25 +32,6 @@ void FillRandom(unsigned char* bytes, std::size_t count) noexcept {
     state ^= counter.fetch_add(1) << 20;
     for (std::size_t i = 0; i < count; ++i) {
         bytes[i] = static_cast<unsigned char>(SplitMix64(state));
-    }
-}
-
-bool WaitForLock(std::chrono::milliseconds wait, const std::function<bool()>& tryLock) {
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    auto pause = std::chrono::milliseconds(1);
-    for (;;) {
-        if (tryLock()) {
-            return true;
-        }
-        const auto now = std::chrono::steady_clock::now();
-        if (now >= deadline) {
-            return false;
-        }
-        // A writer holds the lock for milliseconds: short pauses first, never past the
-        // deadline, and never so long that a freed lock waits idle for long.
-        std::this_thread::sleep_for(
-            std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
-        pause = std::min(pause * 2, std::chrono::milliseconds(50));
     }
 }
 

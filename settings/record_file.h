@@ -12,6 +12,13 @@
 
 namespace settings {
 
+// What one try to take the writers' lock found.
+enum class LockOutcome {
+    Locked,      // this writer holds it now
+    Busy,        // another writer holds it
+    Unsupported, // the file system cannot lock (some network file systems)
+};
+
 class RecordFile {
   public:
     // Opens an existing file for reading only. Opening never waits, whatever is at path
@@ -43,12 +50,21 @@ class RecordFile {
     void ReadRecord(void* record, std::size_t size);
     // Exactly size bytes, or IOError 101 (fewer were taken) or the system's error.
     void WriteRecord(const void* record, std::size_t size);
-    // Takes the writers' lock on this open file: an advisory lock that every writer of the
-    // settings file takes and no reader does, so that it never keeps a reader out. The system
-    // drops it when the file is closed or the process ends, however it ends. A lock that
-    // another writer holds is waited for, for at most wait; then the error of a lock held is
-    // raised.
-    void LockForWriting(std::chrono::milliseconds wait);
+    // Opens the writers' lock of the file at target (a path without links to follow): a
+    // handle that only someone allowed to write that file can open, so that a user who may
+    // only read it can never keep a writer waiting. On POSIX it is a file of its own beside
+    // target (WritersLockPathOf), made on first use and removed by the writer that held it;
+    // on Windows it is target itself, opened for writing, and FileNotFoundCode is raised when
+    // there is none.
+    static RecordFile OpenWritersLock(const std::string& target);
+    // Tries once to take the writers' lock on a handle from OpenWritersLock: an advisory lock
+    // that every writer takes and no reader does. The system drops it when the handle is
+    // closed or the process ends, however it ends.
+    LockOutcome TryLockForWriting();
+    // Lets the writers' lock go for good: on POSIX removes the lock file from its folder
+    // first, so that no lock file outlives its last writer. Only for a lock this writer
+    // holds and has found at its name.
+    void ReleaseWritersLock() noexcept;
     // The file's length in bytes.
     std::uint64_t Size();
     // Whether path still names this open file, and not one that replaced it meanwhile.
@@ -66,6 +82,9 @@ class RecordFile {
     std::intptr_t handle_;
     std::string path_;
 };
+
+// Where the writers' lock of target is taken (see RecordFile::OpenWritersLock).
+std::string WritersLockPathOf(const std::string& target);
 
 // How many fresh names CreateTemporaryBeside tries before it gives up.
 inline constexpr int MaxTemporaryNameTries = 100;

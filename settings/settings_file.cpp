@@ -1,12 +1,14 @@
 // Reading the multiplier table from a settings file, and replacing a settings file with one.
 #include "settings/settings_file.h"
 #include "pricing/multipliers.h"
+#include "settings/error_map.h"
 #include "settings/io_error.h"
 #include "settings/platform.h"
 
 #include "settings/little_endian.h"
 #include <algorithm>
 #include <cstdint>
+#include <thread>
 
 namespace settings {
 
@@ -33,46 +35,64 @@ void ReadRecords(RecordFile& file, MultiplierTable& table, int* recordsRead) {
 
 constexpr std::uint64_t SettingsFileSize = RecordSize * MultiplierCount;
 
-// The file at target, open and locked; none when there is none. A writer that held the lock
-// before may have replaced the file meanwhile, leaving this lock on a file nobody reads any
-// more: then the new file is locked instead.
-std::optional<RecordFile> LockExisting(const std::string& target, std::chrono::milliseconds wait) {
+// The writers' lock of target, held until the returned handle is released; none where there
+// is nothing to lock (on Windows, no file yet) or, with unsupported set, where the file
+// system cannot lock. Raises the error of a lock held when another writer holds it for the
+// whole wait.
+std::optional<RecordFile> TakeWritersLock(const std::string& target, std::chrono::milliseconds wait,
+                                          bool& unsupported) {
+    const std::string lockPath = WritersLockPathOf(target);
     const auto deadline = std::chrono::steady_clock::now() + wait;
+    auto pause = std::chrono::milliseconds(1);
     for (;;) {
-        std::optional<RecordFile> file;
+        std::optional<RecordFile> lock;
         try {
-            file.emplace(RecordFile::OpenForReading(target));
+            lock.emplace(RecordFile::OpenWritersLock(target));
         } catch (const IOError& error) {
             if (error.code() == FileNotFoundCode) {
                 return std::nullopt;
             }
             throw;
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        file->LockForWriting(std::max(left, std::chrono::milliseconds(0)));
-        if (file->IsAt(target)) {
-            return file;
+        for (;;) {
+            const LockOutcome outcome = lock->TryLockForWriting();
+            if (outcome == LockOutcome::Unsupported) {
+                // The lock is only advisory and the replacement is atomic whatever: go on
+                // without it, and say so. A lock file here serves nobody: it goes.
+                lock->ReleaseWritersLock();
+                unsupported = true;
+                return std::nullopt;
+            }
+            // Another writer may have replaced what is at the name meanwhile: a lock taken
+            // on the old one keeps nobody out, and a wait on it would be in vain.
+            if (!lock->IsAt(lockPath)) {
+                break; // the new one, at once
+            }
+            if (outcome == LockOutcome::Locked) {
+                return lock;
+            }
+            const auto now = std::chrono::steady_clock::now();
+            if (now >= deadline) {
+                throw LockHeldError();
+            }
+            // A writer holds the lock for milliseconds: short pauses first, never past the
+            // deadline, and never so long that a freed lock waits idle for long.
+            std::this_thread::sleep_for(
+                std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
+            pause = std::min(pause * 2, std::chrono::milliseconds(50));
         }
     }
 }
 
-// The file at target, open and locked for this writer; none when there is no file yet (the
-// replacement then creates it, and has nothing to lose).
+// The writers' lock of a file that may be replaced. What stands there must be a regular file
+// the user may write, or nothing: the rename itself needs only the directory's permission,
+// so without this look it would replace a read-only file, a device or a FIFO. It comes
+// before the lock and the create, so that a refusal leaves no trace: no new file to clear
+// away, and the table as it was.
 std::optional<RecordFile> LockForReplacement(const std::string& target,
-                                             const ReplacementOptions& options) {
-    // What stands there must be a regular file the user may write, or nothing: the rename
-    // itself needs only the directory's permission, so without this look it would replace a
-    // read-only file, a device or a FIFO. It comes before the create, so that a refusal
-    // leaves no trace: no new file to clear away, and the table as it was.
+                                             std::chrono::milliseconds wait, bool& unsupported) {
     RequireReplaceableIfPresent(target);
-    std::optional<RecordFile> file = LockExisting(target, options.lockWait);
-    if (file && options.refuseLongerFile && file->Size() > SettingsFileSize) {
-        throw IOError(AccessDeniedCode)
-            .Because(std::to_string(file->Size()) + " bytes, longer than a settings file");
-    }
-    RemoveStaleTemporaryFiles(target);
-    return file;
+    return TakeWritersLock(target, wait, unsupported);
 }
 
 } // namespace
@@ -93,13 +113,39 @@ void ReadSettingsFile(const std::string& path, MultiplierTable& table, int* reco
 // that one, in the same directory, so that the rename can put it in place.
 SettingsFileReplacement::SettingsFileReplacement(const std::string& path,
                                                  ReplacementOptions options)
-    : target_(ResolveSymbolicLinks(path)), locked_(LockForReplacement(target_, options)),
-      file_(RecordFile::CreateTemporaryBeside(target_)) {}
+    : target_(ResolveSymbolicLinks(path)),
+      lock_(LockForReplacement(target_, options.lockWait, lockUnsupported_)) {
+    try {
+        try {
+            current_.emplace(RecordFile::OpenForReading(target_));
+        } catch (const IOError& error) {
+            if (error.code() != FileNotFoundCode) {
+                throw;
+            }
+        }
+        if (current_ && options.refuseLongerFile && current_->Size() > SettingsFileSize) {
+            throw IOError(AccessDeniedCode)
+                .Because(std::to_string(current_->Size()) + " bytes, longer than a settings file");
+        }
+        RemoveStaleTemporaryFiles(target_);
+        file_.emplace(RecordFile::CreateTemporaryBeside(target_));
+    } catch (...) {
+        // No destructor runs for a constructor that fails: the lock is let go here.
+        if (lock_) {
+            lock_->ReleaseWritersLock();
+        }
+        throw;
+    }
+}
 
 SettingsFileReplacement::~SettingsFileReplacement() {
-    if (!committed_) {
-        file_.CloseQuietly();
-        RemoveFileQuietly(file_.Path());
+    if (file_ && !committed_) {
+        file_->CloseQuietly();
+        RemoveFileQuietly(file_->Path());
+    }
+    current_.reset();
+    if (lock_) {
+        lock_->ReleaseWritersLock();
     }
 }
 
@@ -107,29 +153,34 @@ void SettingsFileReplacement::ReadCurrent(MultiplierTable& table, int* recordsRe
     if (recordsRead) {
         *recordsRead = 0;
     }
-    if (!locked_) {
+    if (!current_) {
         throw IOError(FileNotFoundCode);
     }
-    ReadRecords(*locked_, table, recordsRead);
+    ReadRecords(*current_, table, recordsRead);
 }
 
 void SettingsFileReplacement::Commit(const MultiplierTable& table) {
     for (int k = 0; k < MultiplierCount; ++k) {
         unsigned char record[RecordSize];
         EncodeLittleEndian(MultiplierEntry(table, k), record);
-        file_.WriteRecord(record, RecordSize);
+        file_->WriteRecord(record, RecordSize);
     }
-    file_.Flush();
-    file_.Close();
-    if (ReplacingNeedsTargetClosed) {
+    file_->Flush();
+    file_->Close();
+    current_.reset();
+    if (ReplacingNeedsTargetClosed && lock_) {
         // The lock goes with the handle, a moment early: a writer that takes it in the
         // instant before the rename reads the old file, and its change wins over this one.
-        locked_.reset();
+        lock_->ReleaseWritersLock();
+        lock_.reset();
     }
-    ReplaceFile(file_.Path(), target_);
+    ReplaceFile(file_->Path(), target_);
     committed_ = true;
     // Only now may the next writer read the file: it reads this one.
-    locked_.reset();
+    if (lock_) {
+        lock_->ReleaseWritersLock();
+        lock_.reset();
+    }
 }
 
 void LoadMultipliers() {

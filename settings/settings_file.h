@@ -66,10 +66,16 @@ class SettingsFileReplacement {
 
     void Commit(const MultiplierTable& table);
 
+    // Whether the file system could not lock, so that the replacement goes on without the
+    // writers' lock: it stays atomic, but another writer's change made meanwhile may be lost.
+    bool LockUnsupported() const { return lockUnsupported_; }
+
   private:
-    std::string target_;               // the file replaced: where a chain of links at path ends
-    std::optional<RecordFile> locked_; // the file replaced, open and locked, if there is one
-    RecordFile file_;                  // the new file, beside the target
+    std::string target_; // the file replaced: where a chain of links at path ends
+    bool lockUnsupported_ = false;
+    std::optional<RecordFile> lock_;    // the writers' lock, held to the end
+    std::optional<RecordFile> current_; // the file replaced, open, if there is one
+    std::optional<RecordFile> file_;    // the new file, beside the target
     bool committed_ = false;
 };
 

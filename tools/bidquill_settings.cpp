@@ -26,7 +26,7 @@ void Run(const CommandLine& line, const std::string& path, bool defaultPath) {
         SetFactors(path, line.arguments, line.force, std::cout, std::cerr);
         break;
     case Request::Reset:
-        ResetFactors(path, defaultPath, line.force, std::cout);
+        ResetFactors(path, defaultPath, line.force, std::cout, std::cerr);
         break;
     case Request::Export:
         ExportFactors(path, std::cout);

@@ -154,16 +154,27 @@ settings::ReplacementOptions Options(bool force) {
     return options;
 }
 
+// Where the file system cannot lock, a write goes on without the writers' lock: say so.
+void WarnIfUnlocked(const settings::SettingsFileReplacement& replacement, const std::string& path,
+                    std::ostream& err) {
+    if (replacement.LockUnsupported()) {
+        err << Program << ": warning: " << Escaped(path)
+            << ": written without the writers' lock, which this file system cannot take; a "
+               "change another program made at the same moment may be lost\n";
+    }
+}
+
 // Replaces the file with the table: never a partial file, the old one kept on any failure,
 // links followed as the kernel would, permissions kept, under the writers' lock.
 void ReplaceSettingsFile(const std::string& path, const pricing::MultiplierTable& table,
-                         bool makeDirectory, bool force) {
+                         bool makeDirectory, bool force, std::ostream& err) {
     if (makeDirectory) {
         MakeDirectoryFor(path);
     }
     Writing(path, force, [&] {
         settings::SettingsFileReplacement replacement(path, Options(force));
         replacement.Commit(table);
+        WarnIfUnlocked(replacement, path, err);
     });
 }
 
@@ -366,6 +377,7 @@ void SetFactors(const std::string& path, const std::vector<std::string>& assignm
             pricing::MultiplierEntry(after, change.entry) = change.value;
         }
         replacement->Commit(after);
+        WarnIfUnlocked(*replacement, path, err);
     });
     for (const Change& change : changes) {
         out << Escaped(path) << ": " << FactorLabel(change.entry) << " "
@@ -379,8 +391,9 @@ void SetFactors(const std::string& path, const std::vector<std::string>& assignm
     }
 }
 
-void ResetFactors(const std::string& path, bool makeDirectory, bool force, std::ostream& out) {
-    ReplaceSettingsFile(path, pricing::DefaultMultipliers, makeDirectory, force);
+void ResetFactors(const std::string& path, bool makeDirectory, bool force, std::ostream& out,
+                  std::ostream& err) {
+    ReplaceSettingsFile(path, pricing::DefaultMultipliers, makeDirectory, force, err);
     out << Escaped(path) << ": the default factors written\n";
     RemindOfTheWindow(out);
 }
@@ -394,7 +407,7 @@ void ImportFactors(const std::string& path, bool makeDirectory, bool force,
                    std::ostream& err) {
     const pricing::MultiplierTable table =
         BeforeWriting(path, [&] { return ReadInput(input, standardInput); });
-    ReplaceSettingsFile(path, table, makeDirectory, force);
+    ReplaceSettingsFile(path, table, makeDirectory, force, err);
     out << Escaped(path) << ": the factors from "
         << (input == "-" ? "standard input" : Escaped(input)) << " written\n";
     RemindOfTheWindow(out);

@@ -149,7 +149,8 @@ void SetFactors(const std::string& path, const std::vector<std::string>& assignm
                 std::ostream& out, std::ostream& err);
 
 // Writes the defaults, as the window's maintenance button does.
-void ResetFactors(const std::string& path, bool makeDirectory, bool force, std::ostream& out);
+void ResetFactors(const std::string& path, bool makeDirectory, bool force, std::ostream& out,
+                  std::ostream& err);
 
 // Prints the factors as a text that ImportFactors reads back.
 void ExportFactors(const std::string& path, std::ostream& out);

@@ -43,4 +43,8 @@ IOError IOErrorFromSystemError(unsigned long error) {
     }
 }
 
+IOError LockHeldError() {
+    return IOErrorFromSystemError(EWOULDBLOCK);
+}
+
 } // namespace settings

@@ -185,23 +185,119 @@ void RecordFile::Flush() {
     }
 }
 
-void RecordFile::LockForWriting(std::chrono::milliseconds wait) {
+std::string WritersLockPathOf(const std::string& target) {
+    return DirectoryPartOf(target) + "." + FileNamePartOf(target) + ".lock";
+}
+
+RecordFile RecordFile::OpenWritersLock(const std::string& target) {
     const SystemCalls& sys = ActiveSystemCalls();
-    // flock, not fcntl's record locks: those belong to the process and are lost when any
-    // handle of the file closes, which a reader in the same process would do.
-    const bool locked = WaitForLock(wait, [&] {
-        if (RetryInterrupted([&] { return sys.flock(Descriptor(handle_), LOCK_EX | LOCK_NB); }) ==
-            0) {
-            return true;
+    const std::string path = WritersLockPathOf(target);
+    // Only those who may write target may open its lock: the lock file takes target's write
+    // bits and no read bits. A user who may only read target cannot open it, so cannot lock it.
+    struct stat settings {};
+    const bool haveTarget =
+        RetryInterrupted([&] { return sys.stat(target.c_str(), &settings); }) == 0;
+    if (!haveTarget && errno != ENOENT) {
+        RaiseLastError();
+    }
+    const mode_t mode =
+        haveTarget ? (settings.st_mode & 0222) | (::geteuid() == settings.st_uid ? 0200 : 0) : 0200;
+    for (int tries = 0;; ++tries) {
+        // An existing lock file is opened without O_CREAT: in a sticky folder the kernel
+        // refuses O_CREAT on another user's file. A link there is never followed.
+        bool made = false;
+        int fd = OpenFile(path, O_WRONLY | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0 && errno == ENOENT) {
+            fd = OpenFile(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK, mode);
+            made = fd >= 0;
+            if (fd < 0 && errno == EEXIST && tries + 1 < MaxTemporaryNameTries) {
+                continue; // another writer made it meanwhile: open that one
+            }
         }
-        if (errno != EWOULDBLOCK) {
+        if (fd < 0) {
+            if (errno == ELOOP) {
+                throw IOError(AccessDeniedCode).Because("a link where the lock file goes");
+            }
+            if (errno == ENXIO) {
+                throw IOError(AccessDeniedCode)
+                    .Because("a pipe or a device where the lock file goes");
+            }
             RaiseLastError();
         }
-        return false;
-    });
-    if (!locked) {
-        throw IOErrorFromSystemError(EWOULDBLOCK);
+        RecordFile lock(fd, path);
+        struct stat status {};
+        if (RetryInterrupted([&] { return sys.fstat(fd, &status); }) != 0) {
+            RaiseLastError();
+        }
+        if (!S_ISREG(status.st_mode)) {
+            throw NotARegularFile(status.st_mode);
+        }
+        if (made) {
+            // Exact bits, whatever the umask; made by root, it goes to target's owner, so that
+            // a lock file a killed root writer left stays usable by that owner.
+            if (RetryInterrupted([&] { return sys.fchmod(fd, mode); }) != 0 ||
+                (haveTarget && ::geteuid() == 0 && settings.st_uid != 0 &&
+                 RetryInterrupted(
+                     [&] { return sys.fchown(fd, settings.st_uid, settings.st_gid); }) != 0)) {
+                // Removed only if this writer can hold it: someone else may have opened it
+                // meanwhile, and a lock file is removed only by the writer that holds it.
+                const int error = errno;
+                if (sys.flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                    lock.ReleaseWritersLock();
+                }
+                throw IOErrorFromSystemError(error);
+            }
+            return lock;
+        }
+        // A lock file is empty: anything else of that name is somebody's file, never removed.
+        if (status.st_size != 0) {
+            throw IOError(AccessDeniedCode)
+                .Because("a file of another program's where the lock file goes");
+        }
+        // In a shared sticky folder anyone may make a file of that name: only one of the
+        // caller's, of the folder's owner or of target's owner is taken for the lock.
+        struct stat folder {};
+        const std::string directory = DirectoryPartOf(path);
+        if (RetryInterrupted([&] {
+                return sys.stat(directory.empty() ? "." : directory.c_str(), &folder);
+            }) != 0) {
+            RaiseLastError();
+        }
+        const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+        if (shared && status.st_uid != ::geteuid() && status.st_uid != folder.st_uid &&
+            !(haveTarget && status.st_uid == settings.st_uid)) {
+            throw IOError(AccessDeniedCode)
+                .Because("a lock file of another user's in a shared folder");
+        }
+        return lock;
     }
+}
+
+LockOutcome RecordFile::TryLockForWriting() {
+    // flock, not fcntl's record locks: those belong to the process and are lost when any
+    // handle of the file closes, which a reader in the same process would do.
+    if (RetryInterrupted([&] {
+            return ActiveSystemCalls().flock(Descriptor(handle_), LOCK_EX | LOCK_NB);
+        }) == 0) {
+        return LockOutcome::Locked;
+    }
+    switch (errno) {
+    case EWOULDBLOCK:
+        return LockOutcome::Busy;
+    case ENOLCK:
+    case EOPNOTSUPP:
+    case EINVAL:
+        return LockOutcome::Unsupported;
+    default:
+        RaiseLastError();
+    }
+}
+
+void RecordFile::ReleaseWritersLock() noexcept {
+    // Removed while still held: a writer waiting on it then finds it gone from its name and
+    // makes a new one, rather than take a lock nobody else would see.
+    RemoveFileQuietly(path_);
+    CloseQuietly();
 }
 
 std::uint64_t RecordFile::Size() {

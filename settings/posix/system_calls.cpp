@@ -27,9 +27,9 @@ int RealFstat(int fd, struct stat* status) {
 }
 
 const SystemCalls Real{
-    RealOpen,    ::read,    ::write,   ::fsync,    ::close,  ::rename,
-    ::unlink,    RealStat,  RealLstat, RealFstat,  ::fchmod, ::readlink,
-    ::getrandom, ::opendir, ::readdir, ::closedir, ::flock,
+    RealOpen,   ::read,      ::write,   ::fsync,   ::close,    ::rename,
+    ::unlink,   RealStat,    RealLstat, RealFstat, ::fchmod,   ::fchown,
+    ::readlink, ::getrandom, ::opendir, ::readdir, ::closedir, ::flock,
 };
 
 } // namespace

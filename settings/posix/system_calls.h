@@ -22,6 +22,7 @@ struct SystemCalls {
     int (*lstat)(const char* path, struct stat* status); // does not follow a link
     int (*fstat)(int fd, struct stat* status);
     int (*fchmod)(int fd, mode_t mode);
+    int (*fchown)(int fd, uid_t owner, gid_t group);
     ssize_t (*readlink)(const char* path, char* buffer, std::size_t size);
     ssize_t (*getrandom)(void* buffer, std::size_t length, unsigned int flags);
     DIR* (*opendir)(const char* path);

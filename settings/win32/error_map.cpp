@@ -33,4 +33,8 @@ IOError IOErrorFromSystemError(unsigned long error) {
     }
 }
 
+IOError LockHeldError() {
+    return IOErrorFromSystemError(ERROR_LOCK_VIOLATION);
+}
+
 } // namespace settings

@@ -204,22 +204,42 @@ void RecordFile::Flush() {
     }
 }
 
-void RecordFile::LockForWriting(std::chrono::milliseconds wait) {
-    const HANDLE handle = NativeHandle(handle_);
-    const bool locked = WaitForLock(wait, [&] {
-        if (ActiveSystemCalls().lockFile(handle,
-                                         LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY,
-                                         LockOffsetLow, LockOffsetHigh)) {
-            return true;
-        }
-        if (::GetLastError() != ERROR_LOCK_VIOLATION) {
-            RaiseLastError();
-        }
-        return false;
-    });
-    if (!locked) {
-        throw IOErrorFromSystemError(ERROR_LOCK_VIOLATION);
+std::string WritersLockPathOf(const std::string& target) {
+    return target;
+}
+
+RecordFile RecordFile::OpenWritersLock(const std::string& target) {
+    // The settings file itself, opened for writing: a user who may only read it cannot open
+    // it so. (A reader can still open it without sharing writes, which keeps every writer out
+    // on Windows; that shows as "I/O error 32".)
+    const HANDLE handle = OpenFile(target, GENERIC_WRITE, ShareAll, OPEN_EXISTING);
+    if (handle == INVALID_HANDLE_VALUE) {
+        RaiseLastError();
     }
+    RecordFile lock(HandleBits(handle), target);
+    RequireDiskFile(handle);
+    return lock;
+}
+
+LockOutcome RecordFile::TryLockForWriting() {
+    if (ActiveSystemCalls().lockFile(NativeHandle(handle_),
+                                     LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY,
+                                     LockOffsetLow, LockOffsetHigh)) {
+        return LockOutcome::Locked;
+    }
+    switch (::GetLastError()) {
+    case ERROR_LOCK_VIOLATION:
+        return LockOutcome::Busy;
+    case ERROR_NOT_SUPPORTED:
+    case ERROR_INVALID_FUNCTION:
+        return LockOutcome::Unsupported;
+    default:
+        RaiseLastError();
+    }
+}
+
+void RecordFile::ReleaseWritersLock() noexcept {
+    CloseQuietly();
 }
 
 std::uint64_t RecordFile::Size() {

@@ -98,6 +98,7 @@ const settings::SystemCalls StallingCalls{
     Stalling<&settings::SystemCalls::lstat, const char*, struct stat*>,
     Stalling<&settings::SystemCalls::fstat, int, struct stat*>,
     Stalling<&settings::SystemCalls::fchmod, int, mode_t>,
+    Stalling<&settings::SystemCalls::fchown, int, uid_t, gid_t>,
     Stalling<&settings::SystemCalls::readlink, const char*, char*, std::size_t>,
     Stalling<&settings::SystemCalls::getrandom, void*, std::size_t, unsigned int>,
     Stalling<&settings::SystemCalls::opendir, const char*>,
@@ -154,7 +155,8 @@ bool RivalSucceeded(pid_t rival) {
 // Whether a stopped writer holds the writers' lock on setting.dat: then no other writer can
 // complete until it goes on or dies.
 bool WritersLockHeld() {
-    const int fd = ::open(Settings, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd =
+        ::open(settings::WritersLockPathOf(Settings).c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         return false;
     }
@@ -200,8 +202,15 @@ class SettingsCrash : public ScratchDirectory, public testing::WithParamInterfac
         SCOPED_TRACE(where);
         const std::set<std::string> entries = DirectoryEntries();
         int leftovers = 0;
+        // A killed writer may leave its lock file too, empty, which the next writer takes
+        // and removes.
+        const std::string lock = settings::WritersLockPathOf(Settings);
         for (const std::string& name : entries) {
-            EXPECT_TRUE(name == Settings || IsLeftover(name)) << "stray file " << name;
+            EXPECT_TRUE(name == Settings || name == lock || IsLeftover(name))
+                << "stray file " << name;
+            if (name == lock) {
+                EXPECT_EQ(std::filesystem::file_size(name), 0u) << "the lock file holds bytes";
+            }
             leftovers += IsLeftover(name) ? 1 : 0;
         }
         EXPECT_LE(leftovers, 1) << "leftovers pile up";

@@ -33,6 +33,8 @@ constexpr const char* Settings = "setting.dat";
 constexpr const char* Fresh = ".setting.dat.tmp-000000000000";
 // What an earlier, killed writer left, long ago: every write clears it.
 constexpr const char* Stale = ".setting.dat.tmp-staleLeftOne";
+// The writers' lock file, there only while a writer holds it.
+constexpr const char* Lock = ".setting.dat.lock";
 
 enum class Call {
     Open,
@@ -46,6 +48,7 @@ enum class Call {
     Lstat,
     Fstat,
     Fchmod,
+    Fchown,
     Readlink,
     Getrandom,
     Opendir,
@@ -78,6 +81,8 @@ const char* CallName(Call call) {
         return "fstat";
     case Call::Fchmod:
         return "fchmod";
+    case Call::Fchown:
+        return "fchown";
     case Call::Readlink:
         return "readlink";
     case Call::Getrandom:
@@ -242,6 +247,13 @@ int TracedFchmod(int fd, mode_t mode) {
     return settings::RealSystemCalls().fchmod(fd, mode);
 }
 
+int TracedFchown(int fd, uid_t owner, gid_t group) {
+    if (Record({Call::Fchown, PathOf(fd)})) {
+        return FailAsPlanned();
+    }
+    return settings::RealSystemCalls().fchown(fd, owner, group);
+}
+
 ssize_t TracedReadlink(const char* path, char* buffer, std::size_t size) {
     if (Record({Call::Readlink, path})) {
         return FailAsPlanned();
@@ -338,10 +350,10 @@ class SettingsFaults : public ScratchDirectory {
     void SetUp() override {
         ScratchDirectory::SetUp();
         settings::SystemCalls& sys = settings::ActiveSystemCalls();
-        sys = {TracedOpen,     TracedRead,     TracedWrite,     TracedFsync,   TracedClose,
-               TracedRename,   TracedUnlink,   TracedStat,      TracedLstat,   TracedFstat,
-               TracedFchmod,   TracedReadlink, TracedGetrandom, TracedOpendir, TracedReaddir,
-               TracedClosedir, TracedFlock};
+        sys = {TracedOpen,    TracedRead,     TracedWrite,    TracedFsync,     TracedClose,
+               TracedRename,  TracedUnlink,   TracedStat,     TracedLstat,     TracedFstat,
+               TracedFchmod,  TracedFchown,   TracedReadlink, TracedGetrandom, TracedOpendir,
+               TracedReaddir, TracedClosedir, TracedFlock};
         Trace.clear();
         HandlePaths.clear();
         ListingPaths.clear();
@@ -441,17 +453,23 @@ TEST_F(SettingsFaults, WritingLooksClearsCreatesFlushesRenamesAndFlushesTheDirec
     EXPECT_EQ(writes, 9u);
     const std::string fresh = Fresh;
     const std::string stale = Stale;
+    const std::string lock = Lock;
     const std::vector<std::string> expected = {
         "readlink setting.dat", // where the links lead
         "stat setting.dat",     // a regular file, or nothing
         "open setting.dat",     // that may be written
         "fstat setting.dat",    // and is still a regular file
         "close setting.dat",    //
-        "open setting.dat",     // the writers' lock, held to the end
-        "fstat setting.dat",    // on a regular file
-        "flock setting.dat",    //
-        "fstat setting.dat",    // still the file at that name, not one that replaced it
-        "stat setting.dat",     //
+        "stat setting.dat",     // who may write it, and so open its lock
+        "open " + lock,         // the writers' lock: none yet,
+        "open " + lock,         // so made exclusively
+        "fstat " + lock,        // a regular file
+        "fchmod " + lock,       // with the settings file's write bits alone
+        "flock " + lock,        // held to the end
+        "fstat " + lock,        // still the lock file at that name, not one that
+        "stat " + lock,         // replaced it
+        "open setting.dat",     // the file as it is under the lock
+        "fstat setting.dat",    //
         "opendir .",            // the leftovers of killed writers
         "lstat " + stale,       //
         "closedir .",           //
@@ -462,11 +480,13 @@ TEST_F(SettingsFaults, WritingLooksClearsCreatesFlushesRenamesAndFlushesTheDirec
         "fchmod " + fresh,      //
         "fsync " + fresh,       // complete on disk
         "close " + fresh,       //
+        "close setting.dat",    //
         "rename " + fresh + " -> setting.dat",
-        "open .",            // the rename made durable
-        "fsync .",           //
-        "close .",           //
-        "close setting.dat", // the lock let go
+        "open .",         // the rename made durable
+        "fsync .",        //
+        "close .",        //
+        "unlink " + lock, // the lock let go, its file removed first
+        "close " + lock,  //
     };
     EXPECT_EQ(order, expected);
     EXPECT_EQ(ReadFile(Settings), EncodeTable(pricing::DefaultMultipliers));
@@ -476,25 +496,40 @@ TEST_F(SettingsFaults, WritingLooksClearsCreatesFlushesRenamesAndFlushesTheDirec
 // What a failure of a call of the write leaves: the whole new file, or the whole old one
 // with the table untouched (nothing created yet) or at the defaults (new file created).
 // Clearing the leftovers of killed writers is housekeeping: a failure there only leaves a
-// leftover in place.
-enum class Outcome { Succeeds, SucceedsMayKeepStale, FailsUntouched, FailsWithDefaults };
+// leftover in place. A lock file made but never held stays, empty, for the next writer: only
+// the writer that holds it removes it.
+enum class Outcome {
+    Succeeds,
+    SucceedsMayKeepStale,
+    SucceedsMayKeepLock,
+    FailsUntouched,
+    FailsUntouchedMayKeepLock,
+    FailsWithDefaults
+};
 
-Outcome OutcomeOf(const Step& step) {
+Outcome OutcomeOf(const Step& step, bool lockHeld) {
     switch (step.call) {
     case Call::Opendir:
     case Call::Readdir:
     case Call::Closedir:
     case Call::Lstat:
-    case Call::Unlink:
         return Outcome::SucceedsMayKeepStale;
+    case Call::Unlink:
+        return step.path == Lock ? Outcome::SucceedsMayKeepLock : Outcome::SucceedsMayKeepStale;
     case Call::Getrandom:
         return Outcome::Succeeds; // another source gives another fresh name
     default:
         break;
     }
+    if (step.path == Lock) {
+        if (step.call == Call::Close) {
+            return Outcome::Succeeds;
+        }
+        return lockHeld ? Outcome::FailsUntouched : Outcome::FailsUntouchedMayKeepLock;
+    }
     if (step.path == Settings) {
         // The links, the type, the writability and the permission bits of the old file;
-        // the probe's handle is closed unused.
+        // the probe's handle is closed unused, and so is the reading handle.
         return step.call == Call::Close ? Outcome::Succeeds : Outcome::FailsUntouched;
     }
     if (step.path == Fresh) {
@@ -519,14 +554,25 @@ TEST_F(SettingsFaults, WritingLeavesTheOldFileOrTheNewOne) {
     });
     ASSERT_NE(staleRemoval, steps.end()) << "the leftover was not cleared";
     const auto staleRemovedAt = static_cast<std::size_t>(staleRemoval - steps.begin());
+    // The lock is held once found still at its name after the flock.
+    const auto lockFound = std::find_if(steps.begin(), steps.end(), [](const Step& step) {
+        return step.call == Call::Stat && step.path == Lock;
+    });
+    ASSERT_NE(lockFound, steps.end()) << "the lock was not taken";
+    const auto lockTakenAt = static_cast<std::size_t>(lockFound - steps.begin());
     EveryCall.Run(steps, FaultCases, [&](std::size_t i, const FaultCase& fault) {
-        const Outcome outcome = OutcomeOf(steps[i]);
+        const Outcome outcome = OutcomeOf(steps[i], i > lockTakenAt);
         const auto error = Run(settings::WriteDefaultMultipliers, {i, fault.fault, fault.error});
         EXPECT_EQ(OpenHandleCount(), handles) << "a handle was left open";
         const bool succeeds = fault.fault == Fault::Interrupted || outcome == Outcome::Succeeds ||
-                              outcome == Outcome::SucceedsMayKeepStale;
+                              outcome == Outcome::SucceedsMayKeepStale ||
+                              outcome == Outcome::SucceedsMayKeepLock;
         // The leftover goes unless its clearing failed or the write failed before it.
-        const std::set<std::string> entries = DirectoryEntries();
+        std::set<std::string> entries = DirectoryEntries();
+        if (outcome == Outcome::SucceedsMayKeepLock ||
+            (outcome == Outcome::FailsUntouchedMayKeepLock && fault.fault != Fault::Interrupted)) {
+            entries.erase(Lock);
+        }
         if (outcome == Outcome::SucceedsMayKeepStale) {
             EXPECT_TRUE(entries == clean || entries == withStale) << "stray file";
         } else {
@@ -543,9 +589,11 @@ TEST_F(SettingsFaults, WritingLeavesTheOldFileOrTheNewOne) {
         const ExpectedError expected = ErrorFor(fault.fault, fault.error, steps[i].call);
         EXPECT_EQ(error->code(), expected.code);
         EXPECT_STREQ(error->what(), expected.message);
-        EXPECT_TRUE(SameBits(pricing::PriceMultipliers, outcome == Outcome::FailsUntouched
-                                                            ? StartTable()
-                                                            : pricing::DefaultMultipliers));
+        EXPECT_TRUE(SameBits(pricing::PriceMultipliers,
+                             outcome == Outcome::FailsUntouched ||
+                                     outcome == Outcome::FailsUntouchedMayKeepLock
+                                 ? StartTable()
+                                 : pricing::DefaultMultipliers));
         EXPECT_EQ(ReadFile(Settings), EncodeTable(FileTable())) << "the old file changed";
     });
 }

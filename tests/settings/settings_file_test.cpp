@@ -514,4 +514,38 @@ TEST_F(SettingsFile, DefaultsTakeEffectWithoutReload) {
     EXPECT_EQ(pricing::CalculateBid(100, 0, 3), 345);
 }
 
+// Where the file system cannot lock (as some network file systems), a write goes on without
+// the writers' lock, says so, and leaves no lock file; the replacement is atomic whatever.
+int LockErrorToGive = 0;
+int FailingFlock(int, int) {
+    errno = LockErrorToGive;
+    return -1;
+}
+
+TEST_F(SettingsFile, WithoutLocksAWriteGoesOnWithoutTheLock) {
+    for (const int error : {ENOLCK, EOPNOTSUPP, EINVAL}) {
+        SCOPED_TRACE(std::strerror(error));
+        WriteFile("setting.dat", EncodeTable(Marker()));
+        LockErrorToGive = error;
+        settings::ActiveSystemCalls().flock = FailingFlock;
+        bool unsupported = false;
+        {
+            settings::SettingsFileReplacement replacement("setting.dat");
+            unsupported = replacement.LockUnsupported();
+            replacement.Commit(pricing::DefaultMultipliers);
+        }
+        settings::ActiveSystemCalls() = settings::RealSystemCalls();
+        EXPECT_TRUE(unsupported);
+        EXPECT_EQ(ReadFile("setting.dat"), EncodeTable(pricing::DefaultMultipliers));
+        EXPECT_EQ(DirectoryEntries(), std::set<std::string>{"setting.dat"});
+    }
+    // Any other failure of the lock is an error, and nothing is written.
+    WriteFile("setting.dat", EncodeTable(Marker()));
+    LockErrorToGive = EIO;
+    settings::ActiveSystemCalls().flock = FailingFlock;
+    ExpectIOError([] { settings::WriteDefaultMultipliers(); }, EIO, "I/O error 5");
+    settings::ActiveSystemCalls() = settings::RealSystemCalls();
+    EXPECT_EQ(ReadFile("setting.dat"), EncodeTable(Marker()));
+}
+
 } // namespace

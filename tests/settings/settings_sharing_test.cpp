@@ -4,6 +4,7 @@
 #include "pricing/multipliers.h"
 #include "settings/io_error.h"
 #include "settings/settings_file.h"
+#include "settings/temporary_name.h"
 #include "tests/settings/child_outcome.h"
 #include "tests/settings/fault_sweep.h"
 #include "tests/support/scratch_directory.h"
@@ -21,6 +22,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -243,7 +245,8 @@ TEST_F(SettingsSharing, AFileSizeLimitGivesTheNumberedError) {
     EXPECT_EQ(DirectoryEntries(), std::set<std::string>{settings::SettingsFileName});
 }
 
-// A process that holds the writers' lock on setting.dat until it is killed.
+// A process that holds the writers' lock on setting.dat until it is killed: a writer that
+// stands still between taking the lock and committing.
 class LockHolder {
   public:
     explicit LockHolder(const std::string& path) {
@@ -252,12 +255,16 @@ class LockHolder {
         pid_ = ::fork();
         if (pid_ == 0) {
             ::close(ready[0]);
-            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-            const char ok = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
-            (void)!::write(ready[1], &ok, 1);
             ::alarm(30);
-            for (;;) {
-                ::pause();
+            try {
+                settings::SettingsFileReplacement replacement(path);
+                (void)!::write(ready[1], "y", 1);
+                for (;;) {
+                    ::pause();
+                }
+            } catch (...) {
+                (void)!::write(ready[1], "n", 1);
+                _exit(1);
             }
         }
         ::close(ready[1]);
@@ -279,6 +286,18 @@ class LockHolder {
     pid_t pid_ = 0;
 };
 
+// Leftovers of a killed holder: its new file, aged as one of long ago, which the next write
+// clears; its lock file, which the next writer takes and removes.
+void AgeLeftovers() {
+    for (const auto& entry : fs::directory_iterator(".")) {
+        if (settings::IsTemporaryNameOf(settings::SettingsFileName,
+                                        entry.path().filename().string())) {
+            fs::last_write_time(entry.path(),
+                                fs::file_time_type::clock::now() - std::chrono::hours(1));
+        }
+    }
+}
+
 // A writer that finds the lock held waits, and gives up at its time limit with a message,
 // leaving the file and the folder as they were; readers never wait. The system drops the
 // lock of a writer that dies, and a waiting writer then goes on.
@@ -286,6 +305,7 @@ TEST_F(SettingsSharing, AHeldLockMakesWritersWaitAndReadersNot) {
     const Bytes old = EncodeTable(Marker());
     WriteFile(settings::SettingsFileName, old);
     LockHolder holder(settings::SettingsFileName);
+    const std::set<std::string> whileHeld = DirectoryEntries();
     try {
         ReplaceWithDefaults(settings::SettingsFileName,
                             {.lockWait = std::chrono::milliseconds(200)});
@@ -295,7 +315,7 @@ TEST_F(SettingsSharing, AHeldLockMakesWritersWaitAndReadersNot) {
         EXPECT_EQ(error.reason(), "another program is changing it");
     }
     EXPECT_EQ(ReadFile(settings::SettingsFileName), old);
-    EXPECT_EQ(DirectoryEntries(), std::set<std::string>{settings::SettingsFileName});
+    EXPECT_EQ(DirectoryEntries(), whileHeld) << "the writer that gave up left something";
     settings::LoadMultipliers();
     EXPECT_TRUE(SameBits(pricing::PriceMultipliers, Marker())) << "a reader was kept out";
 
@@ -311,10 +331,196 @@ TEST_F(SettingsSharing, AHeldLockMakesWritersWaitAndReadersNot) {
         _exit(0);
     }
     holder.Kill();
+    AgeLeftovers();
     int status = 0;
     ASSERT_EQ(::waitpid(writer, &status, 0), writer);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     EXPECT_EQ(ReadFile(settings::SettingsFileName), EncodeTable(pricing::DefaultMultipliers));
+}
+
+// A writer waiting for the lock notices when the lock file at its name is replaced, and takes
+// the new one within its wait, rather than wait in vain on the old one.
+TEST_F(SettingsSharing, AWaitingWriterTakesALockFileThatReplacedTheOne) {
+    WriteFile(settings::SettingsFileName, EncodeTable(Marker()));
+    LockHolder holder(settings::SettingsFileName);
+    int started[2];
+    ASSERT_EQ(::pipe(started), 0);
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        ::close(started[0]);
+        ::alarm(30);
+        (void)!::write(started[1], "s", 1);
+        try {
+            settings::SettingsFileReplacement replacement(settings::SettingsFileName,
+                                                          {.lockWait = std::chrono::seconds(20)});
+            replacement.Commit(pricing::DefaultMultipliers);
+        } catch (...) {
+            _exit(1);
+        }
+        _exit(0);
+    }
+    ::close(started[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(started[0], &byte, 1), 1);
+    ::close(started[0]);
+    // Once the writer has the old lock file open (it is waiting on it), a fresh lock file
+    // takes the old one's name.
+    const std::string lock = settings::WritersLockPathOf(settings::SettingsFileName);
+    struct stat old {};
+    ASSERT_EQ(::stat(lock.c_str(), &old), 0);
+    const auto opened = [&] {
+        std::error_code error;
+        for (const auto& entry :
+             fs::directory_iterator("/proc/" + std::to_string(writer) + "/fd", error)) {
+            struct stat open {};
+            if (::stat(entry.path().c_str(), &open) == 0 && open.st_ino == old.st_ino &&
+                open.st_dev == old.st_dev) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!opened()) {
+        ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the writer never opened the lock";
+        std::this_thread::yield();
+    }
+    WriteFile("fresh.lock", {});
+    ASSERT_EQ(::chmod("fresh.lock", 0200), 0);
+    const auto moved = std::chrono::steady_clock::now();
+    ASSERT_EQ(::rename("fresh.lock", lock.c_str()), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_LT(std::chrono::steady_clock::now() - moved, std::chrono::seconds(10))
+        << "the writer waited on the old lock file";
+    EXPECT_EQ(ReadFile(settings::SettingsFileName), EncodeTable(pricing::DefaultMultipliers));
+}
+
+// A user who may only read setting.dat can hold any lock on it he likes (flock, or a read
+// lock of fcntl's, on a handle open for reading): no writer waits for him. Nor can he open
+// the writers' lock file, so he cannot hold that either; its owner and root can.
+TEST_F(SettingsSharing, AUserWhoMayOnlyReadCannotKeepWritersWaiting) {
+    if (!IsRoot()) {
+        GTEST_SKIP() << "another user takes root";
+    }
+    // The writer's own folder, which others may enter and read.
+    ASSERT_EQ(::chmod(directory().c_str(), 0755), 0);
+    ASSERT_EQ(::chown(directory().c_str(), SpareUser, SpareUser), 0);
+    WriteFile(settings::SettingsFileName, EncodeTable(Marker()));
+    ASSERT_EQ(::chmod(settings::SettingsFileName, 0644), 0);
+    ASSERT_EQ(::chown(settings::SettingsFileName, SpareUser, SpareUser), 0);
+    const struct {
+        const char* why;
+        int (*hold)(int fd);
+    } rows[] = {
+        {"flock on a handle open for reading",
+         [](int fd) { return ::flock(fd, LOCK_EX | LOCK_NB); }},
+        {"a read lock of fcntl's over the whole file",
+         [](int fd) {
+             struct flock range {};
+             range.l_type = F_RDLCK;
+             range.l_whence = SEEK_SET;
+             return ::fcntl(fd, F_OFD_SETLK, &range);
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.why);
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t reader = ::fork();
+        if (reader == 0) {
+            ::close(ready[0]);
+            ::alarm(30);
+            char ok = 'n';
+            if (::setgid(Nobody()) == 0 && ::setuid(Nobody()) == 0) {
+                const int fd = ::open(settings::SettingsFileName, O_RDONLY | O_CLOEXEC);
+                const std::string lock = settings::WritersLockPathOf(settings::SettingsFileName);
+                // Nor the lock file: none is there now, and one that is there he may not open.
+                const int lockFd = ::open(lock.c_str(), O_RDONLY | O_CREAT, 0666);
+                ok = fd >= 0 && row.hold(fd) == 0 && lockFd < 0 ? 'y' : 'n';
+            }
+            (void)!::write(ready[1], &ok, 1);
+            for (;;) {
+                ::pause();
+            }
+        }
+        ::close(ready[1]);
+        char ok = 'n';
+        EXPECT_EQ(::read(ready[0], &ok, 1), 1);
+        ::close(ready[0]);
+        EXPECT_EQ(ok, 'y') << "the reader could not take his lock, or could open the lock file";
+        const auto started = std::chrono::steady_clock::now();
+        const ChildOutcome outcome = RunInChild({.user = SpareUser}, [] {
+            settings::SettingsFileReplacement replacement(settings::SettingsFileName,
+                                                          {.lockWait = std::chrono::seconds(5)});
+            replacement.Commit(pricing::DefaultMultipliers);
+        });
+        EXPECT_EQ(outcome.code, 0) << outcome.message << " (" << outcome.reason << ")";
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5))
+            << "the writer waited for the reader";
+        EXPECT_EQ(ReadFile(settings::SettingsFileName), EncodeTable(pricing::DefaultMultipliers));
+        EXPECT_EQ(DirectoryEntries(), std::set<std::string>{settings::SettingsFileName});
+        ::kill(reader, SIGKILL);
+        ::waitpid(reader, nullptr, 0);
+        WriteFile(settings::SettingsFileName, EncodeTable(Marker()));
+    }
+}
+
+// A writer, run as user, killed while it holds the lock.
+void KillWhileHoldingTheLock(uid_t user) {
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        ::alarm(30);
+        if (user != ::geteuid() && (::setgid(user) != 0 || ::setuid(user) != 0)) {
+            _exit(2);
+        }
+        try {
+            settings::SettingsFileReplacement replacement(settings::SettingsFileName);
+            ::raise(SIGKILL);
+        } catch (...) {
+        }
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+}
+
+// The lock file of a writer killed while it held the lock stays, empty, and no reader may
+// open it; the next writer takes it, whoever made it (the owner, or root for him), and
+// removes it.
+TEST_F(SettingsSharing, ALockFileLeftByAKilledWriterServesTheNext) {
+    if (!IsRoot()) {
+        GTEST_SKIP() << "another user takes root";
+    }
+    ASSERT_EQ(::chmod(directory().c_str(), 0777), 0);
+    const struct {
+        const char* why;
+        uid_t killed;
+    } rows[] = {{"left by the owner", SpareUser}, {"left by root, writing the owner's file", 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.why);
+        WriteFile(settings::SettingsFileName, EncodeTable(Marker()));
+        ASSERT_EQ(::chmod(settings::SettingsFileName, 0644), 0);
+        ASSERT_EQ(::chown(settings::SettingsFileName, SpareUser, SpareUser), 0);
+        KillWhileHoldingTheLock(row.killed);
+        AgeLeftovers();
+        const std::string lock = settings::WritersLockPathOf(settings::SettingsFileName);
+        struct stat status {};
+        ASSERT_EQ(::stat(lock.c_str(), &status), 0) << "no lock file left";
+        EXPECT_EQ(status.st_uid, SpareUser) << "the lock file is not the owner's";
+        EXPECT_EQ(status.st_size, 0);
+        EXPECT_EQ(status.st_mode & 07777, 0200u) << "a reader could open it";
+        const ChildOutcome outcome = RunInChild({.user = SpareUser}, [] {
+            settings::SettingsFileReplacement replacement(settings::SettingsFileName,
+                                                          {.lockWait = std::chrono::seconds(5)});
+            replacement.Commit(pricing::DefaultMultipliers);
+        });
+        EXPECT_EQ(outcome.code, 0) << outcome.message << " (" << outcome.reason << ")";
+        EXPECT_EQ(ReadFile(settings::SettingsFileName), EncodeTable(pricing::DefaultMultipliers));
+        EXPECT_FALSE(fs::exists(lock)) << "the lock file outlived its last writer";
+    }
 }
 
 // Nine processes at once, each changing one factor of its own in a read-modify-write: under

@@ -1140,4 +1140,38 @@ TEST_F(SettingsCommand, AWriterWaitsForTheLockThenGivesUp) {
     EXPECT_EQ(testsupport::DirectoryEntries(), std::set<std::string>{"setting.dat"});
 }
 
+// Where the file system cannot lock, a write goes on without the lock, its replacement still
+// whole, and says so in one warning line.
+TEST_F(SettingsCommand, WithoutLocksAWriteGoesOnAndSaysSo) {
+    if (!::SettingsCommand().front().ends_with("bidquill-settings")) {
+        GTEST_SKIP() << "a preloaded library does not reach a command run under an emulator";
+    }
+    const std::string warning =
+        "bidquill-settings: warning: setting.dat: written without the writers' lock, which this "
+        "file system cannot take; a change another program made at the same moment may be "
+        "lost\n";
+    const struct {
+        const char* why;
+        std::vector<std::string> arguments;
+        Bytes after;
+    } rows[] = {
+        {"set", {"--file", "setting.dat", "set", "status.0=2"}, DefaultsWith({{0, Two}})},
+        {"reset", {"--file", "setting.dat", "reset"}, Defaults},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.why);
+        WriteFile("setting.dat", DefaultsWith({{0, One}}));
+        ToolSetup setup;
+        setup.environment = {"PATH=/usr/sbin:/usr/bin:/sbin:/bin", "LANG=C.UTF-8",
+                             "HOME=" + directory().string(), "LD_PRELOAD=" BIDQUILL_NO_LOCK_PRELOAD,
+                             // Under AddressSanitizer the preloaded library comes first.
+                             "ASAN_OPTIONS=verify_asan_link_order=0"};
+        const ToolRun run = RunSettingsCommand(row.arguments, setup);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, warning);
+        EXPECT_EQ(ReadFile("setting.dat"), row.after);
+        EXPECT_EQ(testsupport::DirectoryEntries(), std::set<std::string>{"setting.dat"});
+    }
+}
+
 } // namespace
