@@ -35,6 +35,9 @@ IOError IOErrorFromSystemError(unsigned long error) {
         return IOError(EFBIG, NumberedIOErrorMessage(EFBIG)).Because("beyond the file-size limit");
     case ENXIO:
         return IOError(ENXIO, NumberedIOErrorMessage(ENXIO)).Because("a socket or a device");
+    case EBUSY:
+        return IOError(EBUSY, NumberedIOErrorMessage(EBUSY))
+            .Because("a mount point, or in use by the system");
     case EWOULDBLOCK:
         return IOError(EWOULDBLOCK, NumberedIOErrorMessage(EWOULDBLOCK))
             .Because("another program is changing it");

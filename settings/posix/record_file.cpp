@@ -66,6 +66,20 @@ IOError NotARegularFile(mode_t mode) {
     return IOError(AccessDeniedCode).Because(what);
 }
 
+// Raises the error of a failed create in folder. A create fails with ENOENT where the
+// folder is missing, and also where it is there but takes no new files (/proc, /sys):
+// then "File not found" would speak of a file that exists.
+[[noreturn]] void RaiseCreateError(const std::string& folder) {
+    const int error = errno;
+    struct stat status {};
+    if (error == ENOENT &&
+        ActiveSystemCalls().stat(folder.empty() ? "." : folder.c_str(), &status) == 0 &&
+        S_ISDIR(status.st_mode)) {
+        throw IOError(AccessDeniedCode).Because("a folder that takes no new files");
+    }
+    throw IOErrorFromSystemError(error);
+}
+
 // Beyond a file-size limit (RLIMIT_FSIZE) a write raises SIGXFSZ, whose default action ends
 // the process, leaving the temporary file behind and the window gone without a word. While
 // this lives the signal is ignored, so that the write fails with EFBIG and is reported.
@@ -140,7 +154,7 @@ RecordFile RecordFile::CreateTemporaryBeside(const std::string& target) {
         // there, and no other writer can open or remove this file by its name.
         fd = OpenFile(name, O_WRONLY | O_CREAT | O_EXCL, 0666);
         if (fd < 0 && (errno != EEXIST || tries + 1 == MaxTemporaryNameTries)) {
-            RaiseLastError();
+            RaiseCreateError(DirectoryPartOf(target));
         }
     }
     RecordFile file(fd, name);
@@ -222,7 +236,7 @@ RecordFile RecordFile::OpenWritersLock(const std::string& target) {
                 throw IOError(AccessDeniedCode)
                     .Because("a pipe or a device where the lock file goes");
             }
-            RaiseLastError();
+            RaiseCreateError(DirectoryPartOf(path));
         }
         RecordFile lock(fd, path);
         struct stat status {};

@@ -14,15 +14,18 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <pwd.h>
+#include <sched.h>
 #include <string>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -521,6 +524,41 @@ TEST_F(SettingsSharing, ALockFileLeftByAKilledWriterServesTheNext) {
         EXPECT_EQ(ReadFile(settings::SettingsFileName), EncodeTable(pricing::DefaultMultipliers));
         EXPECT_FALSE(fs::exists(lock)) << "the lock file outlived its last writer";
     }
+}
+
+// Files that cannot be replaced say why: a bind-mounted file, as in a container, and a file
+// in a folder that takes no new files, as in /proc. Nothing is written either way.
+TEST_F(SettingsSharing, FilesThatCannotBeReplacedSayWhy) {
+    // /proc/self/comm: a regular file of the caller's own that may be written, in a folder
+    // where nothing can be created.
+    const ChildOutcome proc = RunInChild({}, [] { ReplaceWithDefaults("/proc/self/comm"); });
+    EXPECT_EQ(proc.code, settings::AccessDeniedCode);
+    EXPECT_EQ(proc.message, "File access denied");
+    EXPECT_EQ(proc.reason, "a folder that takes no new files");
+
+    // A bind mount in a mount namespace of the child's own, which goes with it.
+    constexpr int NoMountHere = 9999;
+    WriteFile("mounted.dat", EncodeTable(Marker()));
+    WriteFile("source.dat", EncodeTable(Marker()));
+    const std::string mounted = Absolute("mounted.dat");
+    const std::string source = Absolute("source.dat");
+    const ChildOutcome bound = RunInChild({}, [&] {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(source.c_str(), mounted.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+            throw settings::IOError(NoMountHere, std::strerror(errno));
+        }
+        ReplaceWithDefaults(mounted);
+    });
+    if (bound.code == NoMountHere) {
+        GTEST_SKIP() << "no bind mount here: " << bound.message;
+    }
+    EXPECT_EQ(bound.code, EBUSY);
+    EXPECT_EQ(bound.message, "I/O error " + std::to_string(EBUSY));
+    EXPECT_EQ(bound.reason, "a mount point, or in use by the system");
+    EXPECT_EQ(ReadFile("mounted.dat"), EncodeTable(Marker()));
+    EXPECT_EQ(ReadFile("source.dat"), EncodeTable(Marker()));
+    EXPECT_EQ(DirectoryEntries(), (std::set<std::string>{"mounted.dat", "source.dat"}));
 }
 
 // Nine processes at once, each changing one factor of its own in a read-modify-write: under
