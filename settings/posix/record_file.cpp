@@ -7,12 +7,14 @@
 #include "settings/system_calls.h"
 #include "settings/temporary_name.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdint>
 #include <ctime>
+#include <deque>
 #include <fcntl.h>
 #include <memory>
 #include <sys/file.h>
@@ -413,38 +415,102 @@ bool MayFollowLink(const std::string& path) {
 
 } // namespace
 
+// The components of a path, empty ones and "." left out, pushed onto the front of pending in
+// their order.
+void PushComponents(const std::string& path, std::deque<std::string>& pending) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        std::string part = path.substr(start, end - start);
+        if (!part.empty() && part != ".") {
+            parts.push_back(std::move(part));
+        }
+        start = end + 1;
+    }
+    pending.insert(pending.begin(), parts.begin(), parts.end());
+}
+
+std::string Joined(const std::vector<std::string>& folders, bool absolute) {
+    std::string path = absolute ? "/" : "";
+    for (const std::string& folder : folders) {
+        path += folder + "/";
+    }
+    return path;
+}
+
 std::string ResolveSymbolicLinks(const std::string& path) {
     const SystemCalls& sys = ActiveSystemCalls();
-    std::string current = path;
-    // As many links as the kernel follows in one path: a chain that opens for reading can
-    // be written through, and one link more fails both ways.
-    for (int links = 0;; ++links) {
-        char target[PATH_MAX];
-        const ssize_t n =
-            RetryInterrupted([&] { return sys.readlink(current.c_str(), target, sizeof target); });
-        if (n < 0) {
-            if (errno == EINVAL || errno == ENOENT) {
-                return current; // not a link, or nothing there yet
-            }
-            RaiseLastError();
-        }
-        if (links == MaxSymbolicLinks) {
-            throw IOErrorFromSystemError(ELOOP);
-        }
-        if (static_cast<std::size_t>(n) == sizeof target) {
-            throw IOErrorFromSystemError(ENAMETOOLONG);
-        }
-        if (!MayFollowLink(current)) {
-            throw IOError(AccessDeniedCode)
-                .Because("a link of another user's in a shared folder, not followed");
-        }
-        std::string next(target, static_cast<std::size_t>(n));
-        if (next.front() != '/') {
-            // A relative link is relative to the directory that holds it.
-            next = DirectoryPartOf(current) + next;
-        }
-        current = std::move(next);
+    if (path.empty()) {
+        return path;
     }
+    // A component at a time, as the kernel walks a path: every link followed counts, a
+    // folder's as well as the file's, MaxSymbolicLinks at most in all, so that a path that
+    // opens for reading can be written through and one link more fails both ways; and each
+    // link must pass the protected-links rule. The folders reached hold no link, so ".."
+    // is the parent of the last of them, and the path kept is as long as the folders are
+    // deep, however long the links' texts.
+    bool absolute = path.front() == '/';
+    std::vector<std::string> folders;
+    std::deque<std::string> pending;
+    PushComponents(path, pending);
+    int links = 0;
+    while (!pending.empty()) {
+        std::string name = std::move(pending.front());
+        pending.pop_front();
+        if (name == "..") {
+            if (!folders.empty() && folders.back() != "..") {
+                folders.pop_back();
+            } else if (!absolute) {
+                folders.push_back(name); // above the working folder
+            }
+            continue;
+        }
+        const std::string here = Joined(folders, absolute) + name;
+        struct stat status {};
+        if (RetryInterrupted([&] { return sys.lstat(here.c_str(), &status); }) != 0) {
+            if (errno != ENOENT) {
+                RaiseLastError();
+            }
+            // Nothing there yet: the rest as it stands, which the create then finds or not.
+            std::string rest = here;
+            for (const std::string& part : pending) {
+                rest += "/" + part;
+            }
+            return rest;
+        }
+        if (S_ISLNK(status.st_mode)) {
+            if (++links > MaxSymbolicLinks) {
+                throw IOErrorFromSystemError(ELOOP);
+            }
+            if (!MayFollowLink(here)) {
+                throw IOError(AccessDeniedCode)
+                    .Because("a link of another user's in a shared folder, not followed");
+            }
+            char target[PATH_MAX];
+            const ssize_t n =
+                RetryInterrupted([&] { return sys.readlink(here.c_str(), target, sizeof target); });
+            if (n < 0) {
+                RaiseLastError();
+            }
+            if (static_cast<std::size_t>(n) == sizeof target) {
+                throw IOErrorFromSystemError(ENAMETOOLONG);
+            }
+            const std::string text(target, static_cast<std::size_t>(n));
+            if (text.front() == '/') {
+                folders.clear();
+                absolute = true;
+            }
+            PushComponents(text, pending);
+            continue;
+        }
+        if (!pending.empty() && !S_ISDIR(status.st_mode)) {
+            throw IOErrorFromSystemError(ENOTDIR);
+        }
+        folders.push_back(std::move(name));
+    }
+    const std::string resolved = Joined(folders, absolute);
+    return resolved.empty() ? path : resolved.substr(0, resolved.size() - 1);
 }
 
 void ReplaceFile(const std::string& from, const std::string& to) {

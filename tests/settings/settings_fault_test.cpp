@@ -455,32 +455,32 @@ TEST_F(SettingsFaults, WritingLooksClearsCreatesFlushesRenamesAndFlushesTheDirec
     const std::string stale = Stale;
     const std::string lock = Lock;
     const std::vector<std::string> expected = {
-        "readlink setting.dat", // where the links lead
-        "stat setting.dat",     // a regular file, or nothing
-        "open setting.dat",     // that may be written
-        "fstat setting.dat",    // and is still a regular file
-        "close setting.dat",    //
-        "stat setting.dat",     // who may write it, and so open its lock
-        "open " + lock,         // the writers' lock: none yet,
-        "open " + lock,         // so made exclusively
-        "fstat " + lock,        // a regular file
-        "fchmod " + lock,       // with the settings file's write bits alone
-        "flock " + lock,        // held to the end
-        "fstat " + lock,        // still the lock file at that name, not one that
-        "stat " + lock,         // replaced it
-        "open setting.dat",     // the file as it is under the lock
-        "fstat setting.dat",    //
-        "opendir .",            // the leftovers of killed writers
-        "lstat " + stale,       //
-        "closedir .",           //
-        "unlink " + stale,      //
-        "stat setting.dat",     // the permission bits to copy
-        "getrandom",            // a fresh name
-        "open " + fresh,        // created exclusively
-        "fchmod " + fresh,      //
-        "fsync " + fresh,       // complete on disk
-        "close " + fresh,       //
-        "close setting.dat",    //
+        "lstat setting.dat", // where the links lead
+        "stat setting.dat",  // a regular file, or nothing
+        "open setting.dat",  // that may be written
+        "fstat setting.dat", // and is still a regular file
+        "close setting.dat", //
+        "stat setting.dat",  // who may write it, and so open its lock
+        "open " + lock,      // the writers' lock: none yet,
+        "open " + lock,      // so made exclusively
+        "fstat " + lock,     // a regular file
+        "fchmod " + lock,    // with the settings file's write bits alone
+        "flock " + lock,     // held to the end
+        "fstat " + lock,     // still the lock file at that name, not one that
+        "stat " + lock,      // replaced it
+        "open setting.dat",  // the file as it is under the lock
+        "fstat setting.dat", //
+        "opendir .",         // the leftovers of killed writers
+        "lstat " + stale,    //
+        "closedir .",        //
+        "unlink " + stale,   //
+        "stat setting.dat",  // the permission bits to copy
+        "getrandom",         // a fresh name
+        "open " + fresh,     // created exclusively
+        "fchmod " + fresh,   //
+        "fsync " + fresh,    // complete on disk
+        "close " + fresh,    //
+        "close setting.dat", //
         "rename " + fresh + " -> setting.dat",
         "open .",         // the rename made durable
         "fsync .",        //
@@ -512,8 +512,10 @@ Outcome OutcomeOf(const Step& step, bool lockHeld) {
     case Call::Opendir:
     case Call::Readdir:
     case Call::Closedir:
-    case Call::Lstat:
         return Outcome::SucceedsMayKeepStale;
+    case Call::Lstat:
+        // Looking at the leftovers, or for links on the way to the file.
+        return step.path == Settings ? Outcome::FailsUntouched : Outcome::SucceedsMayKeepStale;
     case Call::Unlink:
         return step.path == Lock ? Outcome::SucceedsMayKeepLock : Outcome::SucceedsMayKeepStale;
     case Call::Getrandom:

@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -236,6 +237,59 @@ TEST_F(SettingsFile, LinkLoopIsAnInvalidFilename) {
     ExpectIOError(settings::LoadMultipliers, 3, "Invalid filename");
     ExpectIOError(settings::WriteDefaultMultipliers, 3, "Invalid filename");
     EXPECT_TRUE(SameBits(PriceMultipliers, Marker()));
+}
+
+// Links are counted as the kernel counts them, a folder's link as well as the file's: a path
+// that opens for reading can be written through, and one that the kernel refuses with "too
+// many links" is refused for writing too. The kernel's own open is the oracle.
+TEST_F(SettingsFile, LinksAreCountedAsTheKernelCountsThem) {
+    // real/m0 a file; real/mN -> ../rl/m(N-1), and rl -> real: two links a step.
+    fs::create_directory("real");
+    WriteFile("real/m0", EncodeTable(Marker()));
+    fs::create_symlink("real", "rl");
+    for (int n = 1; n <= 40; ++n) {
+        fs::create_symlink("../rl/m" + std::to_string(n - 1), "real/m" + std::to_string(n));
+    }
+    // Links whose texts are long: l/nN -> ../<200 characters>/n(N-1), where l is that folder.
+    const std::string longName(200, 'x');
+    fs::create_directory(longName);
+    fs::create_symlink(longName, "l");
+    WriteFile(longName + "/n0", EncodeTable(Marker()));
+    for (int n = 1; n <= 45; ++n) {
+        fs::create_symlink("../" + longName + "/n" + std::to_string(n - 1),
+                           longName + "/n" + std::to_string(n));
+    }
+    const std::vector<std::string> paths = {
+        "real/m1", "real/m19", "real/m20", "real/m21", "real/m40",
+        "l/n19",   "l/n39",    "l/n40",    "l/n45",    "rl/m20",
+    };
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        const int fd = ::open(path.c_str(), O_RDONLY);
+        const bool opens = fd >= 0;
+        const int openError = errno;
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        std::optional<settings::IOError> writeError;
+        try {
+            settings::SettingsFileReplacement replacement(path);
+            replacement.Commit(pricing::DefaultMultipliers);
+        } catch (const settings::IOError& error) {
+            writeError = error;
+        }
+        if (opens) {
+            EXPECT_FALSE(writeError) << writeError->what() << " (" << writeError->reason() << ")";
+        } else {
+            EXPECT_EQ(openError, ELOOP) << "the test's chain is not what it means to be";
+            ASSERT_TRUE(writeError) << "written through more links than the kernel follows";
+            EXPECT_EQ(writeError->code(), settings::InvalidFilenameCode);
+            EXPECT_EQ(writeError->reason(), "too many links");
+        }
+        EXPECT_TRUE(fs::is_symlink(path)) << "a link was replaced";
+    }
+    EXPECT_EQ(ReadFile("real/m0"), DefaultBytes());
+    EXPECT_EQ(ReadFile(longName + "/n0"), DefaultBytes());
 }
 
 TEST_F(SettingsFile, ReplacementKeepsThePermissionBits) {

@@ -116,6 +116,35 @@ TEST_F(SettingsSharing, LinksInASharedFolderAreFollowedOnlyAsTheKernelWould) {
     }
 }
 
+// The rule holds for every link on the way, not just the first: the caller's own link that
+// leads to another user's link planted in a shared sticky folder, and another user's link to
+// a folder there, are refused as the kernel refuses them under fs.protected_symlinks=1.
+TEST_F(SettingsSharing, EveryLinkOnTheWayIsHeldToTheRule) {
+    if (!IsRoot()) {
+        GTEST_SKIP() << "planting another user's link takes root";
+    }
+    fs::create_directory("shared");
+    ASSERT_EQ(::chmod("shared", 01777), 0);
+    fs::create_directory("mine");
+    WriteFile("mine/setting.dat", EncodeTable(Marker()));
+    WriteFile("victim.dat", EncodeTable(Marker()));
+    // mine.dat -> shared/planted.dat -> victim.dat, the middle link another user's.
+    ASSERT_EQ(::symlink(Absolute("victim.dat").c_str(), "shared/planted.dat"), 0);
+    ASSERT_EQ(::lchown("shared/planted.dat", Nobody(), Nobody()), 0);
+    ASSERT_EQ(::symlink(Absolute("shared/planted.dat").c_str(), "mine.dat"), 0);
+    // shared/folder -> mine, another user's link to a folder.
+    ASSERT_EQ(::symlink(Absolute("mine").c_str(), "shared/folder"), 0);
+    ASSERT_EQ(::lchown("shared/folder", Nobody(), Nobody()), 0);
+    for (const std::string& path : {Absolute("mine.dat"), Absolute("shared/folder/setting.dat")}) {
+        SCOPED_TRACE(path);
+        const ChildOutcome outcome = RunInChild({}, [&] { ReplaceWithDefaults(path); });
+        EXPECT_EQ(outcome.code, settings::AccessDeniedCode) << outcome.message;
+        EXPECT_EQ(outcome.reason, "a link of another user's in a shared folder, not followed");
+    }
+    EXPECT_EQ(ReadFile("victim.dat"), EncodeTable(Marker()));
+    EXPECT_EQ(ReadFile("mine/setting.dat"), EncodeTable(Marker()));
+}
+
 // The window's button writes "setting.dat" in its working folder through the same rule.
 TEST_F(SettingsSharing, TheWindowsWriteRefusesAPlantedLinkToo) {
     if (!IsRoot()) {
