@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -600,6 +601,61 @@ TEST_F(SettingsFile, WithoutLocksAWriteGoesOnWithoutTheLock) {
     ExpectIOError([] { settings::WriteDefaultMultipliers(); }, EIO, "I/O error 5");
     settings::ActiveSystemCalls() = settings::RealSystemCalls();
     EXPECT_EQ(ReadFile("setting.dat"), EncodeTable(Marker()));
+}
+
+// A FIFO swapped in after the look at the file's type, with a reader so that the probe's open
+// for writing succeeds, and a regular file swapped back at once: the probe's handle is the
+// FIFO, and the write is refused on what it opened, though every later look finds a file.
+int FifoReader = -1;
+int SwapBackAfterOpen(const char* path, int flags, mode_t mode) {
+    const bool probe = (flags & O_ACCMODE) == O_WRONLY && (flags & O_CREAT) == 0 &&
+                       std::string(path) == "setting.dat" && FifoReader < 0;
+    if (probe) {
+        ::rename("setting.dat", "kept.dat");
+        ::mkfifo("setting.dat", 0666);
+        FifoReader = ::open("setting.dat", O_RDONLY | O_NONBLOCK);
+    }
+    const int fd = settings::RealSystemCalls().open(path, flags, mode);
+    if (probe) {
+        ::rename("kept.dat", "setting.dat");
+    }
+    return fd;
+}
+
+TEST_F(SettingsFile, FifoSwappedInAtTheProbeAndBackIsRefused) {
+    WriteFile(settings_, EncodeTable(Marker()));
+    FifoReader = -1;
+    settings::ActiveSystemCalls().open = SwapBackAfterOpen;
+    try {
+        settings::WriteDefaultMultipliers();
+        ADD_FAILURE() << "replaced after the FIFO was opened";
+    } catch (const settings::IOError& error) {
+        EXPECT_EQ(error.code(), settings::AccessDeniedCode);
+        EXPECT_EQ(error.reason(), "a pipe");
+    }
+    settings::ActiveSystemCalls() = settings::RealSystemCalls();
+    ASSERT_GE(FifoReader, 0) << "the swap did not happen";
+    ::close(FifoReader);
+    EXPECT_EQ(ReadFile(settings_), EncodeTable(Marker()));
+    EXPECT_TRUE(SameBits(PriceMultipliers, Marker()));
+}
+
+// The file-size signal is ignored only while a record is written: afterwards its action is
+// the one the program had, whatever that was.
+void CountFileSizeSignal(int) {}
+
+TEST_F(SettingsFile, TheFileSizeSignalIsGivenBackAfterAWrite) {
+    for (const auto handler : {SIG_DFL, &CountFileSizeSignal}) {
+        struct sigaction before {};
+        before.sa_handler = handler;
+        sigemptyset(&before.sa_mask);
+        struct sigaction saved {};
+        ASSERT_EQ(::sigaction(SIGXFSZ, &before, &saved), 0);
+        settings::WriteDefaultMultipliers();
+        struct sigaction after {};
+        ASSERT_EQ(::sigaction(SIGXFSZ, &saved, &after), 0);
+        EXPECT_EQ(after.sa_handler, handler) << "the signal's action was not given back";
+    }
 }
 
 } // namespace
