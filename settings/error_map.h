@@ -14,4 +14,7 @@ IOError IOErrorFromSystemError(unsigned long error);
 // The error of a writers' lock that another writer held for the whole wait.
 IOError LockHeldError();
 
+// The error of a name that is taken, when every fresh name tried was.
+IOError NameTakenError();
+
 } // namespace settings

@@ -1,8 +1,8 @@
 // Files of fixed-size records, each step checked as soon as it returns: a failing step
-// raises IOError. One implementation per operating system (posix/record_file.cpp,
-// win32/record_file.cpp); each keeps the contracts written here, including which error a
-// refusal raises. Interrupted calls are repeated, never reported.
+// raises IOError. Written once over each platform's primitives (settings/primitives.h).
 #pragma once
+
+#include "settings/primitives.h"
 
 #include <chrono>
 #include <cstddef>
@@ -12,13 +12,6 @@
 
 namespace settings {
 
-// What one try to take the writers' lock found.
-enum class LockOutcome {
-    Locked,      // this writer holds it now
-    Busy,        // another writer holds it
-    Unsupported, // the file system cannot lock (some network file systems)
-};
-
 class RecordFile {
   public:
     // Opens an existing file for reading only. Opening never waits, whatever is at path
@@ -26,6 +19,9 @@ class RecordFile {
     // at the end of them is closed again and refused with AccessDeniedCode, unless the
     // system refuses to open it first, with its own error.
     static RecordFile OpenForReading(const std::string& path);
+
+    // Opens an existing file for purpose, without waiting and without a look at its type.
+    static RecordFile Open(const std::string& path, OpenFor purpose);
 
     // Creates a new, empty regular file for writing beside target (in the directory of
     // target, which is a path without links to follow), under a fresh name of
@@ -65,6 +61,8 @@ class RecordFile {
     // first, so that no lock file outlives its last writer. Only for a lock this writer
     // holds and has found at its name.
     void ReleaseWritersLock() noexcept;
+    // What the system knows of the open file.
+    FileFacts Facts();
     // The file's length in bytes.
     std::uint64_t Size();
     // Whether path still names this open file, and not one that replaced it meanwhile.
@@ -76,10 +74,8 @@ class RecordFile {
     void CloseQuietly() noexcept;
 
   private:
-    static constexpr std::intptr_t ClosedHandle = -1; // also INVALID_HANDLE_VALUE's bits
-    // handle: the system's handle of the open file (a descriptor, or a HANDLE's bits).
-    RecordFile(std::intptr_t handle, std::string path) : handle_(handle), path_(std::move(path)) {}
-    std::intptr_t handle_;
+    RecordFile(Handle handle, std::string path) : handle_(handle), path_(std::move(path)) {}
+    Handle handle_;
     std::string path_;
 };
 

@@ -3,7 +3,7 @@
 #include "pricing/multipliers.h"
 #include "settings/error_map.h"
 #include "settings/io_error.h"
-#include "settings/platform.h"
+#include "settings/primitives.h"
 
 #include "settings/little_endian.h"
 #include <algorithm>

@@ -50,4 +50,8 @@ IOError LockHeldError() {
     return IOErrorFromSystemError(EWOULDBLOCK);
 }
 
+IOError NameTakenError() {
+    return IOErrorFromSystemError(EEXIST);
+}
+
 } // namespace settings

@@ -37,4 +37,8 @@ IOError LockHeldError() {
     return IOErrorFromSystemError(ERROR_LOCK_VIOLATION);
 }
 
+IOError NameTakenError() {
+    return IOErrorFromSystemError(ERROR_FILE_EXISTS);
+}
+
 } // namespace settings

@@ -4,8 +4,8 @@
 #include "tests/support/scratch_directory.h"
 
 #include "pricing/multipliers.h"
+#include "settings/primitives.h"
 #include "settings/settings_file.h"
-#include "settings/system_calls.h"
 #include "settings/temporary_name.h"
 
 #include <gtest/gtest.h>
@@ -70,41 +70,53 @@ void CountAndMaybeStop(const void* kind) {
 template <auto Member, typename... Args> auto Stalling(Args... args) {
     static const char kind = 0;
     CountAndMaybeStop(&kind);
-    return (settings::RealSystemCalls().*Member)(args...);
+    return (settings::RealPrimitives().*Member)(args...);
+}
+
+void StallingRemove(const std::string& path) noexcept {
+    static const char kind = 0;
+    CountAndMaybeStop(&kind);
+    settings::RealPrimitives().remove(path);
+}
+
+bool StallingRandom(unsigned char* bytes, std::size_t count) noexcept {
+    static const char kind = 0;
+    CountAndMaybeStop(&kind);
+    return settings::RealPrimitives().random(bytes, count);
 }
 
 // A writer that finds the writers' lock held would wait for it: in these children it exits
 // instead, saying so, since its points past the lock are out of reach until the holder
 // has gone on.
-int StallingFlock(int fd, int operation) {
+settings::LockOutcome StallingLock(settings::Handle file) {
     static const char kind = 0;
     CountAndMaybeStop(&kind);
-    const int result = settings::RealSystemCalls().flock(fd, operation);
-    if (result != 0 && errno == EWOULDBLOCK) {
+    const settings::LockOutcome outcome = settings::RealPrimitives().tryLock(file);
+    if (outcome == settings::LockOutcome::Busy) {
         _exit(ChildLockBusy);
     }
-    return result;
+    return outcome;
 }
 
-const settings::SystemCalls StallingCalls{
-    Stalling<&settings::SystemCalls::open, const char*, int, mode_t>,
-    Stalling<&settings::SystemCalls::read, int, void*, std::size_t>,
-    Stalling<&settings::SystemCalls::write, int, const void*, std::size_t>,
-    Stalling<&settings::SystemCalls::fsync, int>,
-    Stalling<&settings::SystemCalls::close, int>,
-    Stalling<&settings::SystemCalls::rename, const char*, const char*>,
-    Stalling<&settings::SystemCalls::unlink, const char*>,
-    Stalling<&settings::SystemCalls::stat, const char*, struct stat*>,
-    Stalling<&settings::SystemCalls::lstat, const char*, struct stat*>,
-    Stalling<&settings::SystemCalls::fstat, int, struct stat*>,
-    Stalling<&settings::SystemCalls::fchmod, int, mode_t>,
-    Stalling<&settings::SystemCalls::fchown, int, uid_t, gid_t>,
-    Stalling<&settings::SystemCalls::readlink, const char*, char*, std::size_t>,
-    Stalling<&settings::SystemCalls::getrandom, void*, std::size_t, unsigned int>,
-    Stalling<&settings::SystemCalls::opendir, const char*>,
-    Stalling<&settings::SystemCalls::readdir, DIR*>,
-    Stalling<&settings::SystemCalls::closedir, DIR*>,
-    StallingFlock,
+using settings::Primitives;
+const Primitives StallingCalls{
+    Stalling<&Primitives::open, const std::string&, settings::OpenFor>,
+    Stalling<&Primitives::createExclusive, const std::string&, std::uint32_t>,
+    Stalling<&Primitives::setPermissions, settings::Handle, std::uint32_t,
+             std::optional<std::uint32_t>, std::uint32_t>,
+    Stalling<&Primitives::read, settings::Handle, void*, std::size_t>,
+    Stalling<&Primitives::write, settings::Handle, const void*, std::size_t>,
+    Stalling<&Primitives::flush, settings::Handle>,
+    Stalling<&Primitives::close, settings::Handle>,
+    StallingLock,
+    Stalling<&Primitives::factsOfOpen, settings::Handle>,
+    Stalling<&Primitives::factsOfName, const std::string&, bool>,
+    Stalling<&Primitives::resolveLinks, const std::string&>,
+    Stalling<&Primitives::replace, const std::string&, const std::string&>,
+    StallingRemove,
+    Stalling<&Primitives::listFolder, const std::string&,
+             const std::function<bool(const std::string&)>&>,
+    StallingRandom,
 };
 
 bool IsLeftover(const std::string& name) {
@@ -137,7 +149,7 @@ bool HasYoungLeftover() {
 pid_t StartRival() {
     const pid_t rival = ::fork();
     if (rival == 0) {
-        settings::ActiveSystemCalls() = settings::RealSystemCalls();
+        settings::ActivePrimitives() = settings::RealPrimitives();
         WriteDefaultsAndExit();
     }
     EXPECT_GT(rival, 0);
@@ -278,7 +290,7 @@ TEST_P(SettingsCrash, KilledBeforeEachFileCall) {
         const pid_t child = ::fork();
         if (child == 0) {
             StopBefore = n;
-            settings::ActiveSystemCalls() = StallingCalls;
+            settings::ActivePrimitives() = StallingCalls;
             WriteDefaultsAndExit();
         }
         EXPECT_GT(child, 0);
@@ -381,7 +393,7 @@ TEST_P(SettingsCrash, AnotherWriterCompletesWhileOneIsStoppedBeforeEachFileCall)
             const pid_t child = ::fork();
             if (child == 0) {
                 StopBefore = n;
-                settings::ActiveSystemCalls() = StallingCalls;
+                settings::ActivePrimitives() = StallingCalls;
                 WriteDefaultsAndExit();
             }
             ASSERT_GT(child, 0);
@@ -425,7 +437,7 @@ pid_t StartWriterStoppedAt(int n) {
     if (child == 0) {
         StopBefore = n;
         CollapseRuns = true;
-        settings::ActiveSystemCalls() = StallingCalls;
+        settings::ActivePrimitives() = StallingCalls;
         WriteDefaultsAndExit();
     }
     EXPECT_GT(child, 0);

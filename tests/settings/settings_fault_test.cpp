@@ -1,12 +1,14 @@
-// A failure injected at every single system call of loading and of writing the settings
-// file: the error raised, the table left behind and the bytes on disk after each.
+// A failure injected at every single primitive of loading and of writing the settings file,
+// on each platform: the error raised, the table left behind, the bytes on disk and the
+// handles after each.
 #include "tests/settings/fault_sweep.h"
 #include "tests/support/scratch_directory.h"
 
 #include "pricing/multipliers.h"
+#include "settings/error_map.h"
 #include "settings/io_error.h"
+#include "settings/primitives.h"
 #include "settings/settings_file.h"
-#include "settings/system_calls.h"
 
 #include <gtest/gtest.h>
 
@@ -14,125 +16,104 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
 #include <map>
 #include <optional>
 #include <string>
-#include <sys/file.h>
-#include <unistd.h>
 #include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace {
 
 using namespace testsupport;
-using pricing::MultiplierTable;
+using settings::Handle;
+using settings::OpenFor;
 
-constexpr const char* Settings = "setting.dat";
+const std::string Settings = "setting.dat";
 // The new file's name: the traced random source always gives the same bytes.
-constexpr const char* Fresh = ".setting.dat.tmp-000000000000";
+const std::string Fresh = ".setting.dat.tmp-000000000000";
 // What an earlier, killed writer left, long ago: every write clears it.
-constexpr const char* Stale = ".setting.dat.tmp-staleLeftOne";
-// The writers' lock file, there only while a writer holds it.
-constexpr const char* Lock = ".setting.dat.lock";
+const std::string Stale = ".setting.dat.tmp-staleLeftOne";
+// Where the writers' lock is taken: a file of its own, or the settings file itself.
+const std::string Lock = settings::WritersLockPathOf(Settings);
 
 enum class Call {
     Open,
+    Create,
+    SetPermissions,
     Read,
     Write,
-    Fsync,
+    Flush,
     Close,
-    Rename,
-    Unlink,
-    Stat,
-    Lstat,
-    Fstat,
-    Fchmod,
-    Fchown,
-    Readlink,
-    Getrandom,
-    Opendir,
-    Readdir,
-    Closedir,
-    Flock,
+    TryLock,
+    FactsOfOpen,
+    FactsOfName,
+    ResolveLinks,
+    Replace,
+    Remove,
+    ListFolder,
+    Random,
 };
 
 const char* CallName(Call call) {
     switch (call) {
     case Call::Open:
         return "open";
+    case Call::Create:
+        return "create";
+    case Call::SetPermissions:
+        return "set permissions";
     case Call::Read:
         return "read";
     case Call::Write:
         return "write";
-    case Call::Fsync:
-        return "fsync";
+    case Call::Flush:
+        return "flush";
     case Call::Close:
         return "close";
-    case Call::Rename:
-        return "rename";
-    case Call::Unlink:
-        return "unlink";
-    case Call::Stat:
-        return "stat";
-    case Call::Lstat:
-        return "lstat";
-    case Call::Fstat:
-        return "fstat";
-    case Call::Fchmod:
-        return "fchmod";
-    case Call::Fchown:
-        return "fchown";
-    case Call::Readlink:
-        return "readlink";
-    case Call::Getrandom:
-        return "getrandom";
-    case Call::Opendir:
-        return "opendir";
-    case Call::Readdir:
-        return "readdir";
-    case Call::Closedir:
-        return "closedir";
-    case Call::Flock:
-        return "flock";
+    case Call::TryLock:
+        return "lock";
+    case Call::FactsOfOpen:
+        return "facts of";
+    case Call::FactsOfName:
+        return "facts at";
+    case Call::ResolveLinks:
+        return "links of";
+    case Call::Replace:
+        return "replace";
+    case Call::Remove:
+        return "remove";
+    case Call::ListFolder:
+        return "list";
+    case Call::Random:
+        return "random";
     }
     return "?";
 }
 
 // One call through the seam: which, on which file (for calls on a handle, the path it was
-// opened with), with which open flags or byte count.
+// opened with), for what, with which byte count.
 struct Step {
     Call call;
     std::string path;
-    int flags = 0;
+    std::optional<OpenFor> purpose;
     std::size_t count = 0;
 };
 
 std::string Describe(const Step& step) {
-    return step.path.empty() ? CallName(step.call) : CallName(step.call) + (" " + step.path);
-}
-
-std::string ErrorName(unsigned long error) {
-    switch (error) {
-    case EIO:
-        return "EIO";
-    case EACCES:
-        return "EACCES";
-    case ENOSPC:
-        return "ENOSPC";
-    case EMFILE:
-        return "EMFILE";
-    case EINTR:
-        return "EINTR";
-    case 0:
-        return "";
+    std::string text = CallName(step.call);
+    if (step.purpose) {
+        text += *step.purpose == OpenFor::Reading   ? " for reading"
+                : *step.purpose == OpenFor::Writing ? " for writing"
+                                                    : " for locking";
     }
-    return "?";
+    return step.path.empty() ? text : text + " " + step.path;
 }
 
 std::vector<Step> Trace;
-std::map<int, std::string> HandlePaths;
-std::map<DIR*, std::string> ListingPaths;
+std::map<Handle, std::string> OpenHandles;
 Injection Planned;
 
 // Records the call and says whether it is the one to fail.
@@ -141,280 +122,261 @@ bool Record(Step step) {
     return Planned.at && *Planned.at == Trace.size() - 1;
 }
 
-std::string PathOf(int fd) {
-    const auto it = HandlePaths.find(fd);
-    return it == HandlePaths.end() ? "?" : it->second;
+std::string PathOf(Handle file) {
+    const auto it = OpenHandles.find(file);
+    return it == OpenHandles.end() ? "?" : it->second;
 }
 
-int FailWith(int error) {
-    errno = error;
-    return -1;
+[[noreturn]] void FailAsPlanned() {
+    throw settings::IOErrorFromSystemError(Planned.error);
 }
 
-// The failing return of the planned call: EINTR once for an interruption, else its error.
-int FailAsPlanned() {
-    return FailWith(Planned.fault == Fault::Interrupted ? EINTR : static_cast<int>(Planned.error));
+const settings::Primitives& Real() {
+    return settings::RealPrimitives();
 }
 
-int TracedOpen(const char* path, int flags, mode_t mode) {
-    if (Record({Call::Open, path, flags})) {
-        return FailAsPlanned();
-    }
-    const int fd = settings::RealSystemCalls().open(path, flags, mode);
-    if (fd >= 0) {
-        HandlePaths[fd] = path;
-    }
-    return fd;
-}
-
-ssize_t TracedRead(int fd, void* buffer, std::size_t count) {
-    if (Record({Call::Read, PathOf(fd), 0, count})) {
-        if (Planned.fault == Fault::Short) {
-            return settings::RealSystemCalls().read(fd, buffer, count / 2);
-        }
-        return FailAsPlanned();
-    }
-    return settings::RealSystemCalls().read(fd, buffer, count);
-}
-
-ssize_t TracedWrite(int fd, const void* buffer, std::size_t count) {
-    if (Record({Call::Write, PathOf(fd), 0, count})) {
-        if (Planned.fault == Fault::Short) {
-            return settings::RealSystemCalls().write(fd, buffer, count / 2);
-        }
-        return FailAsPlanned();
-    }
-    return settings::RealSystemCalls().write(fd, buffer, count);
-}
-
-int TracedFsync(int fd) {
-    if (Record({Call::Fsync, PathOf(fd)})) {
-        return FailAsPlanned();
-    }
-    return settings::RealSystemCalls().fsync(fd);
-}
-
-int TracedClose(int fd) {
-    const bool fail = Record({Call::Close, PathOf(fd)});
-    HandlePaths.erase(fd);
-    // Linux releases the handle even when close reports an error.
-    const int result = settings::RealSystemCalls().close(fd);
-    if (fail) {
-        return FailAsPlanned();
-    }
-    return result;
-}
-
-int TracedRename(const char* from, const char* to) {
-    if (Record({Call::Rename, std::string(from) + " -> " + to})) {
-        return FailAsPlanned();
-    }
-    return settings::RealSystemCalls().rename(from, to);
-}
-
-int TracedUnlink(const char* path) {
-    if (Record({Call::Unlink, path})) {
-        return FailAsPlanned();
-    }
-    return settings::RealSystemCalls().unlink(path);
-}
-
-int TracedStat(const char* path, struct stat* status) {
-    if (Record({Call::Stat, path})) {
-        return FailAsPlanned();
-    }
-    return settings::RealSystemCalls().stat(path, status);
-}
-
-int TracedLstat(const char* path, struct stat* status) {
-    if (Record({Call::Lstat, path})) {
-        return FailAsPlanned();
-    }
-    return settings::RealSystemCalls().lstat(path, status);
-}
-
-int TracedFstat(int fd, struct stat* status) {
-    if (Record({Call::Fstat, PathOf(fd)})) {
-        return FailAsPlanned();
-    }
-    return settings::RealSystemCalls().fstat(fd, status);
-}
-
-int TracedFchmod(int fd, mode_t mode) {
-    if (Record({Call::Fchmod, PathOf(fd)})) {
-        return FailAsPlanned();
-    }
-    return settings::RealSystemCalls().fchmod(fd, mode);
-}
-
-int TracedFchown(int fd, uid_t owner, gid_t group) {
-    if (Record({Call::Fchown, PathOf(fd)})) {
-        return FailAsPlanned();
-    }
-    return settings::RealSystemCalls().fchown(fd, owner, group);
-}
-
-ssize_t TracedReadlink(const char* path, char* buffer, std::size_t size) {
-    if (Record({Call::Readlink, path})) {
-        return FailAsPlanned();
-    }
-    return settings::RealSystemCalls().readlink(path, buffer, size);
-}
-
-// The same bytes every time, so that the new file has a known name.
-ssize_t TracedGetrandom(void* buffer, std::size_t length, unsigned int) {
-    if (Record({Call::Getrandom, "", 0, length})) {
-        return FailAsPlanned();
-    }
-    std::memset(buffer, 0, length);
-    return static_cast<ssize_t>(length);
-}
-
-DIR* TracedOpendir(const char* path) {
-    if (Record({Call::Opendir, path})) {
+Handle TracedOpen(const std::string& path, OpenFor purpose) {
+    if (Record({Call::Open, path, purpose})) {
         FailAsPlanned();
-        return nullptr;
     }
-    DIR* listing = settings::RealSystemCalls().opendir(path);
-    if (listing != nullptr) {
-        ListingPaths[listing] = path;
-    }
-    return listing;
+    const Handle file = Real().open(path, purpose);
+    OpenHandles[file] = path;
+    return file;
 }
 
-dirent* TracedReaddir(DIR* listing) {
-    if (Record({Call::Readdir, ListingPaths[listing]})) {
+std::optional<Handle> TracedCreate(const std::string& path, std::uint32_t permissions) {
+    if (Record({Call::Create, path})) {
         FailAsPlanned();
-        return nullptr;
     }
-    return settings::RealSystemCalls().readdir(listing);
+    const std::optional<Handle> file = Real().createExclusive(path, permissions);
+    if (file) {
+        OpenHandles[*file] = path;
+    }
+    return file;
 }
 
-int TracedClosedir(DIR* listing) {
-    const bool fail = Record({Call::Closedir, ListingPaths[listing]});
-    ListingPaths.erase(listing);
-    const int result = settings::RealSystemCalls().closedir(listing);
+void TracedSetPermissions(Handle file, std::uint32_t permissions,
+                          std::optional<std::uint32_t> owner, std::uint32_t group) {
+    if (Record({Call::SetPermissions, PathOf(file)})) {
+        FailAsPlanned();
+    }
+    Real().setPermissions(file, permissions, owner, group);
+}
+
+std::size_t TracedRead(Handle file, void* buffer, std::size_t size) {
+    if (Record({Call::Read, PathOf(file), std::nullopt, size})) {
+        if (Planned.fault == Fault::Short) {
+            return Real().read(file, buffer, size / 2);
+        }
+        FailAsPlanned();
+    }
+    return Real().read(file, buffer, size);
+}
+
+std::size_t TracedWrite(Handle file, const void* buffer, std::size_t size) {
+    if (Record({Call::Write, PathOf(file), std::nullopt, size})) {
+        if (Planned.fault == Fault::Short) {
+            return Real().write(file, buffer, size / 2);
+        }
+        FailAsPlanned();
+    }
+    return Real().write(file, buffer, size);
+}
+
+void TracedFlush(Handle file) {
+    if (Record({Call::Flush, PathOf(file)})) {
+        FailAsPlanned();
+    }
+    Real().flush(file);
+}
+
+void TracedClose(Handle file) {
+    const bool fail = Record({Call::Close, PathOf(file)});
+    OpenHandles.erase(file);
+    // The handle is gone after a close whatever it reports.
+    Real().close(file);
     if (fail) {
-        return FailAsPlanned();
+        FailAsPlanned();
     }
-    return result;
 }
 
-int TracedFlock(int fd, int operation) {
-    if (Record({Call::Flock, PathOf(fd), operation})) {
-        return FailAsPlanned();
+settings::LockOutcome TracedTryLock(Handle file) {
+    if (Record({Call::TryLock, PathOf(file)})) {
+        FailAsPlanned();
     }
-    return settings::RealSystemCalls().flock(fd, operation);
+    return Real().tryLock(file);
 }
 
-std::size_t OpenHandleCount() {
-    return static_cast<std::size_t>(
-        std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
-                      std::filesystem::directory_iterator()));
+settings::FileFacts TracedFactsOfOpen(Handle file) {
+    if (Record({Call::FactsOfOpen, PathOf(file)})) {
+        FailAsPlanned();
+    }
+    return Real().factsOfOpen(file);
 }
 
-// The error each kind of fault must surface as.
-ExpectedError ErrorFor(Fault fault, unsigned long error, Call call) {
-    if (fault == Fault::Short) {
+std::optional<settings::FileFacts> TracedFactsOfName(const std::string& path, bool followLinks) {
+    if (Record({Call::FactsOfName, path})) {
+        FailAsPlanned();
+    }
+    return Real().factsOfName(path, followLinks);
+}
+
+std::string TracedResolveLinks(const std::string& path) {
+    if (Record({Call::ResolveLinks, path})) {
+        FailAsPlanned();
+    }
+    return Real().resolveLinks(path);
+}
+
+void TracedReplace(const std::string& from, const std::string& to) {
+    if (Record({Call::Replace, from + " -> " + to})) {
+        FailAsPlanned();
+    }
+    Real().replace(from, to);
+}
+
+// Removing reports nothing: a failure leaves the file.
+void TracedRemove(const std::string& path) noexcept {
+    if (!Record({Call::Remove, path})) {
+        Real().remove(path);
+    }
+}
+
+std::vector<settings::FolderEntry>
+TracedListFolder(const std::string& folder, const std::function<bool(const std::string&)>& wanted) {
+    if (Record({Call::ListFolder, folder.empty() ? "." : folder})) {
+        FailAsPlanned();
+    }
+    return Real().listFolder(folder, wanted);
+}
+
+// The same bytes every time, so that the new file has a known name; a failure is a source
+// that gives none.
+bool TracedRandom(unsigned char* bytes, std::size_t count) noexcept {
+    if (Record({Call::Random, "", std::nullopt, count})) {
+        return false;
+    }
+    std::memset(bytes, 0, count);
+    return true;
+}
+
+const settings::Primitives Traced{
+    TracedOpen,         TracedCreate,  TracedSetPermissions, TracedRead,        TracedWrite,
+    TracedFlush,        TracedClose,   TracedTryLock,        TracedFactsOfOpen, TracedFactsOfName,
+    TracedResolveLinks, TracedReplace, TracedRemove,         TracedListFolder,  TracedRandom,
+};
+
+// Each fault tried at every call, with the platform's number for it, and what it must
+// surface as; a short transfer only where bytes move.
+struct PlatformFault {
+    FaultCase fault;
+    ExpectedError expected;
+};
+
+#ifdef _WIN32
+const PlatformFault Faults[] = {
+    {{Fault::Error, ERROR_ACCESS_DENIED}, {5, "File access denied"}},
+    {{Fault::Error, ERROR_DISK_FULL}, {101, "Disk full"}},
+    {{Fault::Error, ERROR_TOO_MANY_OPEN_FILES}, {4, "Too many open files"}},
+    {{Fault::Error, ERROR_SHARING_VIOLATION}, {32, "I/O error 32"}},
+    {{Fault::Short, 0}, {0, ""}},
+};
+#else
+const PlatformFault Faults[] = {
+    {{Fault::Error, EIO}, {5, "I/O error 5"}},
+    {{Fault::Error, EACCES}, {5, "File access denied"}},
+    {{Fault::Error, ENOSPC}, {101, "Disk full"}},
+    {{Fault::Error, EMFILE}, {4, "Too many open files"}},
+    {{Fault::Short, 0}, {0, ""}},
+};
+#endif
+
+std::vector<FaultCase> FaultCases() {
+    std::vector<FaultCase> cases;
+    for (const PlatformFault& fault : Faults) {
+        cases.push_back(fault.fault);
+    }
+    return cases;
+}
+
+ExpectedError ErrorFor(const FaultCase& fault, Call call) {
+    if (fault.fault == Fault::Short) {
         return call == Call::Read ? ExpectedError{100, "Read beyond end of file"}
                                   : ExpectedError{101, "Disk full"};
     }
-    switch (error) {
-    case EACCES:
-        return {5, "File access denied"};
-    case ENOSPC:
-        return {101, "Disk full"};
-    case EIO:
-        return {5, "I/O error 5"};
-    case EMFILE:
-        return {4, "Too many open files"};
-    default:
-        return {static_cast<int>(error), ""};
+    for (const PlatformFault& known : Faults) {
+        if (known.fault.error == fault.error) {
+            return known.expected;
+        }
     }
+    return {-1, "?"};
 }
-
-// Every fault tried at every call; a short transfer only where bytes move.
-const FaultCase FaultCases[] = {
-    {Fault::Error, EIO},    {Fault::Error, EACCES}, {Fault::Error, ENOSPC},
-    {Fault::Error, EMFILE}, {Fault::Short, 0},      {Fault::Interrupted, EINTR},
-};
 
 const Sweep<Step> EveryCall{
     [](const Step& step) { return step.call == Call::Read || step.call == Call::Write; },
     Describe,
-    ErrorName,
+    [](unsigned long error) { return error == 0 ? std::string() : std::to_string(error); },
 };
 
 class SettingsFaults : public ScratchDirectory {
   protected:
     void SetUp() override {
         ScratchDirectory::SetUp();
-        settings::SystemCalls& sys = settings::ActiveSystemCalls();
-        sys = {TracedOpen,    TracedRead,     TracedWrite,    TracedFsync,     TracedClose,
-               TracedRename,  TracedUnlink,   TracedStat,     TracedLstat,     TracedFstat,
-               TracedFchmod,  TracedFchown,   TracedReadlink, TracedGetrandom, TracedOpendir,
-               TracedReaddir, TracedClosedir, TracedFlock};
+        settings::ActivePrimitives() = Traced;
         Trace.clear();
-        HandlePaths.clear();
-        ListingPaths.clear();
+        OpenHandles.clear();
         Planned = {};
     }
 
-    // Runs op with the given injection, from the given table and file, and returns the
+    // Runs op with the given injection, from the sweeps' table and file, and returns the
     // error it raised, if any.
     std::optional<settings::IOError> Run(void (*op)(), Injection injection) {
+        for (const std::string& name : DirectoryEntries()) {
+            std::filesystem::remove(name);
+        }
         WriteFile(Settings, EncodeTable(FileTable()));
-        std::filesystem::remove(Fresh);
         WriteFile(Stale, Bytes(32, 0xEE));
         std::filesystem::last_write_time(Stale, std::filesystem::file_time_type::clock::now() -
                                                     std::chrono::hours(1));
         pricing::PriceMultipliers = StartTable();
         Trace.clear();
-        HandlePaths.clear();
-        ListingPaths.clear();
+        OpenHandles.clear();
         Planned = injection;
+        std::optional<settings::IOError> raised;
         try {
             op();
         } catch (const settings::IOError& error) {
-            Planned = {};
-            return error;
+            raised = error;
         }
         Planned = {};
-        return std::nullopt;
+        return raised;
     }
 };
 
-TEST_F(SettingsFaults, LoadingReadsOnlyAndRecordByRecord) {
+TEST_F(SettingsFaults, LoadingReadsRecordByRecord) {
     ASSERT_FALSE(Run(settings::LoadMultipliers, {}));
     ASSERT_EQ(Trace.size(), 12u);
-    EXPECT_EQ(Trace[0].call, Call::Open);
-    EXPECT_EQ(Trace[0].flags & O_ACCMODE, O_RDONLY);
-    EXPECT_EQ(Trace[0].flags & (O_CREAT | O_TRUNC), 0);
-    EXPECT_EQ(Trace[0].flags & O_NONBLOCK, O_NONBLOCK) << "a FIFO would block the open";
-    EXPECT_EQ(Describe(Trace[1]), "fstat setting.dat");
+    EXPECT_EQ(Describe(Trace[0]), "open for reading setting.dat");
+    EXPECT_EQ(Describe(Trace[1]), "facts of setting.dat") << "a FIFO or device is refused";
     for (int k = 2; k <= 10; ++k) {
         EXPECT_EQ(Trace[k].call, Call::Read) << k;
         EXPECT_EQ(Trace[k].count, 8u) << k;
     }
     EXPECT_EQ(Trace[11].call, Call::Close);
+    EXPECT_TRUE(OpenHandles.empty());
     EXPECT_TRUE(SameBits(pricing::PriceMultipliers, FileTable()));
 }
 
 TEST_F(SettingsFaults, LoadingStopsAtTheFailingStep) {
     ASSERT_FALSE(Run(settings::LoadMultipliers, {}));
     const std::vector<Step> steps = Trace;
-    const std::size_t handles = OpenHandleCount();
-    EveryCall.Run(steps, FaultCases, [&](std::size_t i, const FaultCase& fault) {
+    const std::vector<FaultCase> cases = FaultCases();
+    EveryCall.Run(steps, cases, [&](std::size_t i, const FaultCase& fault) {
         const auto error = Run(settings::LoadMultipliers, {i, fault.fault, fault.error});
         EXPECT_EQ(ReadFile(Settings), EncodeTable(FileTable()));
-        EXPECT_EQ(OpenHandleCount(), handles) << "a handle was left open";
-        if (fault.fault == Fault::Interrupted) {
-            EXPECT_FALSE(error) << "an interrupted call is repeated, not reported";
-            EXPECT_TRUE(SameBits(pricing::PriceMultipliers, FileTable()));
-            return;
-        }
+        EXPECT_TRUE(OpenHandles.empty()) << "a handle was left open";
         ASSERT_TRUE(error);
-        const ExpectedError expected = ErrorFor(fault.fault, fault.error, steps[i].call);
+        const ExpectedError expected = ErrorFor(fault, steps[i].call);
         EXPECT_EQ(error->code(), expected.code);
         EXPECT_STREQ(error->what(), expected.message);
         // Records before the failing read keep their new values; the rest the old ones.
@@ -426,7 +388,7 @@ TEST_F(SettingsFaults, LoadingStopsAtTheFailingStep) {
     });
 }
 
-TEST_F(SettingsFaults, WritingLooksClearsCreatesFlushesRenamesAndFlushesTheDirectory) {
+TEST_F(SettingsFaults, WritingLooksLocksClearsCreatesFlushesAndReplaces) {
     ASSERT_FALSE(Run(settings::WriteDefaultMultipliers, {}));
     std::vector<std::string> order;
     std::size_t writes = 0;
@@ -435,60 +397,61 @@ TEST_F(SettingsFaults, WritingLooksClearsCreatesFlushesRenamesAndFlushesTheDirec
             EXPECT_EQ(step.path, Fresh);
             EXPECT_EQ(step.count, 8u);
             ++writes;
-        } else if (step.call != Call::Readdir) { // one per entry, in no set order
+        } else {
             order.push_back(Describe(step));
-        }
-        if (step.call == Call::Open && step.path == Fresh) {
-            EXPECT_EQ(step.flags & (O_CREAT | O_EXCL), O_CREAT | O_EXCL);
-        }
-        if (step.call == Call::Open && step.path == Settings) {
-            // The probe for writing, then the handle the lock is taken on; neither waits.
-            EXPECT_EQ(step.flags & (O_CREAT | O_TRUNC), 0);
-            EXPECT_EQ(step.flags & O_NONBLOCK, O_NONBLOCK) << "a FIFO would block the open";
-        }
-        if (step.call == Call::Flock) {
-            EXPECT_EQ(step.flags, LOCK_EX | LOCK_NB) << "a writer that waits can give up";
         }
     }
     EXPECT_EQ(writes, 9u);
-    const std::string fresh = Fresh;
-    const std::string stale = Stale;
-    const std::string lock = Lock;
-    const std::vector<std::string> expected = {
-        "lstat setting.dat", // where the links lead
-        "stat setting.dat",  // a regular file, or nothing
-        "open setting.dat",  // that may be written
-        "fstat setting.dat", // and is still a regular file
-        "close setting.dat", //
-        "stat setting.dat",  // who may write it, and so open its lock
-        "open " + lock,      // the writers' lock: none yet,
-        "open " + lock,      // so made exclusively
-        "fstat " + lock,     // a regular file
-        "fchmod " + lock,    // with the settings file's write bits alone
-        "flock " + lock,     // held to the end
-        "fstat " + lock,     // still the lock file at that name, not one that
-        "stat " + lock,      // replaced it
-        "open setting.dat",  // the file as it is under the lock
-        "fstat setting.dat", //
-        "opendir .",         // the leftovers of killed writers
-        "lstat " + stale,    //
-        "closedir .",        //
-        "unlink " + stale,   //
-        "stat setting.dat",  // the permission bits to copy
-        "getrandom",         // a fresh name
-        "open " + fresh,     // created exclusively
-        "fchmod " + fresh,   //
-        "fsync " + fresh,    // complete on disk
-        "close " + fresh,    //
-        "close setting.dat", //
-        "rename " + fresh + " -> setting.dat",
-        "open .",         // the rename made durable
-        "fsync .",        //
-        "close .",        //
-        "unlink " + lock, // the lock let go, its file removed first
-        "close " + lock,  //
+    std::vector<std::string> expected = {
+        "links of setting.dat",         // where the links lead
+        "facts at setting.dat",         // a regular file, or nothing
+        "open for writing setting.dat", // that may be written
+        "facts of setting.dat",         // and is still a regular file
+        "close setting.dat",            //
     };
+    if (settings::LockInAFileOfItsOwn) {
+        expected.insert(expected.end(), {
+                                            "facts at setting.dat",     // who may write it
+                                            "open for locking " + Lock, // none yet,
+                                            "create " + Lock,           // so made,
+                                            "set permissions " + Lock,  // its write bits alone
+                                        });
+    } else {
+        expected.insert(expected.end(), {
+                                            "open for writing setting.dat", // the lock's handle
+                                            "facts of setting.dat",         //
+                                        });
+    }
+    expected.insert(expected.end(), {
+                                        "lock " + Lock,                 // held to the end
+                                        "facts of " + Lock,             // still the one at
+                                        "facts at " + Lock,             // its name
+                                        "open for reading setting.dat", // the file under the lock
+                                        "facts of setting.dat",         //
+                                        "list .",                       // leftovers of killed
+                                        "remove " + Stale,              // writers
+                                        "facts at setting.dat",         // the permissions to copy
+                                        "random",                       // a fresh name
+                                        "create " + Fresh,              // made exclusively
+                                        "set permissions " + Fresh,     //
+                                        "flush " + Fresh,               // complete on disk
+                                        "close " + Fresh,               //
+                                        "close setting.dat",            // the reading handle
+                                    });
+    if (settings::LockInAFileOfItsOwn) {
+        expected.insert(expected.end(), {
+                                            "replace " + Fresh + " -> setting.dat",
+                                            "remove " + Lock, // the lock let go, its file first
+                                            "close " + Lock,  //
+                                        });
+    } else {
+        expected.insert(expected.end(), {
+                                            "close setting.dat", // no rename over an open file
+                                            "replace " + Fresh + " -> setting.dat",
+                                        });
+    }
     EXPECT_EQ(order, expected);
+    EXPECT_TRUE(OpenHandles.empty());
     EXPECT_EQ(ReadFile(Settings), EncodeTable(pricing::DefaultMultipliers));
     EXPECT_EQ(DirectoryEntries(), std::set<std::string>{Settings});
 }
@@ -496,8 +459,8 @@ TEST_F(SettingsFaults, WritingLooksClearsCreatesFlushesRenamesAndFlushesTheDirec
 // What a failure of a call of the write leaves: the whole new file, or the whole old one
 // with the table untouched (nothing created yet) or at the defaults (new file created).
 // Clearing the leftovers of killed writers is housekeeping: a failure there only leaves a
-// leftover in place. A lock file made but never held stays, empty, for the next writer: only
-// the writer that holds it removes it.
+// leftover in place. A lock file made but never held may stay, empty, for the next writer:
+// only the writer that holds it removes it.
 enum class Outcome {
     Succeeds,
     SucceedsMayKeepStale,
@@ -509,70 +472,61 @@ enum class Outcome {
 
 Outcome OutcomeOf(const Step& step, bool lockHeld) {
     switch (step.call) {
-    case Call::Opendir:
-    case Call::Readdir:
-    case Call::Closedir:
+    case Call::ListFolder:
         return Outcome::SucceedsMayKeepStale;
-    case Call::Lstat:
-        // Looking at the leftovers, or for links on the way to the file.
-        return step.path == Settings ? Outcome::FailsUntouched : Outcome::SucceedsMayKeepStale;
-    case Call::Unlink:
-        return step.path == Lock ? Outcome::SucceedsMayKeepLock : Outcome::SucceedsMayKeepStale;
-    case Call::Getrandom:
-        return Outcome::Succeeds; // another source gives another fresh name
+    case Call::Remove:
+        return step.path == Stale ? Outcome::SucceedsMayKeepStale : Outcome::SucceedsMayKeepLock;
+    case Call::Random:
+        return Outcome::Succeeds; // the clock gives another fresh name
+    case Call::Replace:
+        return Outcome::FailsWithDefaults;
+    case Call::Close:
+        // Handles closed unused, or let go at the end; the new file's close must succeed.
+        return step.path == Fresh ? Outcome::FailsWithDefaults : Outcome::Succeeds;
     default:
         break;
     }
-    if (step.path == Lock) {
-        if (step.call == Call::Close) {
-            return Outcome::Succeeds;
-        }
-        return lockHeld ? Outcome::FailsUntouched : Outcome::FailsUntouchedMayKeepLock;
-    }
-    if (step.path == Settings) {
-        // The links, the type, the writability and the permission bits of the old file;
-        // the probe's handle is closed unused, and so is the reading handle.
-        return step.call == Call::Close ? Outcome::Succeeds : Outcome::FailsUntouched;
-    }
     if (step.path == Fresh) {
-        return step.call == Call::Open || step.call == Call::Fchmod ? Outcome::FailsUntouched
-                                                                    : Outcome::FailsWithDefaults;
+        return step.call == Call::Create || step.call == Call::SetPermissions
+                   ? Outcome::FailsUntouched
+                   : Outcome::FailsWithDefaults;
     }
-    if (step.call == Call::Rename) {
-        return Outcome::FailsWithDefaults;
+    if (settings::LockInAFileOfItsOwn && step.path == Lock && !lockHeld) {
+        return Outcome::FailsUntouchedMayKeepLock;
     }
-    // Flushing the directory after the rename: the new file is in place already.
-    return Outcome::Succeeds;
+    // The links, the type, the writability, the lock, the old file under it and the
+    // permissions to copy.
+    return Outcome::FailsUntouched;
 }
 
 TEST_F(SettingsFaults, WritingLeavesTheOldFileOrTheNewOne) {
     ASSERT_FALSE(Run(settings::WriteDefaultMultipliers, {}));
     const std::vector<Step> steps = Trace;
-    const std::size_t handles = OpenHandleCount();
     const std::set<std::string> clean = {Settings};
     const std::set<std::string> withStale = {Settings, Stale};
-    const auto staleRemoval = std::find_if(steps.begin(), steps.end(), [](const Step& step) {
-        return step.call == Call::Unlink && step.path == Stale;
+    const auto removal = std::find_if(steps.begin(), steps.end(), [](const Step& step) {
+        return step.call == Call::Remove && step.path == Stale;
     });
-    ASSERT_NE(staleRemoval, steps.end()) << "the leftover was not cleared";
-    const auto staleRemovedAt = static_cast<std::size_t>(staleRemoval - steps.begin());
-    // The lock is held once found still at its name after the flock.
-    const auto lockFound = std::find_if(steps.begin(), steps.end(), [](const Step& step) {
-        return step.call == Call::Stat && step.path == Lock;
+    ASSERT_NE(removal, steps.end()) << "the leftover was not cleared";
+    const auto staleRemovedAt = static_cast<std::size_t>(removal - steps.begin());
+    // The lock is held once found still at its name after it was taken.
+    const auto found = std::find_if(steps.begin(), steps.end(), [](const Step& step) {
+        return step.call == Call::FactsOfName && step.path == Lock;
     });
-    ASSERT_NE(lockFound, steps.end()) << "the lock was not taken";
-    const auto lockTakenAt = static_cast<std::size_t>(lockFound - steps.begin());
-    EveryCall.Run(steps, FaultCases, [&](std::size_t i, const FaultCase& fault) {
-        const Outcome outcome = OutcomeOf(steps[i], i > lockTakenAt);
+    ASSERT_NE(found, steps.end()) << "the lock was not taken";
+    const auto lockHeldAfter = static_cast<std::size_t>(found - steps.begin());
+    const std::vector<FaultCase> cases = FaultCases();
+    EveryCall.Run(steps, cases, [&](std::size_t i, const FaultCase& fault) {
+        const Outcome outcome = OutcomeOf(steps[i], i > lockHeldAfter);
         const auto error = Run(settings::WriteDefaultMultipliers, {i, fault.fault, fault.error});
-        EXPECT_EQ(OpenHandleCount(), handles) << "a handle was left open";
-        const bool succeeds = fault.fault == Fault::Interrupted || outcome == Outcome::Succeeds ||
+        EXPECT_TRUE(OpenHandles.empty()) << "a handle was left open";
+        const bool succeeds = outcome == Outcome::Succeeds ||
                               outcome == Outcome::SucceedsMayKeepStale ||
                               outcome == Outcome::SucceedsMayKeepLock;
         // The leftover goes unless its clearing failed or the write failed before it.
         std::set<std::string> entries = DirectoryEntries();
         if (outcome == Outcome::SucceedsMayKeepLock ||
-            (outcome == Outcome::FailsUntouchedMayKeepLock && fault.fault != Fault::Interrupted)) {
+            outcome == Outcome::FailsUntouchedMayKeepLock) {
             entries.erase(Lock);
         }
         if (outcome == Outcome::SucceedsMayKeepStale) {
@@ -588,14 +542,13 @@ TEST_F(SettingsFaults, WritingLeavesTheOldFileOrTheNewOne) {
             return;
         }
         ASSERT_TRUE(error);
-        const ExpectedError expected = ErrorFor(fault.fault, fault.error, steps[i].call);
+        const ExpectedError expected = ErrorFor(fault, steps[i].call);
         EXPECT_EQ(error->code(), expected.code);
         EXPECT_STREQ(error->what(), expected.message);
+        const bool untouched =
+            outcome == Outcome::FailsUntouched || outcome == Outcome::FailsUntouchedMayKeepLock;
         EXPECT_TRUE(SameBits(pricing::PriceMultipliers,
-                             outcome == Outcome::FailsUntouched ||
-                                     outcome == Outcome::FailsUntouchedMayKeepLock
-                                 ? StartTable()
-                                 : pricing::DefaultMultipliers));
+                             untouched ? StartTable() : pricing::DefaultMultipliers));
         EXPECT_EQ(ReadFile(Settings), EncodeTable(FileTable())) << "the old file changed";
     });
 }

@@ -2,9 +2,10 @@
 // and real failures from the operating system.
 #include "pricing/bid.h"
 #include "pricing/multipliers.h"
+#include "settings/error_map.h"
 #include "settings/io_error.h"
+#include "settings/primitives.h"
 #include "settings/settings_file.h"
-#include "settings/system_calls.h"
 #include "tests/settings/child_outcome.h"
 #include "tests/settings/fault_sweep.h"
 #include "tests/support/scratch_directory.h"
@@ -360,13 +361,13 @@ TEST_F(SettingsFile, WriteClearsOnlyOldLeftoversOfItsOwnNames) {
 // Whatever stands at the names a writer draws, it passes over them to a free one: another
 // writer's file, a link to a file elsewhere, a FIFO, a directory all stay as they were.
 int drawsSoFar = 0;
-ssize_t CountingRandom(void* buffer, std::size_t length, unsigned int) {
+bool CountingRandom(unsigned char* buffer, std::size_t length) noexcept {
     std::memset(buffer, drawsSoFar++, length); // draw k: twelve times the k-th character
-    return static_cast<ssize_t>(length);
+    return true;
 }
-ssize_t ConstantRandom(void* buffer, std::size_t length, unsigned int) {
+bool ConstantRandom(unsigned char* buffer, std::size_t length) noexcept {
     std::memset(buffer, 0, length);
-    return static_cast<ssize_t>(length);
+    return true;
 }
 
 TEST_F(SettingsFile, NamesTakenAlreadyArePassedOverUntouched) {
@@ -378,7 +379,7 @@ TEST_F(SettingsFile, NamesTakenAlreadyArePassedOverUntouched) {
     fs::create_directory(".setting.dat.tmp-333333333333");
     fs::create_directory("setting.dat.tmp");
     const std::set<std::string> planted = DirectoryEntries();
-    settings::ActiveSystemCalls().getrandom = CountingRandom;
+    settings::ActivePrimitives().random = CountingRandom;
     drawsSoFar = 0;
     settings::WriteDefaultMultipliers();
     EXPECT_EQ(drawsSoFar, 5);
@@ -396,26 +397,25 @@ TEST_F(SettingsFile, NamesTakenAlreadyArePassedOverUntouched) {
 TEST_F(SettingsFile, WhenEveryNameDrawnIsTakenTheWriteFailsAndChangesNothing) {
     WriteFile(settings_, EncodeTable(Marker()));
     WriteFile(".setting.dat.tmp-000000000000", Bytes{'o', 't', 'h', 'e', 'r'});
-    settings::ActiveSystemCalls().getrandom = ConstantRandom;
+    settings::ActivePrimitives().random = ConstantRandom;
     ExpectIOError(settings::WriteDefaultMultipliers, EEXIST, "I/O error 17");
     EXPECT_TRUE(SameBits(PriceMultipliers, Marker()));
     EXPECT_EQ(ReadFile(settings_), EncodeTable(Marker()));
     EXPECT_EQ(ReadFile(".setting.dat.tmp-000000000000"), (Bytes{'o', 't', 'h', 'e', 'r'}));
 }
 
-// Opening an existing file for writing (the check that the old file may be written; the new
-// file is made with O_CREAT) fails with a code of its own, EDOM ("I/O error 33"): a file that
-// is not regular must be refused before any such open is tried.
-int RefusingWriteOpens(const char* path, int flags, mode_t mode) {
-    if ((flags & O_ACCMODE) != O_RDONLY && (flags & O_CREAT) == 0) {
-        errno = EDOM;
-        return -1;
+// Opening an existing file for writing (the check that the old file may be written, or the
+// writers' lock) fails with a code of its own, EDOM ("I/O error 33"): a file that is not
+// regular must be refused before any such open is tried.
+settings::Handle RefusingWriteOpens(const std::string& path, settings::OpenFor purpose) {
+    if (purpose != settings::OpenFor::Reading) {
+        throw settings::IOErrorFromSystemError(EDOM);
     }
-    return settings::RealSystemCalls().open(path, flags, mode);
+    return settings::RealPrimitives().open(path, purpose);
 }
 
 void WriteDefaultsOpeningNothingForWriting() {
-    settings::ActiveSystemCalls().open = RefusingWriteOpens;
+    settings::ActivePrimitives().open = RefusingWriteOpens;
     settings::WriteDefaultMultipliers();
 }
 
@@ -467,16 +467,16 @@ TEST_F(SettingsFile, FifoOrSocketIsRefusedWithoutWaiting) {
 // reader (so that the probe opens it at once), it is refused for what it is.
 bool SwapWithReader = false;
 
-int SwappingStat(const char* path, struct stat* status) {
-    const int result = settings::RealSystemCalls().stat(path, status);
-    if (std::strcmp(path, "setting.dat") == 0 && result == 0 && S_ISREG(status->st_mode)) {
-        ::unlink(path);
-        ::mkfifo(path, 0666);
+std::optional<settings::FileFacts> SwappingFacts(const std::string& path, bool followLinks) {
+    const auto facts = settings::RealPrimitives().factsOfName(path, followLinks);
+    if (path == "setting.dat" && facts && facts->kind == settings::FileKind::Regular) {
+        ::unlink(path.c_str());
+        ::mkfifo(path.c_str(), 0666);
         if (SwapWithReader) {
-            ::open(path, O_RDONLY | O_NONBLOCK); // held open to the end of the child
+            ::open(path.c_str(), O_RDONLY | O_NONBLOCK); // held open to the end of the child
         }
     }
-    return result;
+    return facts;
 }
 
 TEST_F(SettingsFile, FifoSwappedInAfterTheLookIsRefusedWithoutWaiting) {
@@ -486,7 +486,7 @@ TEST_F(SettingsFile, FifoSwappedInAfterTheLookIsRefusedWithoutWaiting) {
         WriteFile(settings_, EncodeTable(Marker()));
         const ChildOutcome outcome = RunInChild({.timeLimit = 2}, [withReader] {
             SwapWithReader = withReader;
-            settings::ActiveSystemCalls().stat = SwappingStat;
+            settings::ActivePrimitives().factsOfName = SwappingFacts;
             settings::WriteDefaultMultipliers();
         });
         ExpectOutcome(outcome, 5, "File access denied");
@@ -507,7 +507,7 @@ TEST_F(SettingsFile, LinkToADeviceNodeIsNeverOpenedNorReplaced) {
     }
     fs::create_symlink("null-device", settings_);
     ExpectIOError(settings::LoadMultipliers, 5, "File access denied");
-    settings::ActiveSystemCalls().open = RefusingWriteOpens;
+    settings::ActivePrimitives().open = RefusingWriteOpens;
     ExpectIOError(settings::WriteDefaultMultipliers, 5, "File access denied");
     EXPECT_TRUE(SameBits(PriceMultipliers, Marker()));
     struct stat status {};
@@ -520,48 +520,18 @@ TEST_F(SettingsFile, LinkToADeviceNodeIsNeverOpenedNorReplaced) {
 
 // The permission bits go to the new file through the seam, and a failure to set them
 // leaves no new file behind.
-int FailingFchmod(int, mode_t) {
-    errno = EPERM;
-    return -1;
+void FailingPermissions(settings::Handle, std::uint32_t, std::optional<std::uint32_t>,
+                        std::uint32_t) {
+    throw settings::IOErrorFromSystemError(EPERM);
 }
 
 TEST_F(SettingsFile, PermissionsThatCannotBeCopiedLeaveNoNewFile) {
     WriteFile(settings_, EncodeTable(Marker()));
-    settings::ActiveSystemCalls().fchmod = FailingFchmod;
+    settings::ActivePrimitives().setPermissions = FailingPermissions;
     ExpectIOError(settings::WriteDefaultMultipliers, 5, "File access denied");
     EXPECT_TRUE(SameBits(PriceMultipliers, Marker()));
     EXPECT_EQ(ReadFile(settings_), EncodeTable(Marker()));
     EXPECT_EQ(DirectoryEntries(), std::set<std::string>{settings_});
-}
-
-// Interrupted calls are repeated, never reported.
-int interruptionsLeft = 0;
-ssize_t InterruptedRead(int fd, void* buffer, std::size_t count) {
-    if (interruptionsLeft-- > 0) {
-        errno = EINTR;
-        return -1;
-    }
-    return settings::RealSystemCalls().read(fd, buffer, count);
-}
-ssize_t InterruptedWrite(int fd, const void* buffer, std::size_t count) {
-    if (interruptionsLeft-- > 0) {
-        errno = EINTR;
-        return -1;
-    }
-    return settings::RealSystemCalls().write(fd, buffer, count);
-}
-
-TEST_F(SettingsFile, InterruptedCallsAreRetried) {
-    settings::ActiveSystemCalls().write = InterruptedWrite;
-    settings::ActiveSystemCalls().read = InterruptedRead;
-    interruptionsLeft = 3;
-    settings::WriteDefaultMultipliers();
-    interruptionsLeft = 3;
-    PriceMultipliers = Marker();
-    settings::LoadMultipliers();
-    settings::ActiveSystemCalls() = settings::RealSystemCalls();
-    EXPECT_TRUE(SameBits(PriceMultipliers, pricing::DefaultMultipliers));
-    EXPECT_EQ(ReadFile(settings_), DefaultBytes());
 }
 
 TEST_F(SettingsFile, DefaultsTakeEffectWithoutReload) {
@@ -571,35 +541,33 @@ TEST_F(SettingsFile, DefaultsTakeEffectWithoutReload) {
 
 // Where the file system cannot lock (as some network file systems), a write goes on without
 // the writers' lock, says so, and leaves no lock file; the replacement is atomic whatever.
-int LockErrorToGive = 0;
-int FailingFlock(int, int) {
-    errno = LockErrorToGive;
-    return -1;
+settings::LockOutcome UnsupportedLock(settings::Handle) {
+    return settings::LockOutcome::Unsupported;
+}
+settings::LockOutcome FailingLock(settings::Handle) {
+    throw settings::IOErrorFromSystemError(EIO);
 }
 
 TEST_F(SettingsFile, WithoutLocksAWriteGoesOnWithoutTheLock) {
-    for (const int error : {ENOLCK, EOPNOTSUPP, EINVAL}) {
-        SCOPED_TRACE(std::strerror(error));
+    {
         WriteFile("setting.dat", EncodeTable(Marker()));
-        LockErrorToGive = error;
-        settings::ActiveSystemCalls().flock = FailingFlock;
+        settings::ActivePrimitives().tryLock = UnsupportedLock;
         bool unsupported = false;
         {
             settings::SettingsFileReplacement replacement("setting.dat");
             unsupported = replacement.LockUnsupported();
             replacement.Commit(pricing::DefaultMultipliers);
         }
-        settings::ActiveSystemCalls() = settings::RealSystemCalls();
+        settings::ActivePrimitives() = settings::RealPrimitives();
         EXPECT_TRUE(unsupported);
         EXPECT_EQ(ReadFile("setting.dat"), EncodeTable(pricing::DefaultMultipliers));
         EXPECT_EQ(DirectoryEntries(), std::set<std::string>{"setting.dat"});
     }
     // Any other failure of the lock is an error, and nothing is written.
     WriteFile("setting.dat", EncodeTable(Marker()));
-    LockErrorToGive = EIO;
-    settings::ActiveSystemCalls().flock = FailingFlock;
+    settings::ActivePrimitives().tryLock = FailingLock;
     ExpectIOError([] { settings::WriteDefaultMultipliers(); }, EIO, "I/O error 5");
-    settings::ActiveSystemCalls() = settings::RealSystemCalls();
+    settings::ActivePrimitives() = settings::RealPrimitives();
     EXPECT_EQ(ReadFile("setting.dat"), EncodeTable(Marker()));
 }
 
@@ -607,15 +575,15 @@ TEST_F(SettingsFile, WithoutLocksAWriteGoesOnWithoutTheLock) {
 // for writing succeeds, and a regular file swapped back at once: the probe's handle is the
 // FIFO, and the write is refused on what it opened, though every later look finds a file.
 int FifoReader = -1;
-int SwapBackAfterOpen(const char* path, int flags, mode_t mode) {
-    const bool probe = (flags & O_ACCMODE) == O_WRONLY && (flags & O_CREAT) == 0 &&
-                       std::string(path) == "setting.dat" && FifoReader < 0;
+settings::Handle SwapBackAfterOpen(const std::string& path, settings::OpenFor purpose) {
+    const bool probe =
+        purpose == settings::OpenFor::Writing && path == "setting.dat" && FifoReader < 0;
     if (probe) {
         ::rename("setting.dat", "kept.dat");
         ::mkfifo("setting.dat", 0666);
         FifoReader = ::open("setting.dat", O_RDONLY | O_NONBLOCK);
     }
-    const int fd = settings::RealSystemCalls().open(path, flags, mode);
+    const settings::Handle fd = settings::RealPrimitives().open(path, purpose);
     if (probe) {
         ::rename("kept.dat", "setting.dat");
     }
@@ -625,7 +593,7 @@ int SwapBackAfterOpen(const char* path, int flags, mode_t mode) {
 TEST_F(SettingsFile, FifoSwappedInAtTheProbeAndBackIsRefused) {
     WriteFile(settings_, EncodeTable(Marker()));
     FifoReader = -1;
-    settings::ActiveSystemCalls().open = SwapBackAfterOpen;
+    settings::ActivePrimitives().open = SwapBackAfterOpen;
     try {
         settings::WriteDefaultMultipliers();
         ADD_FAILURE() << "replaced after the FIFO was opened";
@@ -633,7 +601,7 @@ TEST_F(SettingsFile, FifoSwappedInAtTheProbeAndBackIsRefused) {
         EXPECT_EQ(error.code(), settings::AccessDeniedCode);
         EXPECT_EQ(error.reason(), "a pipe");
     }
-    settings::ActiveSystemCalls() = settings::RealSystemCalls();
+    settings::ActivePrimitives() = settings::RealPrimitives();
     ASSERT_GE(FifoReader, 0) << "the swap did not happen";
     ::close(FifoReader);
     EXPECT_EQ(ReadFile(settings_), EncodeTable(Marker()));

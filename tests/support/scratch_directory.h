@@ -3,7 +3,7 @@
 #pragma once
 
 #include "pricing/multipliers.h"
-#include "settings/system_calls.h"
+#include "settings/primitives.h"
 #include "tests/support/settings_bytes.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,16 @@
 #include <filesystem>
 #include <random>
 #include <string>
+
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
 
 namespace testsupport {
 
@@ -50,12 +60,12 @@ class ScratchDirectory : public testing::Test {
         std::filesystem::permissions(directory_, std::filesystem::perms::all);
 #endif
         std::filesystem::current_path(directory_);
-        settings::ActiveSystemCalls() = settings::RealSystemCalls();
+        settings::ActivePrimitives() = settings::RealPrimitives();
         pricing::PriceMultipliers = {};
     }
 
     void TearDown() override {
-        settings::ActiveSystemCalls() = settings::RealSystemCalls();
+        settings::ActivePrimitives() = settings::RealPrimitives();
         std::filesystem::current_path(previous_);
         // Removable again, whatever a test did to the permissions or attributes inside.
         std::error_code ignored;
