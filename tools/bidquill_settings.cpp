@@ -1,13 +1,16 @@
 // bidquill-settings: see and change the factors in Bidquill's settings file. Reads the
 // command line, runs the command, and reports any failure here, in one place, giving the
-// exit status.
+// exit status; a want of memory, wherever it comes, too.
 #include "settings/io_error.h"
 #include "tools/settings_tool.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <iostream>
+#include <new>
 
 #ifndef BIDQUILL_VERSION
 #error "BIDQUILL_VERSION must be defined by the build"
@@ -44,9 +47,53 @@ void Run(const CommandLine& line, const std::string& path, bool defaultPath) {
     }
 }
 
-} // namespace
+// Memory kept back from the start for the report of a want of memory. A program started
+// that short of memory that even this cannot be had may lack the C++ library's emergency pool
+// for exceptions too (made just before, from the same heap), and a std::bad_alloc thrown
+// without it ends the program by std::terminate: main then says so at once, through C.
+constexpr std::size_t ReserveSize = 64 * 1024;
+void* reserve = nullptr;
 
-int main(int argc, char** argv) {
+// operator new's handler, where an allocation fails: gives the reserve back, for the
+// unwinding and the report with the file's name, and fails the allocation with
+// std::bad_alloc as it would have done.
+void ReleaseTheReserve() {
+    std::free(reserve);
+    reserve = nullptr;
+    throw std::bad_alloc();
+}
+
+// The report of a want of memory through the C stream, which needs no heap: where there was
+// no memory even for the reserve, when not even a std::bad_alloc can be thrown, and where the
+// report below fails.
+int OutOfMemoryWithoutHeap() noexcept {
+    char message[256];
+    std::snprintf(message, sizeof message, "%s: %s\n", Program, std::strerror(ENOMEM));
+    std::fputs(message, stderr);
+    std::fflush(stderr);
+    return ExitRefused;
+}
+
+// The report of a failure for want of memory, wherever it comes (a std::bad_alloc from the
+// streams' set-up, the reading of the command line, a command, or another report): the usual
+// one line, with the file's name where it is known. Without the memory for that line, or with
+// the error stream unusable (its set-up is what ran out), it comes without the name.
+int OutOfMemory(const std::string& path) noexcept {
+    try {
+        std::cout.flush();
+        const std::string message = std::string(Program) + ": " +
+                                    (path.empty() ? "" : Escaped(path) + ": ") +
+                                    std::strerror(ENOMEM) + "\n";
+        if (std::cerr.write(message.data(), static_cast<std::streamsize>(message.size())).flush()) {
+            return ExitRefused;
+        }
+    } catch (...) {
+    }
+    std::cerr.clear();
+    return OutOfMemoryWithoutHeap();
+}
+
+int Main(int argc, char** argv, std::string& path) {
     std::ios::sync_with_stdio(false);
     std::ostream& out = std::cout;
     std::ostream& err = std::cerr;
@@ -59,7 +106,6 @@ int main(int argc, char** argv) {
         return ExitUsage;
     }
     int status = ExitSuccess;
-    std::string path;
     try {
         const bool takesFile = line.request != Request::Help && line.request != Request::Version;
         if (takesFile) {
@@ -73,14 +119,20 @@ int main(int argc, char** argv) {
         }
         status = ExitRefused;
     } catch (const settings::IOError& error) {
+        // Each line made whole before it is written: a want of memory while making it leaves
+        // no half line before main's report of it.
+        const std::string message = Escaped(path) + ": " + IOErrorText(error);
         out.flush();
-        err << Program << ": " << Escaped(path) << ": " << IOErrorText(error) << "\n";
+        err << Program << ": " << message << "\n";
         status = ExitRefused;
+    } catch (const std::bad_alloc&) {
+        throw; // reported by main
     } catch (const std::exception& error) {
-        out.flush();
         // Such a message may quote a path of its own (std::filesystem's do).
-        err << Program << ": " << (path.empty() ? "" : Escaped(path) + ": ")
-            << Escaped(error.what()) << "\n";
+        const std::string message =
+            (path.empty() ? "" : Escaped(path) + ": ") + Escaped(error.what());
+        out.flush();
+        err << Program << ": " << message << "\n";
         status = ExitRefused;
     }
     // Output that never arrived is a failure, not a success: `show > /dev/full`.
@@ -91,4 +143,20 @@ int main(int argc, char** argv) {
         status = ExitRefused;
     }
     return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    reserve = std::malloc(ReserveSize);
+    if (reserve == nullptr) {
+        return OutOfMemoryWithoutHeap();
+    }
+    std::set_new_handler(ReleaseTheReserve);
+    std::string path; // the settings file, once the command line names it
+    try {
+        return Main(argc, argv, path);
+    } catch (const std::bad_alloc&) {
+        return OutOfMemory(path);
+    }
 }

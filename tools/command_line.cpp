@@ -118,6 +118,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& words) {
 
 std::string HelpText() {
     std::ostringstream text;
+    // A std::bad_alloc let through, not taken for a bad stream: no help cut short.
+    text.exceptions(std::ios::badbit);
     text << "Usage: bidquill-settings [--file PATH] COMMAND [ARGUMENT...]\n"
             "See and change the nine factors of Bidquill's settings file.\n"
             "\n"

@@ -231,6 +231,9 @@ pricing::MultiplierTable ReadInput(const std::string& input, std::istream& stand
         text = ReadText(file, source);
     }
     std::istringstream lines(text);
+    // A stream takes an exception from within (a std::bad_alloc from a long line) for a
+    // failure to read, unless told to let it through: it is no reading error of the input.
+    lines.exceptions(std::ios::badbit);
     return ReadFactorsText(lines, source);
 }
 
@@ -324,6 +327,7 @@ void ShowFactors(const std::string& path, bool raw, std::ostream& out) {
         const pricing::MultiplierName& name = pricing::MultiplierNames[k];
         const Row& row = rows[k];
         std::ostringstream line;
+        line.exceptions(std::ios::badbit); // a want of memory is no half line: see ReadInput
         line << std::left << std::setw(10) << name.position
              << std::setw(static_cast<int>(groupWidth + 2)) << name.group
              << std::setw(static_cast<int>(textWidth + 2)) << name.listText

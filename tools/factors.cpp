@@ -53,6 +53,14 @@ std::size_t Utf8SequenceLength(std::string_view text, char32_t& codePoint) {
     return length;
 }
 
+// Unicode's bidirectional controls (the property Bidi_Control): marks, embeddings, overrides
+// and isolates, which change the order in which the text around them is shown.
+bool IsBidiControl(char32_t codePoint) {
+    return codePoint == 0x061C || codePoint == 0x200E || codePoint == 0x200F ||
+           (codePoint >= 0x202A && codePoint <= 0x202E) ||
+           (codePoint >= 0x2066 && codePoint <= 0x2069);
+}
+
 // User text longer than this is cut in messages: a bad line may be a whole file.
 constexpr std::size_t LongestQuotedText = 60;
 
@@ -63,7 +71,7 @@ std::string Escaped(std::string_view text) {
     while (!text.empty()) {
         char32_t codePoint = 0;
         const std::size_t length = Utf8SequenceLength(text, codePoint);
-        char escaped[8];
+        char escaped[16];
         if (length == 0) {
             std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(text[0]));
             out += escaped;
@@ -73,8 +81,9 @@ std::string Escaped(std::string_view text) {
         if (codePoint < 0x20 || codePoint == 0x7F || codePoint == '\\') {
             std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(codePoint));
             out += escaped;
-        } else if (codePoint >= 0x80 && codePoint <= 0x9F) {
+        } else if ((codePoint >= 0x80 && codePoint <= 0x9F) || IsBidiControl(codePoint)) {
             // C1 controls: U+009B starts a command sequence on many terminals, as ESC [ does.
+            // Bidirectional controls: U+202E shows the text after it backwards.
             std::snprintf(escaped, sizeof escaped, "\\u%04X", static_cast<unsigned>(codePoint));
             out += escaped;
         } else {

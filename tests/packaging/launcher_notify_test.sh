@@ -51,25 +51,34 @@ for group in json.load(sys.stdin)["data"]:
 
 # The tools the launcher uses, without notify-send: the way through gdbus.
 mkdir "$scratch/no-notify-send"
-for tool in basename dirname readlink mkdir rmdir rm mktemp cp chmod ln stat timeout gdbus sed tr; do
+for tool in basename dirname readlink mkdir rmdir rm mktemp cp chmod ln stat timeout gdbus sed od; do
     ln -s "$(command -v "$tool")" "$scratch/no-notify-send/$tool"
 done
 
+# A directory that cannot be made (a name longer than any file system takes), below one whose
+# name has what markup and quoting would take for their own; one with control characters and
+# a right-to-left override; one with bytes that are no UTF-8. Each name as the message shows
+# it: escaped as the settings command escapes names (\xNN, \uNNNN).
+names=('Tom & "Jerry" <\games>' $'controls\e[31m\r\001\u202Eexe' $'no UTF-8\377\300\257\302\233')
+shown_names=('Tom & "Jerry" <\x5Cgames>' 'controls\x1B[31m\x0D\x01\u202Eexe' 'no UTF-8\xFF\xC0\xAF\u009B')
+labels=(markup controls 'no UTF-8')
 long=$(printf 'n%.0s' $(seq 300))
 for way in notify-send gdbus; do
-    # A directory that cannot be made (a name longer than any file system takes), below one
-    # whose name has what markup and quoting would take for their own.
-    base=$scratch/$way/'Tom & "Jerry" <\games>'
-    mkdir -p "$base"
-    path=$PATH
-    [ "$way" = gdbus ] && path=$scratch/no-notify-send
-    PATH=$path HOME=$scratch XDG_DATA_HOME="$base/$long" "$prefix/bin/bidquill-launch" \
-        2>"$scratch/stderr-$way" </dev/null >/dev/null
-    status=$?
-    check "$way: fails with status 1" test "$status" -eq 1
-    message="cannot create the directory $base/$long"
-    check "$way: says why on standard error" grep -qF "bidquill-launch: $message" "$scratch/stderr-$way"
-    check "$way: the desktop shows why" grep -qxF "Bidquill cannot start|$message" <(shown)
+    for i in "${!names[@]}"; do
+        base=$scratch/$way-$i/${names[$i]}
+        mkdir -p "$base"
+        path=$PATH
+        [ "$way" = gdbus ] && path=$scratch/no-notify-send
+        PATH=$path HOME=$scratch XDG_DATA_HOME="$base/$long" "$prefix/bin/bidquill-launch" \
+            2>"$scratch/stderr-$way-$i" </dev/null >/dev/null
+        status=$?
+        what="$way, ${labels[$i]}"
+        check "$what: fails with status 1" test "$status" -eq 1
+        message="cannot create the directory $scratch/$way-$i/${shown_names[$i]}/$long: File name too long"
+        check "$what: says why on standard error" \
+            test "$(cat "$scratch/stderr-$way-$i")" = "bidquill-launch: $message"
+        check "$what: the desktop shows why" grep -qxF "Bidquill cannot start|$message" <(shown)
+    done
 done
 
 summary

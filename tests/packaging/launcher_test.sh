@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # The launcher, in an install layout of its own, with a stand-in program that reports
 # where and how it was started.
-# Usage: launcher_test.sh LAUNCHER DEFAULT_SETTINGS
+# Usage: launcher_test.sh LAUNCHER DEFAULT_SETTINGS SETTINGS_COMMAND
 set -u
 launcher=$1
 defaults=$2
+settings_command=$3
 . "$(dirname "$0")/check.sh"
+# within SECONDS COMMAND...: the shared polling wait (its pass and fail go unused here).
+. "$(dirname "$0")/../support/checks.sh"
 
 scratch=$(mktemp -d)
 trap 'chmod -R u+w "$scratch"; rm -rf "$scratch"' EXIT
@@ -65,7 +68,8 @@ message=$(HOME=$scratch/home2 XDG_DATA_HOME=$scratch/home2/a/b/$long REPORT=$rep
     "$prefix/bin/bidquill-launch" 2>&1 >/dev/null)
 status=$?
 check "uncreatable directory fails" test $status -ne 0
-check "uncreatable directory says which" grep -q "cannot create the directory $scratch/home2/a/b/$long" <<<"$message"
+check "uncreatable directory says which and why" \
+    test "$message" = "bidquill-launch: cannot create the directory $scratch/home2/a/b/$long: File name too long"
 check "takes back the directories it made" test ! -e "$scratch/home2/a"
 
 # A data directory where the settings file cannot be written: nothing made stays behind.
@@ -187,6 +191,109 @@ check "a file appearing before the link: starts" test $status -eq 0 -a "$(head -
 check "a file appearing before the link: says nothing" test -z "$message"
 check "a file appearing before the link: keeps the other file" test "$(cat "$data/setting.dat")" = theirs
 check "a file appearing before the link: no copy left behind" test -z "$(find "$data" -name '.setting.dat.tmp-*')"
+
+# A home whose names hold line breaks, one at the end of a name too: the directories are
+# made, and on a failure exactly those made are taken back.
+for name in $'new\nline' $'ends in a line break\n'; do
+    home=$scratch/$name/home
+    data=$home/.local/share/bidquill
+    HOME=$home XDG_DATA_HOME= REPORT=$report "$prefix/bin/bidquill-launch"
+    check "a line break in HOME ($(printf '%q' "$name")): runs" test $? -eq 0
+    check "a line break in HOME ($(printf '%q' "$name")): in the data directory" \
+        test "$(cat "$report")" = "$data"
+    check "a line break in HOME ($(printf '%q' "$name")): copies the defaults" \
+        cmp -s "$defaults" "$data/setting.dat"
+done
+mkdir "$scratch/kept"$'\n'
+message=$(XDG_DATA_HOME=$scratch/kept$'\n'/$'made\n'/$'also\nmade'/$long REPORT=$report \
+    "$prefix/bin/bidquill-launch" 2>&1 >/dev/null)
+check "line breaks in an uncreatable directory: fails" test $? -eq 1
+check "line breaks in an uncreatable directory: says which and why" test "$message" = \
+    "bidquill-launch: cannot create the directory $scratch/kept\\x0A/made\\x0A/also\\x0Amade/$long: File name too long"
+check "line breaks in an uncreatable directory: takes back what it made" \
+    test -z "$(ls -A "$scratch/kept"$'\n')"
+check "line breaks in an uncreatable directory: keeps what it found" test -d "$scratch/kept"$'\n'
+
+# A data directory given with slashes doubled and at the end.
+HOME=$scratch/nowhere XDG_DATA_HOME=$scratch/slashes//data// REPORT=$report "$prefix/bin/bidquill-launch"
+check "slashes doubled and at the end: runs" test $? -eq 0
+check "slashes doubled and at the end: copies the defaults" \
+    cmp -s "$defaults" "$scratch/slashes/data/bidquill/setting.dat"
+
+# Names in messages come escaped as the settings command escapes them (tools/factors.cpp):
+# no control character, no bidirectional control, no byte that is no UTF-8 reaches the
+# terminal. Here a relative HOME, which the launcher names in its message, against the
+# command's message for the same name as a file it cannot find.
+names=(
+    $'esc\e[31mred' $'carriage\rreturn' $'soh\001' $'rlo\u202Etxt.exe' $'line\nbreak' $'tab\t'
+    $'del\177' 'back\slash' $'c1\302\233x' $'c1 last\302\237' $'latin\303\251' $'euro\342\202\254'
+    $'four bytes\360\237\230\200' $'ff\377' $'lone\200continuation' $'cut\342\202'
+    $'cut at the end\360\237\230' $'overlong\300\257' $'overlong three\340\200\257'
+    $'surrogate\355\240\200' $'beyond U+10FFFF\364\220\200\200' $'f5\365\200\200\200'
+    $'bidi\u061C\u200E\u200F\u202A\u202B\u202C\u202D\u2066\u2067\u2068\u2069'
+    $'neighbours\u061B\u200D\u2010\u2029\u202F\u2065\u206A' 'plain %s %d \x41 \101'
+)
+every_byte=x
+for byte in $(seq 1 255); do
+    printf -v octal %o "$byte"
+    # shellcheck disable=SC2059 # the byte's octal escape
+    printf -v char "\\$octal"
+    every_byte+=${char}x
+done
+names+=("$every_byte")
+same=0
+for name in "${names[@]}"; do
+    message=$(HOME=$name XDG_DATA_HOME= REPORT=/dev/null "$prefix/bin/bidquill-launch" 2>&1)
+    shown=$("$settings_command" --file "$name/.local/share" show 2>&1)
+    shown=${shown#bidquill-settings: }
+    shown=${shown%: File not found}
+    if [ "$message" = "bidquill-launch: the data directory must be an absolute path, not '$shown'" ]; then
+        same=$((same + 1))
+    else
+        printf 'the launcher: %q\nthe command:  %q\n' "$message" "$shown"
+    fi
+done
+check "names escaped as the settings command escapes them" test "$same" -eq "${#names[@]}"
+message=$(HOME=$'esc\e[2J cr\r soh\001 rlo\u202E ff\377' XDG_DATA_HOME= REPORT=/dev/null \
+    "$prefix/bin/bidquill-launch" 2>&1)
+check "ESC, CR, SOH, U+202E and a byte that is no UTF-8 escaped" test "$message" = \
+    "bidquill-launch: the data directory must be an absolute path, not 'esc\\x1B[2J cr\\x0D soh\\x01 rlo\\u202E ff\\xFF/.local/share'"
+
+# A launcher killed half-way through its copy of the defaults (here: a cp that stalls until
+# it is killed) leaves the copy behind under a name of the pattern the program takes for a
+# leftover of a killed writer (settings/temporary_name.h), and the program's writer clears
+# it once it is old enough: ten minutes, by the README.
+home=$scratch/home-killed
+data=$home/.local/share/bidquill
+mkdir "$scratch/stalling-cp"
+cat >"$scratch/stalling-cp/cp" <<'STALL'
+#!/bin/sh
+echo $$ >"$STALLED.new" && /bin/mv "$STALLED.new" "$STALLED"
+exec sleep 600
+STALL
+chmod +x "$scratch/stalling-cp/cp"
+STALLED=$scratch/stalled HOME=$home XDG_DATA_HOME= REPORT=/dev/null \
+    PATH=$scratch/stalling-cp:$PATH "$prefix/bin/bidquill-launch" 2>/dev/null &
+killed=$!
+check "killed launcher: its copy begins" within 30 test -s "$scratch/stalled"
+kill -KILL "$killed"
+wait "$killed"
+check "killed launcher: ended by the signal" test $? -eq $((128 + 9))
+[ -s "$scratch/stalled" ] && kill "$(cat "$scratch/stalled")"
+leftovers=()
+for entry in "$data"/.setting.dat.tmp-*; do
+    [ -e "$entry" ] && leftovers+=("$entry")
+done
+check "killed launcher: leaves its copy" test "${#leftovers[@]}" -eq 1
+leftover=${leftovers[0]:-none}
+check "killed launcher: the copy's name is of the program's pattern" \
+    grep -qxE '\.setting\.dat\.tmp-[0-9A-Za-z]{12}' <<<"${leftover##*/}"
+check "killed launcher: no settings file in place" test ! -e "$data/setting.dat"
+touch -d '1 hour ago' "$leftover"
+"$settings_command" --file "$data/setting.dat" reset >/dev/null
+check "killed launcher: the settings command writes the defaults" cmp -s "$defaults" "$data/setting.dat"
+check "killed launcher: and clears the old copy" test ! -e "$leftover"
+check "killed launcher: nothing else there" test "$(ls -A "$data")" = setting.dat
 
 # The recovery steps of the README, as written there: whatever is wrong with the settings
 # file, remove it and start again through the launcher, which puts the defaults back.

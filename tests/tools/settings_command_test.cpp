@@ -4,11 +4,14 @@
 #include "tests/support/scratch_directory.h"
 #include "tool_process.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <gtest/gtest.h>
 #include <map>
@@ -123,6 +126,15 @@ std::string Repeated(const std::string& text, int times) {
         out += text;
     }
     return out;
+}
+
+// The longest text of factors import reads, in bytes.
+constexpr std::size_t LongestText = 1 << 20;
+
+// The exported defaults, made exactly size bytes long by a comment line at the end.
+std::string ExportedDefaultsOfSize(std::size_t size) {
+    const std::size_t padding = size - DefaultsExported.size(); // "#", the x's, "\n"
+    return DefaultsExported + "#" + std::string(padding - 2, 'x') + "\n";
 }
 
 // The messages for lines 1 to 20 of an input whose every line is "x".
@@ -406,6 +418,19 @@ const CommandCase Cases[] = {
      .status = 1,
      .err = "bidquill-settings: no factor is called "
             "'\\u009B2J\\x7F\\xFF\xC3\xA9\xE2\x82\xAC\\xC2' "
+            "(the names are listed by 'bidquill-settings --help')\n" +
+            NothingWritten,
+     .after = Defaults},
+    {.name = "set escapes the bidirectional controls, keeps their neighbours",
+     .arguments = {"--file", "setting.dat", "set",
+                   "\xE2\x80\xAE"
+                   "evil\xE2\x81\xA6\xE2\x81\xA9\xD8\x9C\xE2\x80\x8E\xE2\x80\x8F\xE2\x80\xAA"
+                   "\xE2\x80\xAF\xE2\x81\xA5\xD8\x9B=1"},
+     .before = Defaults,
+     .status = 1,
+     .err = "bidquill-settings: no factor is called "
+            "'\\u202Eevil\\u2066\\u2069\\u061C\\u200E\\u200F\\u202A"
+            "\xE2\x80\xAF\xE2\x81\xA5\xD8\x9B' "
             "(the names are listed by 'bidquill-settings --help')\n" +
             NothingWritten,
      .after = Defaults},
@@ -725,6 +750,20 @@ const CommandCase Cases[] = {
      .err = "bidquill-settings: /dev/zero: longer than 1048576 bytes: not a text of factors\n" +
             NothingWritten,
      .after = Defaults},
+    {.name = "import reads a text of the longest length",
+     .arguments = {"--file", "setting.dat", "import", "factors.txt"},
+     .before = DefaultsWith({{0, One}}),
+     .text = ExportedDefaultsOfSize(LongestText),
+     .out = "setting.dat: the factors from factors.txt written\n" + Reminder,
+     .after = Defaults},
+    {.name = "import refuses a text one byte longer",
+     .arguments = {"--file", "setting.dat", "import", "factors.txt"},
+     .before = DefaultsWith({{0, One}}),
+     .text = ExportedDefaultsOfSize(LongestText + 1),
+     .status = 1,
+     .err = "bidquill-settings: factors.txt: longer than 1048576 bytes: not a text of factors\n" +
+            NothingWritten,
+     .after = DefaultsWith({{0, One}})},
     {.name = "import refuses a directory",
      .arguments = {"--file", "setting.dat", "import", "home"},
      .before = Defaults,
@@ -1054,6 +1093,157 @@ TEST_F(SettingsCommand, TwoSetsStartedTogetherBothTakeEffect) {
         ASSERT_EQ(ReadFile("setting.dat"), DefaultsWith({{0, Two}, {8, FourAndAHalf}}));
     }
     EXPECT_EQ(testsupport::DirectoryEntries(), std::set<std::string>{"setting.dat"});
+}
+
+// Short of memory: the command run under a limit on its address space (RLIMIT_AS, as
+// `ulimit -v` sets), at limits from where the dynamic loader first gets the program going to
+// where the job is done, so that the memory runs out at different points: in setting up the
+// streams, in reading the command line, in reading and parsing the text of import, in the
+// replacement of the file, in the report. At each it either does the job or says why not in
+// the usual one line, exit status 1, the file left whole and nothing beside it; it is never
+// ended by a signal.
+class SettingsCommandShortOfMemory : public SettingsCommand {
+  protected:
+    struct Job {
+        std::vector<std::string> arguments;
+        Bytes before;    // setting.dat before each run
+        Bytes after;     // and once the job is done
+        std::string out; // the output of the job done
+    };
+
+    enum class Outcome {
+        NotStarted, // the dynamic loader could not map the program or its libraries
+        Reported,   // exit status 1, "Cannot allocate memory", the file old or new
+        Done,       // exit status 0, the job done
+        Wrong,      // anything else: a signal, another message, a damaged file
+    };
+
+    Outcome RunUnder(long limit, const Job& job, std::string& seen) {
+        WriteFile("setting.dat", job.before);
+        ToolSetup setup;
+        setup.environment = {"PATH=/usr/sbin:/usr/bin:/sbin:/bin", "LANG=C.UTF-8",
+                             "HOME=" + directory().string()};
+        setup.addressSpaceLimit = limit;
+        const ToolRun run = RunSettingsCommand(job.arguments, setup);
+        const Bytes file = ReadFile("setting.dat");
+        const std::set<std::string> entries = testsupport::DirectoryEntries();
+        seen = "under " + std::to_string(limit / 1024) + " KiB: status " +
+               std::to_string(run.status) + ", signal " + std::to_string(run.signal) +
+               ", error output '" + run.err + "', file " +
+               (file == job.before  ? "as before"
+                : file == job.after ? "as the job leaves it"
+                                    : "damaged") +
+               ", " + std::to_string(entries.size()) + " entries in the folder";
+        if (run.status == 127 &&
+            (run.err.find("error while loading shared libraries") != std::string::npos ||
+             run.err.find("cannot allocate TLS") != std::string::npos)) {
+            return Outcome::NotStarted;
+        }
+        const bool whole = (file == job.before || file == job.after) && entries == Entries(job);
+        const std::string reason = std::strerror(ENOMEM);
+        if (run.status == 1 && whole && job.out.rfind(run.out, 0) == 0 &&
+            (run.err == "bidquill-settings: " + reason + "\n" ||
+             run.err == "bidquill-settings: setting.dat: " + reason + "\n")) {
+            return Outcome::Reported;
+        }
+        if (run.status == 0 && run.err.empty() && run.out == job.out && file == job.after &&
+            entries == Entries(job)) {
+            return Outcome::Done;
+        }
+        return Outcome::Wrong;
+    }
+
+    static std::set<std::string> Entries(const Job& job) {
+        std::set<std::string> entries = {"setting.dat"};
+        if (std::find(job.arguments.begin(), job.arguments.end(), "factors.txt") !=
+            job.arguments.end()) {
+            entries.insert("factors.txt");
+        }
+        return entries;
+    }
+
+    // Runs the job at limits step apart, from just below the lowest at which the program
+    // starts until it has done the job at three limits in a row; each run must be Reported
+    // or Done (or not started, below the program). Returns how many were Reported.
+    int Sweep(const Job& job, long step) {
+        std::string seen;
+        constexpr long Page = 4096;
+        long started = 256L << 20;
+        if (RunUnder(started, job, seen) != Outcome::Done) {
+            ADD_FAILURE() << "the job is not done even " << seen;
+            return 0;
+        }
+        // A limit at which the loader fails, halving; then the lowest at which it does not.
+        long failing = started;
+        do {
+            failing /= 2;
+        } while (failing > Page && RunUnder(failing, job, seen) != Outcome::NotStarted);
+        if (failing <= Page) {
+            ADD_FAILURE() << "no limit found at which the program does not start";
+            return 0;
+        }
+        while (started - failing > Page) {
+            const long middle = (started + failing) / 2 / Page * Page;
+            (RunUnder(middle, job, seen) == Outcome::NotStarted ? failing : started) = middle;
+        }
+        int reported = 0;
+        int doneInARow = 0;
+        for (long limit = started - step; doneInARow < 3; limit += step) {
+            if (limit > started + (256L << 20)) {
+                ADD_FAILURE() << "the job was never done";
+                break;
+            }
+            switch (RunUnder(limit, job, seen)) {
+            case Outcome::NotStarted:
+                break;
+            case Outcome::Reported:
+                ++reported;
+                doneInARow = 0;
+                break;
+            case Outcome::Done:
+                ++doneInARow;
+                break;
+            case Outcome::Wrong:
+                ADD_FAILURE() << seen;
+                doneInARow = 0;
+                break;
+            }
+        }
+        return reported;
+    }
+
+    void SetUp() override {
+        SettingsCommand::SetUp();
+#if defined(__SANITIZE_ADDRESS__)
+        GTEST_SKIP() << "AddressSanitizer's shadow memory takes far more address space than "
+                        "the limits leave";
+#endif
+        if (::SettingsCommand().size() > 1) {
+            GTEST_SKIP() << "under an emulator the limit would be the emulator's";
+        }
+    }
+};
+
+TEST_F(SettingsCommandShortOfMemory, SetDoesTheJobOrSaysSo) {
+    Sweep({.arguments = {"--file", "setting.dat", "set", "status.0=2"},
+           .before = Defaults,
+           .after = DefaultsWith({{0, Two}}),
+           .out = "setting.dat: Indispensable (status.0) 3.46 -> 2\n" + Reminder},
+          4096);
+}
+
+// A text of the longest length: the memory runs out in its reading, its parsing or later.
+TEST_F(SettingsCommandShortOfMemory, ImportDoesTheJobOrSaysSo) {
+    std::ofstream(std::string("factors.txt"), std::ios::binary)
+        << ExportedDefaultsOfSize(LongestText);
+    const int reported =
+        Sweep({.arguments = {"--file", "setting.dat", "import", "factors.txt"},
+               .before = DefaultsWith({{0, Two}}),
+               .after = Defaults,
+               .out = "setting.dat: the factors from factors.txt written\n" + Reminder},
+              32 * 1024);
+    // It takes a few MiB more than it needs to start: some of the limits must fall short.
+    EXPECT_GT(reported, 10);
 }
 
 // Another writer in the middle of its replacement, in a process of its own: it holds the

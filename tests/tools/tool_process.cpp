@@ -103,6 +103,13 @@ ToolRun RunSettingsCommand(const std::vector<std::string>& arguments, const Tool
                 ChildFails("setrlimit");
             }
         }
+        if (setup.addressSpaceLimit >= 0) {
+            const rlimit limit{static_cast<rlim_t>(setup.addressSpaceLimit),
+                               static_cast<rlim_t>(setup.addressSpaceLimit)};
+            if (::setrlimit(RLIMIT_AS, &limit) != 0) {
+                ChildFails("setrlimit");
+            }
+        }
         ::execve(argv[0], argv.data(), envp.data());
         ChildFails(argv[0]);
     }
@@ -175,5 +182,6 @@ ToolRun RunSettingsCommand(const std::vector<std::string>& arguments, const Tool
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     return run;
 }

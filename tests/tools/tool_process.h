@@ -7,6 +7,7 @@
 
 struct ToolRun {
     int status = -1; // the exit status; -1 when the process did not exit by itself
+    int signal = 0;  // the signal that ended it, if one did
     std::string out;
     std::string err;
 };
@@ -18,6 +19,7 @@ struct ToolSetup {
     std::string program;                  // the command's path instead of the built one
     bool outputToFullDevice = false;      // standard output on /dev/full
     long fileSizeLimit = -1;              // RLIMIT_FSIZE in bytes, SIGXFSZ ignored; -1: none
+    long addressSpaceLimit = -1;          // RLIMIT_AS in bytes (ulimit -v); -1: none
 };
 
 // The command as built, with the emulator of a cross build in front.

@@ -4,44 +4,23 @@
 # command finds BIDQUILL_TEST_WINDOW_MANAGER set.
 # Usage: with-window-manager.sh COMMAND [ARGUMENT...]
 set -euo pipefail
+# shellcheck source=SCRIPTDIR/../../scripts/display-session.sh
+. "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/../../scripts/display-session.sh"
 
-for tool in openbox xprop; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "with-window-manager.sh: $tool is missing (make test-deps installs it)" >&2
-        exit 1
-    fi
-done
-
-work=$(mktemp -d)
-manager=
-finish() {
-    if [ -n "$manager" ]; then
-        kill "$manager" 2>/dev/null || true
-        wait "$manager" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap finish EXIT
+session_require openbox xprop
+session_begin
 
 # A configuration home of its own: no user's openbox settings, no autostart.
-mkdir -p "$work/config" "$work/cache"
-XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache \
-    openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >"$work/openbox.log" 2>&1 &
-manager=$!
+mkdir -p "$session_work/config" "$session_work/cache"
+XDG_CONFIG_HOME=$session_work/config XDG_CACHE_HOME=$session_work/cache \
+    openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >"$session_work/openbox.log" 2>&1 &
+session_started $!
 
-# Managing once it names itself on the root window (up to ten seconds).
-for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    if ! kill -0 "$manager" 2>/dev/null; then
-        break
-    fi
-    sleep 0.05
-done
-if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-    echo "with-window-manager.sh: openbox did not start:" >&2
-    cat "$work/openbox.log" >&2
-    exit 1
-fi
+# Managing once it names itself on the root window.
+managing() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+session_wait openbox $! "$session_work/openbox.log" managing
 # Tells the window tests to wait for the frames.
 export BIDQUILL_TEST_WINDOW_MANAGER=openbox
 "$@"
