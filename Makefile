@@ -62,7 +62,7 @@ clean:
 
 # --- Reliability: sanitizers, aarch64, i686, fuzzing, soak ----------------------------------
 .PHONY: test-sanitize cross-test cross-deps cross-test-i686 fuzz fuzz-deps soak
-FUZZ_BUILD     ?= build-fuzz
+FUZZ_BUILD     := build-fuzz
 FUZZ_SECONDS   ?= 60
 SOAK_COUNT     ?= 100000000
 
@@ -90,10 +90,11 @@ cross-test-i686: deps
 fuzz-deps: deps
 	@scripts/install-deps.sh clang libclang-rt-14-dev
 
-# Each libFuzzer target for FUZZ_SECONDS from the committed seed corpus.
+# Each libFuzzer target for FUZZ_SECONDS from the committed seed corpus, built in the preset
+# fuzz's tree (FUZZ_BUILD).
 fuzz: fuzz-deps
-	@cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-	@cmake --build $(FUZZ_BUILD) -j$(JOBS)
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j$(JOBS)
 	scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # CalculateBid against the hardware's long double for SOAK_COUNT random inputs.
@@ -122,7 +123,8 @@ bench-startup: deps
 # --- Mutation check (by hand, never part of make test) --------------------------------------
 .PHONY: mutate
 # Each deliberate fault of tests/mutation/mutants.txt alone, in a copy of the tree under
-# build-mutate/: rebuilt and run against the suites; prints killed or survived for each.
+# build-mutate/src/ built by the preset mutate: rebuilt and run against the suites; prints
+# killed or survived for each.
 mutate: test-deps
 	scripts/mutate.py
 
