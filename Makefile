@@ -17,7 +17,7 @@ TEST_PACKAGES  = xvfb xauth x11-utils desktop-file-utils appstream lintian groff
 # make run: a build tree of its own with the program alone (preset run: no tests, no benchmarks).
 RUN_BUILD := build-run
 
-.PHONY: all deps test-deps configure build test run package bench clean
+.PHONY: all deps test-deps configure build test check run package bench clean
 
 all: build
 
@@ -34,6 +34,13 @@ build: configure
 	@cmake --build --preset default -j$(JOBS)
 
 test: test-deps build test-sanitize cross-test cross-test-i686 cross-test-windows
+	ctest --preset default -j$(JOBS)
+
+# The quick inner loop: the default tree alone, set up (packages, configure) only when it is not
+# configured yet, then built and its tests run. make test runs these and every other tree's.
+check:
+	@[ -f $(BUILD)/CMakeCache.txt ] || $(MAKE) --no-print-directory test-deps configure
+	@cmake --build --preset default -j$(JOBS)
 	ctest --preset default -j$(JOBS)
 
 # Builds the program, the launcher's defaults and nothing else, and starts it through the
