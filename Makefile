@@ -17,7 +17,7 @@ TEST_PACKAGES  = xvfb xauth x11-utils desktop-file-utils appstream lintian groff
 # make run: a build tree of its own with the program alone (preset run: no tests, no benchmarks).
 RUN_BUILD := build-run
 
-.PHONY: all deps test-deps configure build test run package bench clean
+.PHONY: all deps test-deps configure build test check run package bench clean
 
 all: build
 
@@ -34,6 +34,13 @@ build: configure
 	@cmake --build --preset default -j$(JOBS)
 
 test: test-deps build test-sanitize cross-test cross-test-i686 cross-test-windows
+	ctest --preset default -j$(JOBS)
+
+# The quick inner loop: the default tree alone, set up (packages, configure) only when it is not
+# configured yet, then built and its tests run. make test runs these and every other tree's.
+check:
+	@[ -f $(BUILD)/CMakeCache.txt ] || $(MAKE) --no-print-directory test-deps configure
+	@cmake --build --preset default -j$(JOBS)
 	ctest --preset default -j$(JOBS)
 
 # Builds the program, the launcher's defaults and nothing else, and starts it through the
@@ -62,7 +69,7 @@ clean:
 
 # --- Reliability: sanitizers, aarch64, i686, fuzzing, soak ----------------------------------
 .PHONY: test-sanitize cross-test cross-deps cross-test-i686 fuzz fuzz-deps soak
-FUZZ_BUILD     ?= build-fuzz
+FUZZ_BUILD     := build-fuzz
 FUZZ_SECONDS   ?= 60
 SOAK_COUNT     ?= 100000000
 
@@ -90,10 +97,11 @@ cross-test-i686: deps
 fuzz-deps: deps
 	@scripts/install-deps.sh clang libclang-rt-14-dev
 
-# Each libFuzzer target for FUZZ_SECONDS from the committed seed corpus.
+# Each libFuzzer target for FUZZ_SECONDS from the committed seed corpus, built in the preset
+# fuzz's tree (FUZZ_BUILD).
 fuzz: fuzz-deps
-	@cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-	@cmake --build $(FUZZ_BUILD) -j$(JOBS)
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j$(JOBS)
 	scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # CalculateBid against the hardware's long double for SOAK_COUNT random inputs.
@@ -122,7 +130,8 @@ bench-startup: deps
 # --- Mutation check (by hand, never part of make test) --------------------------------------
 .PHONY: mutate
 # Each deliberate fault of tests/mutation/mutants.txt alone, in a copy of the tree under
-# build-mutate/: rebuilt and run against the suites; prints killed or survived for each.
+# build-mutate/src/ built by the preset mutate: rebuilt and run against the suites; prints
+# killed or survived for each.
 mutate: test-deps
 	scripts/mutate.py
 

@@ -15,10 +15,10 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 WORK = os.path.join(ROOT, "build-mutate")
 COPY = os.path.join(WORK, "src")
-BUILD = os.path.join(COPY, "build")
-# The suites that exercise the core and the value field; the X-window and packaging runs repeat
-# what the offscreen runs check and take long.
-CTEST_EXCLUDE = "_xcb$|_scale2$"
+# The copy is built and tested through its preset mutate (CMakePresets.json), in its own
+# build-mutate/: the tree's settings and the tests each mutant faces (not the X-window and
+# packaging runs, which repeat what the offscreen runs check and take long) are declared there.
+PRESET = "mutate"
 TEST_TIMEOUT = 600
 
 
@@ -92,14 +92,12 @@ def run(command, timeout=None):
 
 
 def build(jobs):
-    code, out = run(["cmake", "--build", BUILD, f"-j{jobs}"])
+    code, out = run(["cmake", "--build", "--preset", PRESET, f"-j{jobs}"])
     return code == 0, out
 
 
 def tests(jobs):
-    code, out = run(["ctest", "--test-dir", BUILD, f"-j{jobs}", "--stop-on-failure",
-                     "-LE", "packaging", "-E", CTEST_EXCLUDE, "--timeout", "120"],
-                    timeout=TEST_TIMEOUT)
+    code, out = run(["ctest", "--preset", PRESET, f"-j{jobs}"], timeout=TEST_TIMEOUT)
     return code, out
 
 
@@ -113,9 +111,7 @@ def main():
 
     os.makedirs(COPY, exist_ok=True)
     copy_tree()
-    subprocess.run(["cmake", "-S", COPY, "-B", BUILD, "-G", "Ninja",
-                    "-DCMAKE_BUILD_TYPE=RelWithDebInfo", "-DBIDQUILL_BUILD_BENCH=OFF"],
-                   check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--preset", PRESET], cwd=COPY, check=True, stdout=subprocess.DEVNULL)
     ok, out = build(args.jobs)
     if not ok:
         sys.exit("the unmutated tree does not build:\n" + out)

@@ -6,8 +6,9 @@
 #
 # Usage: startup_bench.sh BUILD_DIRECTORY [ROUNDS]
 # BUILD_DIRECTORY holds ui/bidquill, bench/startup/{floor_window,empty_window,startup_probe}
-# and tools/bidquill-settings. ROUNDS defaults to 30. STARTUP_SETTLE_MS (default 300)
-# is how long after the first paint the memory is read. STARTUP_KEEP=DIR keeps the raw runs.
+# and the default settings file, packaging/defaults/setting.dat. ROUNDS defaults to 30.
+# STARTUP_SETTLE_MS (default 300) is how long after the first paint the memory is read.
+# STARTUP_KEEP=DIR keeps the raw runs.
 # STARTUP_EXTRA="NAME=PROGRAM ..." adds programs to every round, run like bidquill in a directory
 # with the default settings file: other builds of the program, to try a change beside it.
 # Exits 1 when the program misses a budget against the floor (see the end), 0 otherwise.
@@ -34,12 +35,17 @@ fi
 
 probe=$build/bench/startup/startup_probe
 for file in "$build/ui/bidquill" "$build/bench/startup/floor_window" \
-    "$build/bench/startup/empty_window" "$probe" "$build/tools/bidquill-settings"; do
+    "$build/bench/startup/empty_window" "$probe"; do
     if [ ! -x "$file" ]; then
         echo "startup_bench.sh: $file is missing (make bench-startup builds it)" >&2
         exit 1
     fi
 done
+defaults=$build/packaging/defaults/setting.dat
+if [ ! -f "$defaults" ]; then
+    echo "startup_bench.sh: $defaults is missing (make bench-startup builds it)" >&2
+    exit 1
+fi
 for tool in xcalc galculator python3; do
     if ! command -v "$tool" >/dev/null; then
         echo "startup_bench.sh: $tool is missing (make bench-startup installs it)" >&2
@@ -60,7 +66,7 @@ display=$DISPLAY
 # The same clean environment for every program: its own home, no session bus, no desktop.
 mkdir -p "$work/home" "$work/runtime" "$work/bidquill" "$work/other"
 chmod 700 "$work/runtime"
-"$build/tools/bidquill-settings" --file "$work/bidquill/setting.dat" reset >/dev/null
+cp "$defaults" "$work/bidquill/setting.dat"
 export QT_QPA_PLATFORM=xcb HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
 unset DBUS_SESSION_BUS_ADDRESS XDG_CURRENT_DESKTOP DESKTOP_SESSION SESSION_MANAGER \
     QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR GTK_MODULES
