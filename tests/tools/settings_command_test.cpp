@@ -1348,19 +1348,23 @@ TEST_F(SettingsCommand, WithoutLocksAWriteGoesOnAndSaysSo) {
         {"set", {"--file", "setting.dat", "set", "status.0=2"}, DefaultsWith({{0, Two}})},
         {"reset", {"--file", "setting.dat", "reset"}, Defaults},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.why);
-        WriteFile("setting.dat", DefaultsWith({{0, One}}));
-        ToolSetup setup;
-        setup.environment = {"PATH=/usr/sbin:/usr/bin:/sbin:/bin", "LANG=C.UTF-8",
-                             "HOME=" + directory().string(), "LD_PRELOAD=" BIDQUILL_NO_LOCK_PRELOAD,
-                             // Under AddressSanitizer the preloaded library comes first.
-                             "ASAN_OPTIONS=verify_asan_link_order=0"};
-        const ToolRun run = RunSettingsCommand(row.arguments, setup);
-        EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(run.err, warning);
-        EXPECT_EQ(ReadFile("setting.dat"), row.after);
-        EXPECT_EQ(testsupport::DirectoryEntries(), std::set<std::string>{"setting.dat"});
+    for (const int error : {ENOLCK, EOPNOTSUPP, EINVAL}) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(row.why) + ", " + std::strerror(error));
+            WriteFile("setting.dat", DefaultsWith({{0, One}}));
+            ToolSetup setup;
+            setup.environment = {"PATH=/usr/sbin:/usr/bin:/sbin:/bin", "LANG=C.UTF-8",
+                                 "HOME=" + directory().string(),
+                                 "LD_PRELOAD=" BIDQUILL_NO_LOCK_PRELOAD,
+                                 "BIDQUILL_FLOCK_ERROR=" + std::to_string(error),
+                                 // Under AddressSanitizer the preloaded library comes first.
+                                 "ASAN_OPTIONS=verify_asan_link_order=0"};
+            const ToolRun run = RunSettingsCommand(row.arguments, setup);
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(run.err, warning);
+            EXPECT_EQ(ReadFile("setting.dat"), row.after);
+            EXPECT_EQ(testsupport::DirectoryEntries(), std::set<std::string>{"setting.dat"});
+        }
     }
 }
 
