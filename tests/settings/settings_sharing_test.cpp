@@ -499,6 +499,61 @@ TEST_F(SettingsSharing, AUserWhoMayOnlyReadCannotKeepWritersWaiting) {
     }
 }
 
+// What stands at the lock file's name and is not a lock file of the program's is neither
+// used nor removed: a link (not followed), a file that holds bytes, and, in a shared sticky
+// folder, another user's empty file, which he could hold for ever.
+TEST_F(SettingsSharing, SomethingElseAtTheLockFilesNameIsRefused) {
+    const std::string lock = settings::WritersLockPathOf(settings::SettingsFileName);
+    const struct {
+        const char* why;
+        bool needsRoot;
+        void (*plant)(const std::string& lock);
+        const char* reason;
+    } rows[] = {
+        {"a link to another file", false,
+         [](const std::string& at) {
+             WriteFile("victim.dat", Bytes{'v'});
+             fs::create_symlink("victim.dat", at);
+         },
+         "a link, not followed"},
+        {"a file that holds bytes", false,
+         [](const std::string& at) {
+             WriteFile(at, Bytes{'n', 'o', 't', 'e'});
+         },
+         "a file of another program's where the lock file goes"},
+        {"another user's empty file in a shared sticky folder", true,
+         [](const std::string& at) {
+             WriteFile(at, Bytes{});
+             ASSERT_EQ(::chmod(at.c_str(), 0666), 0);
+             ASSERT_EQ(::chown(at.c_str(), Nobody(), Nobody()), 0);
+             ASSERT_EQ(::chmod(".", 01777), 0);
+         },
+         "a lock file of another user's in a shared folder"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.why);
+        if (row.needsRoot && !IsRoot()) {
+            continue;
+        }
+        for (const std::string& name : DirectoryEntries()) {
+            fs::remove(name);
+        }
+        WriteFile(settings::SettingsFileName, EncodeTable(Marker()));
+        row.plant(lock);
+        const std::set<std::string> before = DirectoryEntries();
+        try {
+            ReplaceWithDefaults(settings::SettingsFileName);
+            ADD_FAILURE() << "written past it";
+        } catch (const settings::IOError& error) {
+            EXPECT_EQ(error.code(), settings::AccessDeniedCode);
+            EXPECT_EQ(error.reason(), row.reason);
+        }
+        EXPECT_EQ(ReadFile(settings::SettingsFileName), EncodeTable(Marker()));
+        EXPECT_EQ(DirectoryEntries(), before) << "something was removed or left";
+        ASSERT_EQ(::chmod(".", 0700), 0);
+    }
+}
+
 // A writer, run as user, killed while it holds the lock.
 void KillWhileHoldingTheLock(uid_t user) {
     const pid_t writer = ::fork();
