@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""How often one `bidquill-settings set` moves between the settings part's files.
+"""How often one `bidquill-settings set` calls from one of the settings part's files into another.
 
 Runs the command under gdb in a scratch folder with a breakpoint on every function of the
-settings part (namespace settings), and counts the calls and the moves from one source file
-to another, then the moves by pair of files. A measure of how the part is layered, not of
-speed.
+settings part (namespace settings), and counts, for each call, the file of the caller and the
+file of the callee: the calls in all, the calls that cross from one file to another, and those
+by pair of files. A measure of how the part is layered (a call that runs from a platform's
+file back up to a shared one shows here), not of speed.
 
 Usage: bench/settings_call_trace.py BUILD_DIR
 """
@@ -19,23 +20,29 @@ import gdb
 gdb.execute("set pagination off")
 gdb.execute("set confirm off")
 gdb.execute("rbreak ^settings::", to_string=True)
-files = []
+calls = []
 gdb.execute("run", to_string=True)
 while True:
     try:
         frame = gdb.selected_frame()
     except gdb.error:
         break
-    sal = frame.find_sal()
-    files.append(sal.symtab.filename if sal.symtab else "?")
+    callee = frame.find_sal().symtab
+    caller = frame.older()
+    # The caller is the nearest frame in a source file of the part (not a library inline).
+    while caller is not None and (caller.find_sal().symtab is None or
+                                  "/settings/" not in caller.find_sal().symtab.filename):
+        caller = caller.older()
+    if callee is not None and caller is not None:
+        calls.append((caller.find_sal().symtab.filename, callee.filename))
     try:
         gdb.execute("continue", to_string=True)
     except gdb.error:
         break
-files = [f for f in files if "/settings/" in f]
-moves = [(a, b) for a, b in zip(files, files[1:]) if a != b]
-print(f"calls {len(files)}, moves between files {len(moves)}")
-for (a, b), n in collections.Counter(moves).most_common():
+calls = [(a, b) for a, b in calls if "/settings/" in b]
+crossing = [(a, b) for a, b in calls if a != b]
+print(f"calls {len(calls)}, from one file into another {len(crossing)}")
+for (a, b), n in collections.Counter(crossing).most_common():
     print(f"{n:4} {a.split('/settings/')[1]} -> {b.split('/settings/')[1]}")
 '''
 
