@@ -1,6 +1,8 @@
 // The main window: the note, the inputs, the result field and the maintenance button.
 #pragma once
 
+#include "ui/window_placement.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -53,12 +55,8 @@ class TForm1 : public QWidget {
     static int ListTextWidth(const QComboBox* list);
     void ConnectHandlers();
     void Run(void (TForm1::*handler)());
-    void KeepOnScreen();
-    void TakeOuterSize();
 
-    bool shown_ = false;
-    bool placedInFrame_ = false;
-    bool sizedInFrame_ = false;
+    bidquill::TWindowPlacement placement_;
 };
 
 // The program's one window, set by main while the message loop runs.
