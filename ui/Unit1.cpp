@@ -5,18 +5,21 @@
 #include "pricing/multipliers.h"
 #include "settings/settings_file.h"
 #include "ui/accessible_window.h"
+#include "ui/background_work.h"
 #include "ui/bidquill_application.h"
 #include "ui/dpi_scaling.h"
 #include "ui/note_text.h"
 #include "ui/spin_field.h"
 #include "ui/wheel_needs_focus.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QMoveEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -253,13 +256,33 @@ void TForm1::moveEvent(QMoveEvent* event) {
     placement_.Moved();
 }
 
+// Closed while Button2Click writes the settings file, the window stays, painting, until the
+// write and its report have ended; Run closes it then.
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (writing_) {
+        closeAfterWrite_ = true;
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
 void TForm1::ConnectHandlers() {
     connect(Button1, &QPushButton::clicked, this, [this] { Run(&TForm1::Button1Click); });
     connect(Button2, &QPushButton::clicked, this, [this] { Run(&TForm1::Button2Click); });
 }
 
 void TForm1::Run(void (TForm1::*handler)()) {
+    // No handler starts while Button2Click writes the settings file: the program-wide table
+    // and the file are the write's until it ends. The window swallows input meanwhile; this
+    // drops a click that comes another way (assistive technology, a program).
+    if (writing_)
+        return;
     TBidquillApplication::Instance().Guarded(std::bind_front(handler, this));
+    if (closeAfterWrite_) {
+        closeAfterWrite_ = false;
+        close();
+    }
 }
 
 void TForm1::FormCreate() {
@@ -276,6 +299,11 @@ void TForm1::Button1Click() {
     spe_NewBid->SetValue(pricing::CalculateBid(value, status, reason));
 }
 
+// The write may wait for another writer of the file (up to settings::DefaultLockWait): it runs
+// off the window's thread, the window painting meanwhile, and what it raises comes back here,
+// on to the error report.
 void TForm1::Button2Click() {
-    settings::WriteDefaultMultipliers();
+    writing_ = true;
+    const auto written = qScopeGuard([this] { writing_ = false; });
+    bidquill::RunInBackground(*this, settings::WriteDefaultMultipliers);
 }
