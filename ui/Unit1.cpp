@@ -5,22 +5,24 @@
 #include "pricing/multipliers.h"
 #include "settings/settings_file.h"
 #include "ui/accessible_window.h"
+#include "ui/background_work.h"
 #include "ui/bidquill_application.h"
+#include "ui/dpi_scaling.h"
 #include "ui/note_text.h"
 #include "ui/spin_field.h"
 #include "ui/wheel_needs_focus.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMoveEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
+#include <QResizeEvent>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QWindow>
 
 #include <algorithm>
 #include <climits>
@@ -28,6 +30,7 @@
 #include <functional>
 
 using bidquill::RegisterAccessibleWindow;
+using bidquill::ScaledLength;
 using bidquill::TBidquillApplication;
 using bidquill::TSpinField;
 using bidquill::WheelOnlyWithFocus;
@@ -63,7 +66,8 @@ TForm1::TForm1(QWidget* parent)
       Label6(Named(new QLabel(QStringLiteral("Value"), this), "Label6")),
       Button1(Named(new QPushButton(QStringLiteral("Calculate"), this), "Button1")),
       Button2(Named(new QPushButton(QStringLiteral("Button2"), this), "Button2")),
-      Memo1(Named(new QPlainTextEdit(this), "Memo1")) {
+      Memo1(Named(new QPlainTextEdit(this), "Memo1")),
+      placement_(*this, QSize(OuterWidth, OuterHeight)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Bidquill"));
     RegisterAccessibleWindow();
@@ -128,14 +132,12 @@ TForm1::TForm1(QWidget* parent)
     Run(&TForm1::FormCreate);
 }
 
-// Lengths are in pixels at 96 dpi, scaled by the logical dpi. Under Qt 6 that stays 96 while
-// high-dpi scaling is on (the default): Qt turns a screen's scale, Xft.dpi, QT_FONT_DPI and
-// QT_SCALE_FACTOR into a device pixel ratio instead. It differs when high-dpi scaling is
-// switched off (QT_ENABLE_HIGHDPI_SCALING=0) and the platform reports another dpi (Xft.dpi or
-// QT_FONT_DPI on X11), or on a platform whose base is not 96 (72 on macOS).
+// Lengths are in pixels at 96 dpi, scaled by the logical dpi to the nearest pixel.
 void TForm1::Layout() {
-    const double scale = logicalDpiY() / 96.0;
-    const auto px = [scale](int length) { return static_cast<int>(std::lround(length * scale)); };
+    const int dpi = logicalDpiY();
+    const auto px = [dpi](int length) {
+        return static_cast<int>(std::lround(ScaledLength(length, dpi)));
+    };
     const auto place = [&](QWidget* widget, int left, int top, int width, int height) {
         widget->setGeometry(px(left), px(top), px(width), px(height));
     };
@@ -238,69 +240,31 @@ int TForm1::ListTextWidth(const QComboBox* list) {
     return field.width() - 2;
 }
 
-// On its first showing the window takes the outer size, where the window system tells the
-// frame; without a frame the client size stands. Then it moves wholly onto the screen.
+// Where the window shows, once framed: TWindowPlacement.
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (shown_ || !windowHandle())
-        return;
-    shown_ = true;
-    TakeOuterSize();
-    KeepOnScreen();
+    placement_.Shown();
 }
 
-// The outer size, once the frame is known; only once, so that the user's resizing stands.
-void TForm1::TakeOuterSize() {
-    const QMargins frame = windowHandle()->frameMargins();
-    if (sizedInFrame_ || frame.isNull())
-        return;
-    sizedInFrame_ = true;
-    const double scale = logicalDpiY() / 96.0;
-    resize(static_cast<int>(std::lround(OuterWidth * scale)) - frame.left() - frame.right(),
-           static_cast<int>(std::lround(OuterHeight * scale)) - frame.top() - frame.bottom());
-}
-
-// On Wayland the window draws its own frame, known only once the compositor has configured
-// the window, after the first showing: the outer size is taken then.
 void TForm1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (shown_ && windowHandle())
-        TakeOuterSize();
+    placement_.Resized();
 }
 
-// A window manager adds its frame only after the first showing: once the frame is known, the
-// window is moved onto the screen once more, title bar included.
 void TForm1::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    if (!shown_ || placedInFrame_ || !windowHandle() || windowHandle()->frameMargins().isNull())
-        return;
-    placedInFrame_ = true;
-    TakeOuterSize();
-    KeepOnScreen();
+    placement_.Moved();
 }
 
-// Moves the window, frame included, into the available area of its screen (the screen without
-// panels and docks) where the position given would put a part of it off. A window larger than
-// the area keeps its top left corner, and with it the title bar, on the screen.
-void TForm1::KeepOnScreen() {
-    const QRect outer = geometry().marginsAdded(windowHandle()->frameMargins());
-    const QScreen* onScreen = QGuiApplication::screenAt(outer.center());
-    if (!onScreen)
-        onScreen = screen();
-    if (!onScreen)
+// Closed while Button2Click writes the settings file, the window stays, painting, until the
+// write and its report have ended; Run closes it then.
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (writing_) {
+        closeAfterWrite_ = true;
+        event->ignore();
         return;
-    const QRect area = onScreen->availableGeometry();
-    QPoint shift;
-    if (outer.right() > area.right())
-        shift.rx() = area.right() - outer.right();
-    if (outer.left() + shift.x() < area.left())
-        shift.rx() = area.left() - outer.left();
-    if (outer.bottom() > area.bottom())
-        shift.ry() = area.bottom() - outer.bottom();
-    if (outer.top() + shift.y() < area.top())
-        shift.ry() = area.top() - outer.top();
-    if (!shift.isNull())
-        move(pos() + shift);
+    }
+    QWidget::closeEvent(event);
 }
 
 void TForm1::ConnectHandlers() {
@@ -309,7 +273,16 @@ void TForm1::ConnectHandlers() {
 }
 
 void TForm1::Run(void (TForm1::*handler)()) {
+    // No handler starts while Button2Click writes the settings file: the program-wide table
+    // and the file are the write's until it ends. The window swallows input meanwhile; this
+    // drops a click that comes another way (assistive technology, a program).
+    if (writing_)
+        return;
     TBidquillApplication::Instance().Guarded(std::bind_front(handler, this));
+    if (closeAfterWrite_) {
+        closeAfterWrite_ = false;
+        close();
+    }
 }
 
 void TForm1::FormCreate() {
@@ -326,6 +299,11 @@ void TForm1::Button1Click() {
     spe_NewBid->SetValue(pricing::CalculateBid(value, status, reason));
 }
 
+// The write may wait for another writer of the file (up to settings::DefaultLockWait): it runs
+// off the window's thread, the window painting meanwhile, and what it raises comes back here,
+// on to the error report.
 void TForm1::Button2Click() {
-    settings::WriteDefaultMultipliers();
+    writing_ = true;
+    const auto written = qScopeGuard([this] { writing_ = false; });
+    bidquill::RunInBackground(*this, settings::WriteDefaultMultipliers);
 }

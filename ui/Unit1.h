@@ -1,6 +1,8 @@
 // The main window: the note, the inputs, the result field and the maintenance button.
 #pragma once
 
+#include "ui/window_placement.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -37,7 +39,9 @@ class TForm1 : public QWidget {
 
     // "Calculate": the bid for the value and the two list positions into spe_NewBid.
     void Button1Click();
-    // The maintenance button: rewrites the settings file with the default multipliers.
+    // The maintenance button: rewrites the settings file with the default multipliers. Returns
+    // once written; while the write waits for another writer of the file, the window paints
+    // but takes no input.
     void Button2Click();
     // Runs while the window is created, before it is first shown.
     void FormCreate();
@@ -46,6 +50,7 @@ class TForm1 : public QWidget {
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void Layout();
@@ -53,12 +58,10 @@ class TForm1 : public QWidget {
     static int ListTextWidth(const QComboBox* list);
     void ConnectHandlers();
     void Run(void (TForm1::*handler)());
-    void KeepOnScreen();
-    void TakeOuterSize();
 
-    bool shown_ = false;
-    bool placedInFrame_ = false;
-    bool sizedInFrame_ = false;
+    bidquill::TWindowPlacement placement_;
+    bool writing_ = false;         // Button2Click is writing the settings file
+    bool closeAfterWrite_ = false; // the window was closed meanwhile
 };
 
 // The program's one window, set by main while the message loop runs.

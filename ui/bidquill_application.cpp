@@ -1,5 +1,6 @@
 #include "ui/bidquill_application.h"
 
+#include "ui/dpi_scaling.h"
 #include "ui/message_box_text.h"
 
 #include <QEvent>
@@ -32,8 +33,8 @@ void ShowErrorBox(const QString& caption, const QString& text) {
                     QApplication::activeWindow());
     // Plain text: the message may quote whatever was pasted into a field.
     box.setTextFormat(Qt::PlainText);
-    // Sizes are for 96 dpi, as the window's (see TForm1::Layout).
-    const int width = MessageLineWidth * box.logicalDpiY() / 96;
+    // Sizes are for 96 dpi, as the window's; the line no wider than the scaled width.
+    const int width = static_cast<int>(ScaledLength(MessageLineWidth, box.logicalDpiY()));
     box.setText(MessageBoxText(text, box.font(), width));
     // No narrower than its caption needs in a title bar: a short message alone would make a
     // box that shows only part of the program's name there.

@@ -1,5 +1,7 @@
 #include "ui/message_box_text.h"
 
+#include "ui/dpi_scaling.h"
+
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QStringList>
@@ -17,9 +19,8 @@ int CaptionWidth(const QString& caption, int dpi) {
         font.setPointSizeF(11);
     // Measured for the box's own resolution, so that a scaled box gets a scaled caption.
     const QFontMetricsF metrics(font);
-    const double scale = double(dpi) / 96;
     return int(std::ceil(metrics.horizontalAdvance(caption) * dpi / metrics.fontDpi() +
-                         CaptionButtonsWidth * scale));
+                         ScaledLength(CaptionButtonsWidth, dpi)));
 }
 
 QString MessageBoxText(const QString& message, const QFont& font, int width) {
