@@ -199,12 +199,16 @@ class SettingsCrash : public ScratchDirectory, public testing::WithParamInterfac
   protected:
     bool OldFilePresent() const { return GetParam(); }
 
+    // Every round starts alike. The lock file a killed writer left (empty, and held by
+    // nobody once it died) goes too: the next writer would take it rather than make one,
+    // with fewer calls, and the points counted in one round would lie elsewhere in another.
     void PrepareOldFile() {
         if (OldFilePresent()) {
             WriteFile(Settings, OldFile());
         } else {
             std::filesystem::remove(Settings);
         }
+        std::filesystem::remove(settings::WritersLockPathOf(Settings));
     }
 
     // Checks what a killed or finished write left; returns whether the new file is in place.
