@@ -4,12 +4,6 @@
 #include "settings/error_map.h"
 #include "settings/io_error.h"
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 #include <bcrypt.h>
