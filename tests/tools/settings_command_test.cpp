@@ -1368,4 +1368,36 @@ TEST_F(SettingsCommand, WithoutLocksAWriteGoesOnAndSaysSo) {
     }
 }
 
+// A write is durable before the command says it is done: the new file is flushed before it
+// takes the old one's place, and the folder after, so that a power cut cannot take back the
+// rename. Seen from outside the process, through its own calls.
+TEST_F(SettingsCommand, AWriteIsFlushedThenRenamedThenItsFolderFlushed) {
+    if (!::SettingsCommand().front().ends_with("bidquill-settings")) {
+        GTEST_SKIP() << "a preloaded library does not reach a command run under an emulator";
+    }
+    WriteFile("setting.dat", DefaultsWith({{0, One}}));
+    const std::string log = (directory() / "calls.log").string();
+    ToolSetup setup;
+    setup.environment = {
+        "PATH=/usr/sbin:/usr/bin:/sbin:/bin", "LANG=C.UTF-8",
+        "HOME=" + directory().string(),       "LD_PRELOAD=" BIDQUILL_CALL_LOG_PRELOAD,
+        "BIDQUILL_CALL_LOG=" + log,           "ASAN_OPTIONS=verify_asan_link_order=0"};
+    const ToolRun run = RunSettingsCommand({"--file", "setting.dat", "reset"}, setup);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Bytes bytes = ReadFile("calls.log");
+    std::vector<std::string> calls;
+    std::string line;
+    for (const unsigned char byte : bytes) {
+        if (byte == '\n') {
+            // The temporary file's random name is not the point.
+            calls.push_back(line.starts_with("rename ") ? "rename" : line);
+            line.clear();
+        } else {
+            line += static_cast<char>(byte);
+        }
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"fsync file", "rename", "fsync folder"}));
+    EXPECT_EQ(ReadFile("setting.dat"), Defaults);
+}
+
 } // namespace
