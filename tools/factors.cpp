@@ -3,13 +3,16 @@
 #include "pricing/multiplier_names.h"
 #include "tools/settings_tool.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <system_error>
+#include <vector>
 
 namespace settings_tool {
 
@@ -153,6 +156,51 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+// How many letters must be put in, left out or changed to turn a into b, regardless of case.
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) {
+        row[j] = j;
+    }
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            const bool same = LowerAscii(a[i - 1]) == LowerAscii(b[j - 1]);
+            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// The name a mistyped one most likely meant: the one factor whose list text or position is
+// nearest, within two letters; none where none is that near or several are.
+std::optional<std::string> LikelyMeant(std::string_view name) {
+    constexpr std::size_t Nearest = 2;
+    std::size_t best = Nearest + 1;
+    std::vector<std::string> names;
+    for (const pricing::MultiplierName& entry : pricing::MultiplierNames) {
+        for (const char* candidate : {entry.listText, entry.position}) {
+            const std::size_t distance = EditDistance(name, candidate);
+            if (distance < best) {
+                best = distance;
+                names.clear();
+            }
+            if (distance == best &&
+                std::find(names.begin(), names.end(), candidate) == names.end()) {
+                names.emplace_back(candidate);
+            }
+        }
+    }
+    // "none" is in both lists: no one factor is meant.
+    if (names.size() != 1 || names.front() == "none") {
+        return std::nullopt;
+    }
+    return names.front();
+}
+
 } // namespace
 
 int FactorByName(std::string_view name) {
@@ -164,6 +212,10 @@ int FactorByName(std::string_view name) {
         }
     }
     if (matches.empty()) {
+        if (const std::optional<std::string> meant = LikelyMeant(name)) {
+            throw Refusal("no factor is called " + Quoted(name) + "; did you mean " +
+                          Quoted(*meant) + "?");
+        }
         throw Refusal("no factor is called " + Quoted(name) +
                       " (the names are listed by 'bidquill-settings --help')");
     }

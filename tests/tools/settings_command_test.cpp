@@ -385,8 +385,8 @@ const CommandCase Cases[] = {
                    "reason.0=1e400", "reason.1=", "reason.2=+-1", "reason.3=0x1p3", "bad\x1b[2J=1"},
      .before = Defaults,
      .status = 1,
-     .err = "bidquill-settings: no factor is called 'Indispensible' (the names are listed by "
-            "'bidquill-settings --help')\n"
+     .err = "bidquill-settings: no factor is called 'Indispensible'; did you mean "
+            "'Indispensable'?\n"
             "bidquill-settings: no factor is called 'status.5' (the names are listed by "
             "'bidquill-settings --help')\n"
             "bidquill-settings: Valuable Member of Squad (status.1): 'abc' is not a decimal "
@@ -1398,6 +1398,32 @@ TEST_F(SettingsCommand, AWriteIsFlushedThenRenamedThenItsFolderFlushed) {
     }
     EXPECT_EQ(calls, (std::vector<std::string>{"fsync file", "rename", "fsync folder"}));
     EXPECT_EQ(ReadFile("setting.dat"), Defaults);
+}
+
+// A mistyped name is answered with the one name it most likely meant, where one is within two
+// letters; else with where the names are listed.
+TEST_F(SettingsCommand, AMistypedNameIsAnsweredWithTheNameMeant) {
+    const std::string listed = " (the names are listed by 'bidquill-settings --help')\n";
+    const struct {
+        const char* typed;
+        std::string answer;
+    } rows[] = {
+        {"statsu.1", "; did you mean 'status.1'?\n"},
+        {"hot prospect for the futur", "; did you mean 'Hot Prospect for the future'?\n"},
+        {"You are a rivl clb", "; did you mean 'You are a rival club'?\n"},
+        {"rival club", listed}, // too far from any name
+        {"non", listed},        // "none" is in both lists
+        {"status.5", listed},   // as near to each of five names
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        WriteFile("setting.dat", Defaults);
+        const ToolRun run = Run({"--file", "setting.dat", "set", std::string(row.typed) + "=2"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "bidquill-settings: no factor is called '" + std::string(row.typed) +
+                               "'" + row.answer + NothingWritten);
+        EXPECT_EQ(ReadFile("setting.dat"), Defaults);
+    }
 }
 
 } // namespace
