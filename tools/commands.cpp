@@ -294,6 +294,11 @@ std::vector<Change> ReadAssignments(const std::vector<std::string>& assignments)
 
 void ShowFactors(const std::string& path, bool raw, std::ostream& out) {
     const FactorsRead read = ReadFactors(path);
+    if (read.error && read.error->code() == settings::FileNotFoundCode) {
+        // As in a fresh home: say how to make one.
+        throw Refusal(ReadFailure(path, read) + "; 'reset' writes the defaults there, 'import' "
+                                                "factors of your own");
+    }
     if (read.error && read.count == 0) {
         throw Refusal(ReadFailure(path, read));
     }

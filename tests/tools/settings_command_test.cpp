@@ -156,6 +156,8 @@ const std::string SetNeedsAllNine =
 const std::string LongerFileNotWritten =
     "bidquill-settings: setting.dat: nothing written: it is longer than a settings file, so it "
     "may be some other file; --force writes over it\n";
+// What show adds where there is no file yet.
+const std::string ReadHint = "; 'reset' writes the defaults there, 'import' factors of your own\n";
 const std::string TryHelp = "Try 'bidquill-settings --help' for more information.\n";
 
 struct CommandCase {
@@ -308,11 +310,11 @@ const CommandCase Cases[] = {
     {.name = "show escapes the path",
      .arguments = {"--file", "new\nline\x1b[31m\xC2\x85.dat", "show"},
      .status = 1,
-     .err = "bidquill-settings: new\\x0Aline\\x1B[31m\\u0085.dat: File not found\n"},
-    {.name = "show a missing file",
+     .err = "bidquill-settings: new\\x0Aline\\x1B[31m\\u0085.dat: File not found" + ReadHint},
+    {.name = "show a missing file, as in a fresh home",
      .arguments = {"--file", "setting.dat", "show"},
      .status = 1,
-     .err = "bidquill-settings: setting.dat: File not found\n"},
+     .err = "bidquill-settings: setting.dat: File not found" + ReadHint},
     {.name = "show a read-only file",
      .arguments = {"--file", "setting.dat", "show"},
      .before = Defaults,
@@ -568,7 +570,8 @@ const CommandCase Cases[] = {
      .arguments = {"show"},
      .environment = {"HOME={dir}", "XDG_DATA_HOME="},
      .status = 1,
-     .err = "bidquill-settings: {dir}/.local/share/bidquill/setting.dat: File not found\n"},
+     .err =
+         "bidquill-settings: {dir}/.local/share/bidquill/setting.dat: File not found" + ReadHint},
     {.name = "import refused at the default place makes no directory",
      .arguments = {"import", "-"},
      .input = "Indispensable = 3.46\n",
