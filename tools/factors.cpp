@@ -8,8 +8,10 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -261,6 +263,9 @@ std::string FactorText(const double& value) {
     return std::string(text, result.ptr);
 }
 
+// A value that many players have (in thousands), by which a factor is judged too large.
+constexpr double OrdinaryValue = 1000;
+
 std::string FactorMark(const double& value) {
     if (std::isnan(value)) {
         return "not a number: never gives a bid";
@@ -273,6 +278,11 @@ std::string FactorMark(const double& value) {
     }
     if (std::fpclassify(value) == FP_SUBNORMAL) {
         return "subnormal: every bid is 0";
+    }
+    // A player's value is a few hundred (thousands) as a rule: a factor that turns 1000 into
+    // more than a bid can hold (a 32-bit integer) gives no bid for ordinary values at all.
+    if (std::fabs(value) * OrdinaryValue > std::numeric_limits<std::int32_t>::max()) {
+        return "too large: no bid for a value of 1000 or more";
     }
     if (value < 0.0) {
         return "negative: bids turn negative";

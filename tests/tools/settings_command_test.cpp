@@ -373,6 +373,20 @@ const CommandCase Cases[] = {
             "bidquill-settings: warning: Hot Prospect for the future (status.3) = 1e-320: "
             "subnormal: every bid is 0\n",
      .after = DefaultsWith({{1, MinusOne}, {2, MinusZero}, {3, "e807000000000000"}, {5, Two}})},
+    {.name = "set a factor too large for an ordinary value, with a warning; show marks it",
+     .arguments = {"--file", "setting.dat", "set", "status.1=1e308", "status.2=2147483.648",
+                   "status.3=2147483.647"},
+     .before = Defaults,
+     .out = "setting.dat: Valuable Member of Squad (status.1) 3.15 -> 1e+308\n"
+            "setting.dat: Important 1st Team Player (status.2) 3.22 -> 2147483.648\n"
+            "setting.dat: Hot Prospect for the future (status.3) 1.78 -> 2147483.647\n" +
+            Reminder,
+     .err = "bidquill-settings: warning: Valuable Member of Squad (status.1) = 1e+308: too "
+            "large: no bid for a value of 1000 or more\n"
+            "bidquill-settings: warning: Important 1st Team Player (status.2) = 2147483.648: too "
+            "large: no bid for a value of 1000 or more\n",
+     .after =
+         DefaultsWith({{1, "a0c8eb85f3cce17f"}, {2, "fca9f1d24d624041"}, {3, "60e5d0d24d624041"}})},
     {.name = "set none is ambiguous",
      .arguments = {"--file", "setting.dat", "set", "none=2"},
      .before = Defaults,
