@@ -2,6 +2,7 @@
 // what a short file still holds; writing replaces the whole file in one step, as the
 // window's maintenance button does.
 #include "pricing/multiplier_names.h"
+#include "settings/error_map.h"
 #include "settings/io_error.h"
 #include "settings/little_endian.h"
 #include "settings/settings_file.h"
@@ -202,6 +203,13 @@ struct Row {
 // refused before it fills the memory.
 constexpr std::size_t LongestText = 1 << 20;
 
+// A text that cannot be opened or read says so as the settings file would: one wording for
+// one failure, whichever file it is.
+[[noreturn]] void RefuseUnreadable(const std::string& source, int error) {
+    throw Refusal(Escaped(source) + ": " +
+                  IOErrorText(settings::IOErrorFromSystemError(static_cast<unsigned long>(error))));
+}
+
 std::string ReadText(std::istream& in, const std::string& source) {
     std::string text;
     char buffer[4096];
@@ -213,7 +221,7 @@ std::string ReadText(std::istream& in, const std::string& source) {
         }
     }
     if (in.bad()) {
-        throw Refusal(Escaped(source) + ": cannot read: " + std::strerror(errno));
+        RefuseUnreadable(source, errno);
     }
     return text;
 }
@@ -226,7 +234,7 @@ pricing::MultiplierTable ReadInput(const std::string& input, std::istream& stand
     } else {
         std::ifstream file(input, std::ios::binary);
         if (!file.is_open()) {
-            throw Refusal(Escaped(input) + ": cannot open: " + std::strerror(errno));
+            RefuseUnreadable(input, errno);
         }
         text = ReadText(file, source);
     }

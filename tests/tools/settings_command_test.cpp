@@ -749,16 +749,13 @@ const CommandCase Cases[] = {
      .arguments = {"--file", "setting.dat", "import", "in\x1b]0;x\x07\n.txt"},
      .before = Defaults,
      .status = 1,
-     .err = "bidquill-settings: in\\x1B]0;x\\x07\\x0A.txt: cannot open: No such file or "
-            "directory\n" +
-            NothingWritten,
+     .err = "bidquill-settings: in\\x1B]0;x\\x07\\x0A.txt: File not found\n" + NothingWritten,
      .after = Defaults},
     {.name = "import a missing text file",
      .arguments = {"--file", "setting.dat", "import", "nothere.txt"},
      .before = Defaults,
      .status = 1,
-     .err = "bidquill-settings: nothere.txt: cannot open: No such file or directory\n" +
-            NothingWritten,
+     .err = "bidquill-settings: nothere.txt: File not found\n" + NothingWritten,
      .after = Defaults},
     {.name = "import refuses an endless input",
      .arguments = {"--file", "setting.dat", "import", "/dev/zero"},
@@ -785,7 +782,7 @@ const CommandCase Cases[] = {
      .arguments = {"--file", "setting.dat", "import", "home"},
      .before = Defaults,
      .status = 1,
-     .err = "bidquill-settings: home: cannot read: Is a directory\n" + NothingWritten,
+     .err = "bidquill-settings: home: File access denied (a folder)\n" + NothingWritten,
      .after = Defaults},
     {.name = "import into a read-only file",
      .arguments = {"--file", "setting.dat", "import", "-"},
