@@ -168,8 +168,12 @@ RecordFile RecordFile::OpenWritersLock(const std::string& target) {
             } catch (const IOError&) {
                 // Removed only if this writer can hold it: someone else may have opened it
                 // meanwhile, and a lock file is removed only by the writer that holds it.
-                if (fresh.TryLockForWriting() == LockOutcome::Locked) {
-                    fresh.ReleaseWritersLock();
+                // The failure reported is the first one.
+                try {
+                    if (fresh.TryLockForWriting() == LockOutcome::Locked) {
+                        fresh.ReleaseWritersLock();
+                    }
+                } catch (const IOError&) {
                 }
                 throw;
             }
