@@ -65,15 +65,17 @@ std::optional<RecordFile> TakeWritersLock(const std::string& target, std::chrono
             }
             // Another writer may have replaced what is at the name meanwhile: a lock taken
             // on the old one keeps nobody out, and a wait on it would be in vain.
-            if (!lock->IsAt(lockPath)) {
-                break; // the new one, at once
-            }
-            if (outcome == LockOutcome::Locked) {
+            const bool current = lock->IsAt(lockPath);
+            if (current && outcome == LockOutcome::Locked) {
                 return lock;
             }
+            // The wait is bounded, however often the lock at the name changes.
             const auto now = std::chrono::steady_clock::now();
             if (now >= deadline) {
                 throw LockHeldError();
+            }
+            if (!current) {
+                break; // the new one, at once
             }
             // A writer holds the lock for milliseconds: short pauses first, never past the
             // deadline, and never so long that a freed lock waits idle for long.
