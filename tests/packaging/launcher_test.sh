@@ -246,7 +246,7 @@ for name in "${names[@]}"; do
     message=$(HOME=$name XDG_DATA_HOME= REPORT=/dev/null "$prefix/bin/bidquill-launch" 2>&1)
     shown=$("$settings_command" --file "$name/.local/share" show 2>&1)
     shown=${shown#bidquill-settings: }
-    shown=${shown%: File not found}
+    shown=${shown%: File not found*}
     if [ "$message" = "bidquill-launch: the data directory must be an absolute path, not '$shown'" ]; then
         same=$((same + 1))
     else
