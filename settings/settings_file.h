@@ -45,8 +45,10 @@ struct ReplacementOptions {
 //   the kernel would under its protected-links rule (not another user's link in a shared
 //   sticky folder such as /tmp), and at most as many links as the kernel follows;
 // - refuses anything but a regular file the caller may write, or nothing (AccessDeniedCode);
-// - takes the writers' lock on the file, if there is one, and holds it to the end, so that a
-//   read-modify-write of one writer never loses the change of another; readers never wait;
+// - takes the writers' lock (RecordFile::OpenWritersLock), which only those who may write the
+//   file can take, and holds it to the end, so that a read-modify-write of one writer never
+//   loses the change of another; readers never wait. Where the file system cannot lock, it
+//   goes on without (LockUnsupported); a lock held for the whole wait raises LockHeldError;
 // - with refuseLongerFile, refuses a file longer than RecordSize * MultiplierCount bytes;
 // - clears what this user's writers killed mid-way left beside the file;
 // - creates the new file beside the old one (or raises IOError, having changed nothing).
