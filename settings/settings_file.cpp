@@ -39,10 +39,10 @@ constexpr std::uint64_t SettingsFileSize = RecordSize * MultiplierCount;
 // is nothing to lock (on Windows, no file yet) or, with unsupported set, where the file
 // system cannot lock. Raises the error of a lock held when another writer holds it for the
 // whole wait.
-std::optional<RecordFile> TakeWritersLock(const std::string& target, std::chrono::milliseconds wait,
-                                          bool& unsupported) {
+std::optional<RecordFile> TakeWritersLock(const std::string& target,
+                                          const ReplacementOptions& options, bool& unsupported) {
     const std::string lockPath = WritersLockPathOf(target);
-    const auto deadline = std::chrono::steady_clock::now() + wait;
+    const auto deadline = std::chrono::steady_clock::now() + options.lockWait;
     auto pause = std::chrono::milliseconds(1);
     for (;;) {
         std::optional<RecordFile> lock;
@@ -77,6 +77,9 @@ std::optional<RecordFile> TakeWritersLock(const std::string& target, std::chrono
             if (!current) {
                 break; // the new one, at once
             }
+            if (options.keepWaiting && !options.keepWaiting()) {
+                throw WaitAbandoned();
+            }
             // A writer holds the lock for milliseconds: short pauses first, never past the
             // deadline, and never so long that a freed lock waits idle for long.
             std::this_thread::sleep_for(
@@ -92,9 +95,9 @@ std::optional<RecordFile> TakeWritersLock(const std::string& target, std::chrono
 // before the lock and the create, so that a refusal leaves no trace: no new file to clear
 // away, and the table as it was.
 std::optional<RecordFile> LockForReplacement(const std::string& target,
-                                             std::chrono::milliseconds wait, bool& unsupported) {
+                                             const ReplacementOptions& options, bool& unsupported) {
     RequireReplaceableIfPresent(target);
-    return TakeWritersLock(target, wait, unsupported);
+    return TakeWritersLock(target, options, unsupported);
 }
 
 } // namespace
@@ -116,7 +119,7 @@ void ReadSettingsFile(const std::string& path, MultiplierTable& table, int* reco
 SettingsFileReplacement::SettingsFileReplacement(const std::string& path,
                                                  ReplacementOptions options)
     : target_(ResolveSymbolicLinks(path)),
-      lock_(LockForReplacement(target_, options.lockWait, lockUnsupported_)) {
+      lock_(LockForReplacement(target_, options, lockUnsupported_)) {
     try {
         try {
             current_.emplace(RecordFile::OpenForReading(target_));

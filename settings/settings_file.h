@@ -6,7 +6,9 @@
 #include "settings/record_file.h"
 
 #include <chrono>
+#include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace pricing {
@@ -37,6 +39,16 @@ struct ReplacementOptions {
     // definition and is replaced whatever its length.
     bool refuseLongerFile = false;
     std::chrono::milliseconds lockWait = DefaultLockWait;
+    // Asked at each pause of a wait for another writer (every 50 ms at most), so that a
+    // window can show the wait and let the user end it: false ends it, with WaitAbandoned.
+    std::function<bool()> keepWaiting;
+};
+
+// The caller ended a wait for the writers' lock (ReplacementOptions::keepWaiting): nothing
+// was written.
+class WaitAbandoned : public std::runtime_error {
+  public:
+    WaitAbandoned() : std::runtime_error("the wait for another writer was ended") {}
 };
 
 // A replacement of the settings file at path, under way: git's lockfile protocol, made safe

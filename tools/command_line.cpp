@@ -154,36 +154,4 @@ std::string HelpText() {
     return text.str();
 }
 
-namespace {
-
-// An environment variable that holds an absolute directory.
-std::optional<std::string> AbsoluteDirectory(const char* variable) {
-    const char* value = std::getenv(variable);
-    if (value == nullptr || value[0] != '/') {
-        return std::nullopt;
-    }
-    return std::string(value);
-}
-
-} // namespace
-
-std::string DefaultSettingsPath() {
-    std::string base;
-    if (const std::optional<std::string> data = AbsoluteDirectory("XDG_DATA_HOME")) {
-        base = *data;
-    } else if (const std::optional<std::string> home = AbsoluteDirectory("HOME")) {
-        base = *home + "/.local/share";
-    } else {
-        throw Refusal("no home directory to find the settings file in: set HOME (or "
-                      "XDG_DATA_HOME), or name the file with --file");
-    }
-    while (base.size() > 1 && base.back() == '/') {
-        base.pop_back();
-    }
-    if (base == "/") {
-        base.clear();
-    }
-    return base + "/bidquill/" + settings::SettingsFileName;
-}
-
 } // namespace settings_tool

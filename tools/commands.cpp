@@ -6,6 +6,7 @@
 #include "settings/io_error.h"
 #include "settings/little_endian.h"
 #include "settings/settings_file.h"
+#include "tools/factors_file.h"
 #include "tools/settings_tool.h"
 
 #include <algorithm>
@@ -28,46 +29,6 @@ namespace {
 
 // --- Reading ----------------------------------------------------------------------------------
 
-struct FactorsRead {
-    pricing::MultiplierTable table{}; // entries not read are 0.0, as in the window
-    int count = 0;                    // entries read, in file order
-    std::optional<settings::IOError> error;
-};
-
-bool SameBits(const double& a, const double& b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-// Reads the file with the same reading as the window's start-up; a failure is kept in the
-// result, with how far the reading went.
-FactorsRead ReadFactors(const std::string& path) {
-    FactorsRead read;
-    try {
-        settings::ReadSettingsFile(path, read.table, &read.count);
-    } catch (const settings::IOError& error) {
-        read.error = error;
-    }
-    return read;
-}
-
-// The window's text for a failed read, and which entries were read where the file could be
-// opened.
-std::string ReadFailure(const std::string& path, const FactorsRead& read) {
-    std::string message = Escaped(path) + ": " + (read.error ? IOErrorText(*read.error) : "");
-    if (read.count > 0) {
-        message += "; " + std::to_string(read.count) + " of the " +
-                   std::to_string(pricing::MultiplierCount) + " factors read (" +
-                   pricing::MultiplierNames[0].position;
-        if (read.count > 1) {
-            message += std::string(" to ") + pricing::MultiplierNames[read.count - 1].position;
-        }
-        message += ")";
-    } else if (read.error && read.error->code() == settings::ShortReadCode) {
-        message += "; none of the factors read";
-    }
-    return message;
-}
-
 pricing::MultiplierTable ReadAllFactors(const std::string& path) {
     FactorsRead read = ReadFactors(path);
     if (read.error) {
@@ -75,15 +36,6 @@ pricing::MultiplierTable ReadAllFactors(const std::string& path) {
     }
     return read.table;
 }
-
-} // namespace
-
-std::string IOErrorText(const settings::IOError& error) {
-    const std::string& reason = error.reason();
-    return error.what() + (reason.empty() ? std::string() : " (" + Escaped(reason) + ")");
-}
-
-namespace {
 
 // --- Writing ----------------------------------------------------------------------------------
 
@@ -104,26 +56,6 @@ template <typename Step> auto BeforeWriting(const std::string& path, Step step) 
     }
 }
 
-void MakeDirectoryFor(const std::string& path) {
-    const std::filesystem::path directory = std::filesystem::path(path).parent_path();
-    std::error_code error;
-    std::filesystem::create_directories(directory, error);
-    if (error) {
-        throw Refusal("cannot create the directory " + Escaped(directory.string()) + ": " +
-                      error.message());
-    }
-}
-
-constexpr std::uintmax_t SettingsFileSize = pricing::MultiplierCount * settings::RecordSize;
-
-// The bytes a file holds after the nine records, which no reading looks at; 0 for anything
-// but a regular file.
-std::uintmax_t BytesAfterTheFactors(const std::string& path) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    return !error && size > SettingsFileSize ? size - SettingsFileSize : 0;
-}
-
 // Runs a write of the file at path. Where a refused write has a way out, the refusal says
 // it: a file longer than a settings file is written over with --force, and a writer that
 // held the file for the whole wait may be done later.
@@ -138,8 +70,7 @@ template <typename Write> void Writing(const std::string& path, bool force, Writ
                       std::chrono::duration_cast<std::chrono::seconds>(settings::DefaultLockWait)
                           .count()) +
                   " seconds; try again once the other program is done";
-        } else if (!force && error.code() == settings::AccessDeniedCode &&
-                   error.reason().find("longer than a settings file") != std::string::npos) {
+        } else if (!force && IsLongerFileRefusal(error)) {
             why = ": it is longer than a settings file, so it may be some other file; --force "
                   "writes over it";
         } else {
@@ -149,33 +80,23 @@ template <typename Write> void Writing(const std::string& path, bool force, Writ
     }
 }
 
-settings::ReplacementOptions Options(bool force) {
-    settings::ReplacementOptions options;
-    options.refuseLongerFile = !force;
-    return options;
-}
-
 // Where the file system cannot lock, a write goes on without the writers' lock: say so.
-void WarnIfUnlocked(const settings::SettingsFileReplacement& replacement, const std::string& path,
-                    std::ostream& err) {
-    if (replacement.LockUnsupported()) {
-        err << Program << ": warning: " << Escaped(path)
-            << ": written without the writers' lock, which this file system cannot take; a "
-               "change another program made at the same moment may be lost\n";
-    }
+void WarnUnlocked(const std::string& path, std::ostream& err) {
+    err << Program << ": warning: " << Escaped(path)
+        << ": written without the writers' lock, which this file system cannot take; a "
+           "change another program made at the same moment may be lost\n";
 }
 
-// Replaces the file with the table: never a partial file, the old one kept on any failure,
-// links followed as the kernel would, permissions kept, under the writers' lock.
+// Replaces the file with the table (see ReplaceFactorsFile), with the command's messages.
 void ReplaceSettingsFile(const std::string& path, const pricing::MultiplierTable& table,
                          bool makeDirectory, bool force, std::ostream& err) {
-    if (makeDirectory) {
-        MakeDirectoryFor(path);
-    }
     Writing(path, force, [&] {
-        settings::SettingsFileReplacement replacement(path, Options(force));
-        replacement.Commit(table);
-        WarnIfUnlocked(replacement, path, err);
+        WriteOptions options;
+        options.makeDirectory = makeDirectory;
+        options.force = force;
+        if (ReplaceFactorsFile(path, table, options).withoutLock) {
+            WarnUnlocked(path, err);
+        }
     });
 }
 
@@ -198,52 +119,6 @@ struct Row {
     std::string bytes;
     std::string mark;
 };
-
-// An input to import: a few lines. More than this is some other file (or /dev/zero),
-// refused before it fills the memory.
-constexpr std::size_t LongestText = 1 << 20;
-
-// A text that cannot be opened or read says so as the settings file would: one wording for
-// one failure, whichever file it is.
-[[noreturn]] void RefuseUnreadable(const std::string& source, int error) {
-    throw Refusal(Escaped(source) + ": " +
-                  IOErrorText(settings::IOErrorFromSystemError(static_cast<unsigned long>(error))));
-}
-
-std::string ReadText(std::istream& in, const std::string& source) {
-    std::string text;
-    char buffer[4096];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        text.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (text.size() > LongestText) {
-            throw Refusal(Escaped(source) + ": longer than " + std::to_string(LongestText) +
-                          " bytes: not a text of factors");
-        }
-    }
-    if (in.bad()) {
-        RefuseUnreadable(source, errno);
-    }
-    return text;
-}
-
-pricing::MultiplierTable ReadInput(const std::string& input, std::istream& standardInput) {
-    const std::string source = input == "-" ? "standard input" : input;
-    std::string text;
-    if (input == "-") {
-        text = ReadText(standardInput, source);
-    } else {
-        std::ifstream file(input, std::ios::binary);
-        if (!file.is_open()) {
-            RefuseUnreadable(input, errno);
-        }
-        text = ReadText(file, source);
-    }
-    std::istringstream lines(text);
-    // A stream takes an exception from within (a std::bad_alloc from a long line) for a
-    // failure to read, unless told to let it through: it is no reading error of the input.
-    lines.exceptions(std::ios::badbit);
-    return ReadFactorsText(lines, source);
-}
 
 // After every write: the window reads the file only while it starts.
 void RemindOfTheWindow(std::ostream& out) {
@@ -340,7 +215,7 @@ void ShowFactors(const std::string& path, bool raw, std::ostream& out) {
         const pricing::MultiplierName& name = pricing::MultiplierNames[k];
         const Row& row = rows[k];
         std::ostringstream line;
-        line.exceptions(std::ios::badbit); // a want of memory is no half line: see ReadInput
+        line.exceptions(std::ios::badbit); // a want of memory is no half line: see ReadFactorsInput
         line << std::left << std::setw(10) << name.position
              << std::setw(static_cast<int>(groupWidth + 2)) << name.group
              << std::setw(static_cast<int>(textWidth + 2)) << name.listText
@@ -377,7 +252,9 @@ void SetFactors(const std::string& path, const std::vector<std::string>& assignm
         std::optional<settings::SettingsFileReplacement> replacement;
         FactorsRead read;
         try {
-            replacement.emplace(path, Options(force));
+            settings::ReplacementOptions options;
+            options.refuseLongerFile = !force;
+            replacement.emplace(path, options);
             replacement->ReadCurrent(read.table, &read.count);
         } catch (const settings::IOError& error) {
             if (error.code() != settings::FileNotFoundCode &&
@@ -394,7 +271,9 @@ void SetFactors(const std::string& path, const std::vector<std::string>& assignm
             pricing::MultiplierEntry(after, change.entry) = change.value;
         }
         replacement->Commit(after);
-        WarnIfUnlocked(*replacement, path, err);
+        if (replacement->LockUnsupported()) {
+            WarnUnlocked(path, err);
+        }
     });
     for (const Change& change : changes) {
         out << Escaped(path) << ": " << FactorLabel(change.entry) << " "
@@ -423,7 +302,7 @@ void ImportFactors(const std::string& path, bool makeDirectory, bool force,
                    const std::string& input, std::istream& standardInput, std::ostream& out,
                    std::ostream& err) {
     const pricing::MultiplierTable table =
-        BeforeWriting(path, [&] { return ReadInput(input, standardInput); });
+        BeforeWriting(path, [&] { return ReadFactorsInput(input, standardInput); });
     ReplaceSettingsFile(path, table, makeDirectory, force, err);
     out << Escaped(path) << ": the factors from "
         << (input == "-" ? "standard input" : Escaped(input)) << " written\n";

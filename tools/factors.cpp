@@ -1,7 +1,8 @@
 // The factors as a user names, writes and reads them: names, decimal values, what stands
 // out, the quoting of user text in messages, and the "NAME = VALUE" text of export and import.
+#include "tools/factors.h"
 #include "pricing/multiplier_names.h"
-#include "tools/settings_tool.h"
+#include "settings/error_map.h"
 
 #include <algorithm>
 #include <array>
@@ -11,12 +12,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <optional>
+#include <sstream>
 #include <system_error>
 #include <vector>
 
-namespace settings_tool {
+namespace factors {
 
 namespace {
 
@@ -407,4 +411,60 @@ pricing::MultiplierTable ReadFactorsText(std::istream& in, const std::string& so
     return table;
 }
 
-} // namespace settings_tool
+std::string IOErrorText(const settings::IOError& error) {
+    const std::string& reason = error.reason();
+    return error.what() + (reason.empty() ? std::string() : " (" + Escaped(reason) + ")");
+}
+
+namespace {
+
+// An input to import: a few lines. More than this is some other file (or /dev/zero),
+// refused before it fills the memory.
+constexpr std::size_t LongestText = 1 << 20;
+
+// A text that cannot be opened or read says so as the settings file would: one wording for
+// one failure, whichever file it is.
+[[noreturn]] void RefuseUnreadable(const std::string& source, int error) {
+    throw Refusal(Escaped(source) + ": " +
+                  IOErrorText(settings::IOErrorFromSystemError(static_cast<unsigned long>(error))));
+}
+
+std::string ReadText(std::istream& in, const std::string& source) {
+    std::string text;
+    char buffer[4096];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > LongestText) {
+            throw Refusal(Escaped(source) + ": longer than " + std::to_string(LongestText) +
+                          " bytes: not a text of factors");
+        }
+    }
+    if (in.bad()) {
+        RefuseUnreadable(source, errno);
+    }
+    return text;
+}
+
+} // namespace
+
+pricing::MultiplierTable ReadFactorsInput(const std::string& input, std::istream& standardInput) {
+    const std::string source = input == "-" ? "standard input" : input;
+    std::string text;
+    if (input == "-") {
+        text = ReadText(standardInput, source);
+    } else {
+        std::ifstream file(std::filesystem::path(std::u8string(input.begin(), input.end())),
+                           std::ios::binary);
+        if (!file.is_open()) {
+            RefuseUnreadable(input, errno);
+        }
+        text = ReadText(file, source);
+    }
+    std::istringstream lines(text);
+    // A stream takes an exception from within (a std::bad_alloc from a long line) for a
+    // failure to read, unless told to let it through: it is no reading error of the input.
+    lines.exceptions(std::ios::badbit);
+    return ReadFactorsText(lines, source);
+}
+
+} // namespace factors

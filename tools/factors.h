@@ -1,0 +1,98 @@
+// The nine factors as players name, write and read them, shared by bidquill-settings and the
+// factors window: names, decimal values, the rule on what stands out, the quoting of user
+// text in messages, and the "NAME = VALUE" text of export and import.
+#pragma once
+
+#include "pricing/multipliers.h"
+#include "settings/io_error.h"
+
+#include <istream>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace factors {
+
+// The input or the file was refused. Holds one message a line, each naming what it is about.
+class Refusal : public std::runtime_error {
+  public:
+    explicit Refusal(std::vector<std::string> messages)
+        : std::runtime_error(messages.empty() ? std::string() : messages.front()),
+          messages_(std::move(messages)) {}
+    explicit Refusal(const std::string& message) : Refusal(std::vector<std::string>{message}) {}
+    const std::vector<std::string>& messages() const { return messages_; }
+
+  private:
+    std::vector<std::string> messages_;
+};
+
+// The problems found in an input, refused together once it is all read: the first MostShown
+// in full, then how many more there were, so that a long bad input cannot flood the terminal.
+class Problems {
+  public:
+    static constexpr std::size_t MostShown = 20;
+    void Add(std::string message);
+    // Raises Refusal with the problems kept, if there are any.
+    void RefuseAny() const;
+
+  private:
+    std::vector<std::string> shown_;
+    std::size_t more_ = 0;
+};
+
+// Text as a message shows it, so that neither a file name nor an input line can drive the
+// terminal: C0 controls, DEL, the backslash and bytes that are no UTF-8 as \xNN, the C1
+// controls U+0080 to U+009F and the bidirectional controls (U+061C, U+200E, U+200F, U+202A to
+// U+202E, U+2066 to U+2069) as \u0080, \u202E. Every path and input text printed goes
+// through it; the launcher, packaging/bidquill-launch, escapes its messages the same way.
+std::string Escaped(std::string_view text);
+
+// User text for a message: 'text' escaped between single quotes, and cut after 60 bytes,
+// with the whole length, where it is longer.
+std::string Quoted(std::string_view text);
+
+// Text without the blanks around it.
+std::string_view Trimmed(std::string_view text);
+
+// Entry k in file order for the name a user gives: its list text in any case
+// ("indispensable") or its position ("status.0"). Raises Refusal saying why the name fits
+// no factor or more than one ("none" stands in both lists).
+int FactorByName(std::string_view name);
+
+// "Indispensable (status.0)", "none (reason.3)": a factor as messages name it.
+std::string FactorLabel(int k);
+
+// The binary64 nearest to a decimal number such as "3.46", "-1", "2.5e3" (so "3.46" gives
+// the same bits as the default). Raises Refusal for anything else, infinities and "nan"
+// included, and for a number beyond the range of binary64.
+double ParseFactorValue(std::string_view text);
+
+// The shortest decimal that reads back to the same value: "3.46", "1", "5e-324", "nan".
+std::string FactorText(const double& value);
+
+// Empty for a factor that gives ordinary bids; else why it stands out: one that can never
+// give a bid (not a number, infinite), or a zero, subnormal or negative one.
+std::string FactorMark(const double& value);
+
+// Writes all nine factors, one "NAME = VALUE" a line, each under the name that finds it
+// again (its list text, or its position where the text stands in both lists), with a
+// comment on factors that stand out. source names where they came from, in the heading.
+void WriteFactorsText(std::ostream& out, const pricing::MultiplierTable& table,
+                      const std::string& source);
+
+// Reads a text with each of the nine factors exactly once ("#" starts a comment). A line
+// that cannot be read, a factor given twice or one missing raises Refusal, one message for
+// each, each with "source:LINE:" in front.
+pricing::MultiplierTable ReadFactorsText(std::istream& in, const std::string& source);
+
+// An I/O error's message with why where the file layer knows: "File access denied (a folder)".
+std::string IOErrorText(const settings::IOError& error);
+
+// The text of factors in the file at path, as import reads it: at most a mebibyte (more is
+// some other file), read whole before any of it is taken; "-" reads standardInput. A file
+// that cannot be read is refused in the settings file's wording.
+pricing::MultiplierTable ReadFactorsInput(const std::string& path, std::istream& standardInput);
+
+} // namespace factors

@@ -1,0 +1,194 @@
+// The settings file for the command and the factors window: its default place, its reading
+// with how far a failed one went, and its replacement.
+#include "tools/factors_file.h"
+
+#include "pricing/multiplier_names.h"
+#include "settings/error_map.h"
+#include "settings/little_endian.h"
+#include "settings/settings_file.h"
+#include "tools/factors.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace factors {
+
+namespace {
+
+#ifdef _WIN32
+
+std::string Utf8(const std::wstring& text) {
+    if (text.empty()) {
+        return {};
+    }
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                         nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size,
+                        nullptr, nullptr);
+    return out;
+}
+
+// The folder of the running program, with its separator at the end.
+std::wstring ProgramFolder() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0) {
+            throw Refusal("cannot find where the program is: error " +
+                          std::to_string(GetLastError()));
+        }
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    return path.substr(0, path.find_last_of(L"\\/") + 1);
+}
+
+#else
+
+// An environment variable that holds an absolute directory.
+std::optional<std::string> AbsoluteDirectory(const char* variable) {
+    const char* value = std::getenv(variable);
+    if (value == nullptr || value[0] != '/') {
+        return std::nullopt;
+    }
+    return std::string(value);
+}
+
+#endif
+
+// A file system path from UTF-8 text, on every platform (a narrow string is read in the
+// system's code page on Windows), and back.
+std::filesystem::path PathOf(const std::string& text) {
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+std::string TextOf(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+} // namespace
+
+std::string DefaultSettingsPath() {
+#ifdef _WIN32
+    const std::wstring folder = ProgramFolder();
+    if (GetFileAttributesW((folder + L"uninstall.exe").c_str()) == INVALID_FILE_ATTRIBUTES) {
+        return Utf8(folder) + settings::SettingsFileName; // the zip's folder
+    }
+    const wchar_t* appData = _wgetenv(L"APPDATA");
+    if (appData == nullptr || appData[0] == L'\0') {
+        throw Refusal("no settings folder to find the settings file in: APPDATA is not set");
+    }
+    return Utf8(appData) + "\\Bidquill\\" + settings::SettingsFileName;
+#else
+    std::string base;
+    if (const std::optional<std::string> data = AbsoluteDirectory("XDG_DATA_HOME")) {
+        base = *data;
+    } else if (const std::optional<std::string> home = AbsoluteDirectory("HOME")) {
+        base = *home + "/.local/share";
+    } else {
+        throw Refusal("no home directory to find the settings file in: set HOME (or "
+                      "XDG_DATA_HOME), or name the file with --file");
+    }
+    while (base.size() > 1 && base.back() == '/') {
+        base.pop_back();
+    }
+    if (base == "/") {
+        base.clear();
+    }
+    return base + "/bidquill/" + settings::SettingsFileName;
+#endif
+}
+
+bool IsDefaultSettingsPath(const std::string& path) {
+    try {
+        return path == DefaultSettingsPath();
+    } catch (const Refusal&) {
+        return false;
+    }
+}
+
+bool SameBits(const double& a, const double& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+FactorsRead ReadFactors(const std::string& path) {
+    FactorsRead read;
+    try {
+        settings::ReadSettingsFile(path, read.table, &read.count);
+    } catch (const settings::IOError& error) {
+        read.error = error;
+    }
+    return read;
+}
+
+std::string ReadFailure(const std::string& path, const FactorsRead& read) {
+    std::string message = Escaped(path) + ": " + (read.error ? IOErrorText(*read.error) : "");
+    if (read.count > 0) {
+        message += "; " + std::to_string(read.count) + " of the " +
+                   std::to_string(pricing::MultiplierCount) + " factors read (" +
+                   pricing::MultiplierNames[0].position;
+        if (read.count > 1) {
+            message += std::string(" to ") + pricing::MultiplierNames[read.count - 1].position;
+        }
+        message += ")";
+    } else if (read.error && read.error->code() == settings::ShortReadCode) {
+        message += "; none of the factors read";
+    }
+    return message;
+}
+
+std::uintmax_t SettingsFileSize() {
+    return pricing::MultiplierCount * settings::RecordSize;
+}
+
+std::uintmax_t BytesAfterTheFactors(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(PathOf(path), error);
+    return !error && size > SettingsFileSize() ? size - SettingsFileSize() : 0;
+}
+
+bool IsLongerFileRefusal(const settings::IOError& error) {
+    return error.code() == settings::AccessDeniedCode &&
+           error.reason().find("longer than a settings file") != std::string::npos;
+}
+
+namespace {
+
+void MakeDirectoryFor(const std::string& path) {
+    const std::filesystem::path directory = PathOf(path).parent_path();
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    if (error) {
+        throw Refusal("cannot create the directory " + Escaped(TextOf(directory)) + ": " +
+                      error.message());
+    }
+}
+
+} // namespace
+
+Written ReplaceFactorsFile(const std::string& path, const pricing::MultiplierTable& table,
+                           const WriteOptions& options) {
+    if (options.makeDirectory) {
+        MakeDirectoryFor(path);
+    }
+    settings::ReplacementOptions replacementOptions;
+    replacementOptions.refuseLongerFile = !options.force;
+    replacementOptions.keepWaiting = options.keepWaiting;
+    settings::SettingsFileReplacement replacement(path, replacementOptions);
+    replacement.Commit(table);
+    return Written{replacement.LockUnsupported()};
+}
+
+} // namespace factors

@@ -1,0 +1,77 @@
+// The settings file as the command and the factors window both use it: where the menu's
+// Bidquill reads it, a reading that tells how far a failed one went, and its replacement
+// through the one protocol of the settings part.
+#pragma once
+
+#include "pricing/multipliers.h"
+#include "settings/io_error.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace factors {
+
+// The file the Bidquill of the desktop's menu reads. Linux: the launcher's
+// ${XDG_DATA_HOME:-$HOME/.local/share}/bidquill/setting.dat, an XDG_DATA_HOME that is empty
+// or relative being ignored, as the XDG base directory rules say. Windows: where the
+// installer put the program (an uninstall.exe beside it), %APPDATA%\Bidquill\setting.dat;
+// else, unpacked from the zip, setting.dat beside the program. Raises Refusal where no
+// directory can be found.
+std::string DefaultSettingsPath();
+
+// Whether path is DefaultSettingsPath(), which may be missing with its directory before the
+// first start: written, the directory is made.
+bool IsDefaultSettingsPath(const std::string& path);
+
+struct FactorsRead {
+    pricing::MultiplierTable table{}; // entries not read are 0.0, as in the window
+    int count = 0;                    // entries read, in file order
+    std::optional<settings::IOError> error;
+};
+
+// Reads the file with the same reading as the window's start-up; a failure is kept in the
+// result, with how far the reading went.
+FactorsRead ReadFactors(const std::string& path);
+
+// The message for a failed read: the path, the numbered message with its reason, and which
+// entries were read where the file could be opened.
+std::string ReadFailure(const std::string& path, const FactorsRead& read);
+
+// Whether two factors are the same to the bit (0.0 and -0.0 are not).
+bool SameBits(const double& a, const double& b);
+
+// Bytes a settings file holds: nine records.
+std::uintmax_t SettingsFileSize();
+
+// The bytes a file holds after the nine records, which no reading looks at; 0 for anything
+// but a regular file.
+std::uintmax_t BytesAfterTheFactors(const std::string& path);
+
+// Whether a write was refused because the file is longer than a settings file, which only
+// force writes over.
+bool IsLongerFileRefusal(const settings::IOError& error);
+
+struct WriteOptions {
+    bool makeDirectory = false; // make the file's directory where it is missing
+    bool force = false;         // write over a file longer than a settings file
+    // Asked at each pause of a wait for another writer; false ends the wait, and
+    // settings::WaitAbandoned is raised.
+    std::function<bool()> keepWaiting;
+};
+
+// The result of a replacement: whether it went without the writers' lock, which the file
+// system could not take.
+struct Written {
+    bool withoutLock = false;
+};
+
+// Replaces the file with the table: never a partial file, the old one kept on any failure,
+// links followed as the kernel would, permissions kept, under the writers' lock. Raises
+// settings::IOError (LockHeldError's, after the whole wait), settings::WaitAbandoned,
+// or Refusal where the directory cannot be made.
+Written ReplaceFactorsFile(const std::string& path, const pricing::MultiplierTable& table,
+                           const WriteOptions& options);
+
+} // namespace factors
