@@ -11,6 +11,15 @@
 #include <exception>
 #include <iostream>
 #include <new>
+#include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include <cwchar>
+#include <windows.h>
+
+#include <shellapi.h> // after windows.h, whose types it uses
+#endif
 
 #ifndef BIDQUILL_VERSION
 #error "BIDQUILL_VERSION must be defined by the build"
@@ -93,13 +102,74 @@ int OutOfMemory(const std::string& path) noexcept {
     return OutOfMemoryWithoutHeap();
 }
 
+#ifdef _WIN32
+
+// The words after the program's name, in UTF-8. argv holds them in the system's code page,
+// which cannot spell every file name: they are taken from the UTF-16 command line instead.
+std::vector<std::string> ArgumentWords(int, char**) {
+    int count = 0;
+    wchar_t** words = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (words == nullptr) {
+        throw std::bad_alloc(); // its one failure with the process's own command line
+    }
+    std::vector<std::string> arguments;
+    try {
+        for (int i = 1; i < count; ++i) {
+            const int length = static_cast<int>(std::wcslen(words[i]));
+            const int size =
+                WideCharToMultiByte(CP_UTF8, 0, words[i], length, nullptr, 0, nullptr, nullptr);
+            std::string word(static_cast<std::size_t>(size), '\0');
+            WideCharToMultiByte(CP_UTF8, 0, words[i], length, word.data(), size, nullptr, nullptr);
+            arguments.push_back(std::move(word));
+        }
+    } catch (...) {
+        LocalFree(words);
+        throw;
+    }
+    LocalFree(words);
+    return arguments;
+}
+
+// The messages are UTF-8; a console shows them so while its output code page is UTF-8. It is
+// for this run only: the console's own is put back at the end.
+class Utf8Console {
+  public:
+    Utf8Console() : previous_(GetConsoleOutputCP()) {
+        if (previous_ != 0 && previous_ != CP_UTF8) {
+            SetConsoleOutputCP(CP_UTF8);
+        }
+    }
+    ~Utf8Console() {
+        if (previous_ != 0 && previous_ != CP_UTF8) {
+            std::cout.flush();
+            std::cerr.flush();
+            SetConsoleOutputCP(previous_);
+        }
+    }
+    Utf8Console(const Utf8Console&) = delete;
+    Utf8Console& operator=(const Utf8Console&) = delete;
+
+  private:
+    UINT previous_; // 0: no console
+};
+
+#else
+
+std::vector<std::string> ArgumentWords(int argc, char** argv) {
+    return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
+struct Utf8Console {}; // a terminal takes the bytes as they are
+
+#endif
+
 int Main(int argc, char** argv, std::string& path) {
     std::ios::sync_with_stdio(false);
     std::ostream& out = std::cout;
     std::ostream& err = std::cerr;
     CommandLine line;
     try {
-        line = ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+        line = ParseCommandLine(ArgumentWords(argc, argv));
     } catch (const UsageError& error) {
         err << Program << ": " << error.what() << "\n"
             << "Try '" << Program << " --help' for more information.\n";
@@ -153,6 +223,7 @@ int main(int argc, char** argv) {
         return OutOfMemoryWithoutHeap();
     }
     std::set_new_handler(ReleaseTheReserve);
+    const Utf8Console console;
     std::string path; // the settings file, once the command line names it
     try {
         return Main(argc, argv, path);

@@ -131,9 +131,15 @@ std::string HelpText() {
             "  import FILE        write all nine factors from such a text ('-': standard input)\n"
             "\n"
             "Options:\n"
+#ifdef _WIN32
+            "  --file PATH        the settings file to use; by default the one the\n"
+            "                     Start-menu Bidquill reads, %APPDATA%\\Bidquill\\setting.dat;\n"
+            "                     unpacked from the zip, the setting.dat beside this program\n"
+#else
             "  --file PATH        the settings file to use; by default\n"
             "                     ${XDG_DATA_HOME:-~/.local/share}/bidquill/setting.dat,\n"
             "                     the file the launcher bidquill-launch uses\n"
+#endif
             "  --force            with set, import, reset: write over a file longer than a\n"
             "                     settings file (72 bytes) too; without it, such a file is\n"
             "                     left alone, as it may be some other file\n"
