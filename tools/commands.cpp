@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -64,7 +63,7 @@ template <typename Write> void Writing(const std::string& path, bool force, Writ
         write();
     } catch (const settings::IOError& error) {
         std::string why;
-        if (error.code() == EWOULDBLOCK) {
+        if (error.code() == settings::LockHeldError().code()) {
             why = " after waiting " +
                   std::to_string(
                       std::chrono::duration_cast<std::chrono::seconds>(settings::DefaultLockWait)
