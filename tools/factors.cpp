@@ -20,6 +20,10 @@
 #include <system_error>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace factors {
 
 namespace {
@@ -422,11 +426,30 @@ namespace {
 // refused before it fills the memory.
 constexpr std::size_t LongestText = 1 << 20;
 
+// The I/O error of an errno value. The settings layer's map takes the system's own error
+// numbers, which on Windows are not errno's: the ones a file that cannot be opened or read
+// gives there are turned into the system's first.
+settings::IOError IOErrorFromErrno(int error) {
+#ifdef _WIN32
+    switch (error) {
+    case ENOENT:
+        return settings::IOErrorFromSystemError(ERROR_FILE_NOT_FOUND);
+    case EACCES:
+        return settings::IOErrorFromSystemError(ERROR_ACCESS_DENIED);
+    case EMFILE:
+        return settings::IOErrorFromSystemError(ERROR_TOO_MANY_OPEN_FILES);
+    default:
+        return settings::IOError(error, settings::NumberedIOErrorMessage(error));
+    }
+#else
+    return settings::IOErrorFromSystemError(static_cast<unsigned long>(error));
+#endif
+}
+
 // A text that cannot be opened or read says so as the settings file would: one wording for
 // one failure, whichever file it is.
 [[noreturn]] void RefuseUnreadable(const std::string& source, int error) {
-    throw Refusal(Escaped(source) + ": " +
-                  IOErrorText(settings::IOErrorFromSystemError(static_cast<unsigned long>(error))));
+    throw Refusal(Escaped(source) + ": " + IOErrorText(IOErrorFromErrno(error)));
 }
 
 std::string ReadText(std::istream& in, const std::string& source) {
