@@ -74,6 +74,13 @@ bool IsBidiControl(char32_t codePoint) {
            (codePoint >= 0x2066 && codePoint <= 0x2069);
 }
 
+// The backslash is escaped where it is no path's separator: an escaped text reads back one way.
+#ifdef _WIN32
+constexpr bool EscapesBackslash = false;
+#else
+constexpr bool EscapesBackslash = true;
+#endif
+
 // User text longer than this is cut in messages: a bad line may be a whole file.
 constexpr std::size_t LongestQuotedText = 60;
 
@@ -91,7 +98,7 @@ std::string Escaped(std::string_view text) {
             text.remove_prefix(1);
             continue;
         }
-        if (codePoint < 0x20 || codePoint == 0x7F || codePoint == '\\') {
+        if (codePoint < 0x20 || codePoint == 0x7F || (codePoint == '\\' && EscapesBackslash)) {
             std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(codePoint));
             out += escaped;
         } else if ((codePoint >= 0x80 && codePoint <= 0x9F) || IsBidiControl(codePoint)) {

@@ -43,10 +43,11 @@ class Problems {
 };
 
 // Text as a message shows it, so that neither a file name nor an input line can drive the
-// terminal: C0 controls, DEL, the backslash and bytes that are no UTF-8 as \xNN, the C1
-// controls U+0080 to U+009F and the bidirectional controls (U+061C, U+200E, U+200F, U+202A to
-// U+202E, U+2066 to U+2069) as \u0080, \u202E. Every path and input text printed goes
-// through it; the launcher, packaging/bidquill-launch, escapes its messages the same way.
+// terminal: C0 controls, DEL, the backslash (but on Windows, where it separates folders) and
+// bytes that are no UTF-8 as \xNN, the C1 controls U+0080 to U+009F and the bidirectional
+// controls (U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069) as \u0080, \u202E.
+// Every path and input text printed goes through it; the launcher, packaging/bidquill-launch,
+// escapes its messages the same way.
 std::string Escaped(std::string_view text);
 
 // User text for a message: 'text' escaped between single quotes, and cut after 60 bytes,
