@@ -30,10 +30,10 @@ windows-deps:
 windows-qt: windows-deps
 	@scripts/windows/build-qt.sh >/dev/null
 
-# The program and what the packer needs; the tests are built by test-windows.
+# The programs and what the packer needs; the tests are built by test-windows.
 windows-build: windows-qt
 	@BIDQUILL_QT_PREFIX=$(WINDOWS_QT) cmake --preset windows >/dev/null
-	@cmake --build --preset windows -j$(JOBS) --target bidquill write_default_settings
+	@cmake --build --preset windows -j$(JOBS) --target windows_programs
 
 windows: windows-build
 	scripts/windows/pack.sh $(WINDOWS_BUILD) $(WINDOWS_QT) $(WINDOWS_OUT)

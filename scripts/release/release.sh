@@ -77,13 +77,13 @@ find "$out/qt6-base-source" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 tar -xJf "$out"/qt6-base-source/qt6-base_*.debian.tar.xz -C "$work" debian/copyright
 export BIDQUILL_QT_COPYRIGHT=$work/debian/copyright
 
-# The Windows program, the zip and the installer.
+# The Windows programs, the zip and the installer.
 qt=$("$src/scripts/windows/build-qt.sh")
 cmake -S "$src" -B "$work/build-windows" -G Ninja \
     --toolchain "$src/scripts/toolchains/x86_64-w64-mingw32.cmake" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr -DBIDQUILL_BUILD_TESTS=OFF \
     -DBIDQUILL_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="$flags" >/dev/null
-cmake --build "$work/build-windows" -j"${JOBS:-2}" --target bidquill write_default_settings >/dev/null
+cmake --build "$work/build-windows" -j"${JOBS:-2}" --target windows_programs >/dev/null
 "$src/scripts/windows/pack.sh" "$work/build-windows" "$qt" "$out"
 
 # The release notes: this release's entry of CHANGELOG.md and what each file is.

@@ -1,17 +1,21 @@
 #!/usr/bin/env python3
-"""The resources of the built Windows program, read from the .exe itself (resources extracted
-with wrestool): an icon group whose icons are all there, at the sizes Windows shows; version
-information whose fixed and text fields carry the project's version, the product, the publisher,
-the copyright and the file name; and the manifest's settings.
+"""The resources of a built Windows program, read from the .exe itself (resources extracted
+with wrestool): version information whose fixed and text fields carry the project's version,
+the product, the program's description, the publisher, the copyright and the file name; for a
+window's program, an icon group whose icons are all there, at the sizes Windows shows, and the
+manifest's settings. And the subsystem: a window's program opens no console, the command
+(--console) runs in one.
 
-Usage: windows_resources_test.py PROGRAM.exe VERSION PUBLISHER
+Usage: windows_resources_test.py PROGRAM.exe VERSION PUBLISHER DESCRIPTION [--console]
 """
+import os
 import struct
 import subprocess
 import sys
 import xml.etree.ElementTree as ET
 
-exe, version, publisher = sys.argv[1:4]
+exe, version, publisher, description = sys.argv[1:5]
+console = sys.argv[5:] == ["--console"]
 failures = []
 
 
@@ -19,6 +23,17 @@ def check(what, ok):
     print(("ok: " if ok else "FAILED: ") + what)
     if not ok:
         failures.append(what)
+
+
+# The PE header's subsystem: 2 a GUI program, 3 a console program.
+with open(exe, "rb") as program:
+    header = program.read(4096)
+pe = struct.unpack_from("<I", header, 0x3C)[0]
+subsystem = struct.unpack_from("<H", header, pe + 4 + 20 + 68)[0]
+if console:
+    check(f"a console program (subsystem {subsystem})", subsystem == 3)
+else:
+    check(f"a GUI program, without a console (subsystem {subsystem})", subsystem == 2)
 
 
 def resources(kind):
@@ -35,19 +50,21 @@ def resources(kind):
 
 
 # Icons: the group directory (RT_GROUP_ICON, 14) names icons (RT_ICON, 3) by id.
-groups = resources(14)
-icons = resources(3)
-check("one icon group", len(groups) == 1)
-sizes = set()
-for data in groups.values():
-    _, kind, count = struct.unpack_from("<HHH", data)
-    for i in range(count):
-        width, height, _, _, _, _, size, ident = struct.unpack_from("<BBBBHHIH", data, 6 + 14 * i)
-        width, height = width or 256, height or 256
-        sizes.add(width)
-        check(f"icon {ident} ({width}x{height}) is there, whole",
-              str(ident) in icons and len(icons[str(ident)]) == size)
-check(f"icon sizes 16, 32 and 48 among {sorted(sizes)}", {16, 32, 48} <= sizes)
+if not console:
+    groups = resources(14)
+    icons = resources(3)
+    check("one icon group", len(groups) == 1)
+    sizes = set()
+    for data in groups.values():
+        _, kind, count = struct.unpack_from("<HHH", data)
+        for i in range(count):
+            width, height, _, _, _, _, size, ident = struct.unpack_from("<BBBBHHIH", data,
+                                                                        6 + 14 * i)
+            width, height = width or 256, height or 256
+            sizes.add(width)
+            check(f"icon {ident} ({width}x{height}) is there, whole",
+                  str(ident) in icons and len(icons[str(ident)]) == size)
+    check(f"icon sizes 16, 32 and 48 among {sorted(sizes)}", {16, 32, 48} <= sizes)
 
 
 def utf16z(data, offset):
@@ -102,11 +119,11 @@ for child in children:
                 strings[name] = value.decode("utf-16-le").rstrip("\0")
 expected = {
     "ProductName": "Bidquill",
-    "FileDescription": "Bidquill",
+    "FileDescription": description,
     "FileVersion": version,
     "ProductVersion": version,
     "CompanyName": publisher,
-    "OriginalFilename": "bidquill.exe",
+    "OriginalFilename": os.path.basename(exe),
 }
 for name, value in expected.items():
     check(f"{name} is '{value}' (found '{strings.get(name)}')", strings.get(name) == value)
@@ -114,13 +131,14 @@ copyright_line = strings.get("LegalCopyright", "")
 check(f"LegalCopyright names the publisher ('{copyright_line}')",
       copyright_line.startswith("Copyright") and publisher in copyright_line)
 
-manifests = resources(24)
-check("the program's manifest (RT_MANIFEST 1)", "1" in manifests)
-try:
-    root = ET.fromstring(manifests.get("1", b""))
-except ET.ParseError as error:
-    root = None
-    check(f"the manifest is XML: {error}", False)
+root = None
+if not console:
+    manifests = resources(24)
+    check("the program's manifest (RT_MANIFEST 1)", "1" in manifests)
+    try:
+        root = ET.fromstring(manifests.get("1", b""))
+    except ET.ParseError as error:
+        check(f"the manifest is XML: {error}", False)
 if root is not None:
     asm1, asm3 = "urn:schemas-microsoft-com:asm.v1", "urn:schemas-microsoft-com:asm.v3"
     compat = "urn:schemas-microsoft-com:compatibility.v1"
@@ -145,8 +163,9 @@ if root is not None:
           and text(settings + f"{{{ws2005}}}dpiAware") == "true/pm")
     check("long paths", text(settings + f"{{{ws2016}}}longPathAware") == "true")
     check("UTF-8 code page", text(settings + f"{{{ws2019}}}activeCodePage") == "UTF-8")
-    oses = {os.get("Id") for os in root.iter(f"{{{compat}}}supportedOS")}
+    oses = {entry.get("Id") for entry in root.iter(f"{{{compat}}}supportedOS")}
     check("supported: Windows 10 and 11", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}" in oses)
+    check(f"manifest description '{description}'", text(f"{{{asm1}}}description") == description)
     identity = root.find(f"{{{asm1}}}assemblyIdentity")
     check(f"manifest version {version}.0",
           identity is not None and identity.get("version") == ".".join(map(str, parts)))
