@@ -1,19 +1,28 @@
 #!/usr/bin/env bash
-# The licence texts and notices of what the Windows zip and installer carry besides Bidquill,
-# made from the copyright files of what is actually bundled, so that they follow the build:
-#   THIRD-PARTY-NOTICES.txt  for each bundled DLL, the Debian package or source package it
+# The licence texts and notices of what the Windows zip and installer carry besides Bidquill's
+# own programs, made from the copyright files of what is actually bundled, so that they follow
+# the build:
+#   THIRD-PARTY-NOTICES.txt  which programs are Bidquill's own; for each bundled DLL, the Debian package or source package it
 #                            comes from, with that package's copyright file in full (Qt's is
 #                            qt6-base's debian/copyright: also zlib, libpng, PCRE2, FreeType,
 #                            HarfBuzz, double-conversion, md4c and the rest built into Qt)
 #   LGPL-3.0.txt, GPL-3.0.txt                the licence texts (Debian's common-licenses)
 #   GCC-RUNTIME-LIBRARY-EXCEPTION.txt        from the copyright file of GCC's run-time DLLs
 #   QT-NOTICE.txt            which Qt is used, under which licence, and where its source is
-# Usage: notices.sh OUT_DIR QT_PREFIX DLL...   (each DLL by the path it was copied from)
+# Usage: notices.sh OUT_DIR QT_PREFIX PROGRAM... -- DLL...
+#        (each program by its file name, each DLL by the path it was copied from)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 out=$1
 qt=$(realpath "$2")
 shift 2
+programs=()
+while [ $# -gt 0 ] && [ "$1" != -- ]; do
+    programs+=("$1")
+    shift
+done
+[ $# -gt 0 ] || { echo "notices.sh: no -- between the programs and the DLLs" >&2; exit 2; }
+shift
 say() { echo "notices.sh: $*" >&2; }
 mkdir -p "$out"
 
@@ -60,10 +69,12 @@ copyright_of() {
     echo "Third-party software in Bidquill for Windows"
     echo "============================================"
     echo
-    echo "Bidquill itself is under the MIT licence (LICENSE.txt). The DLLs beside it come from"
-    echo "the packages below, each followed by its Debian copyright file in full. Licence texts"
-    echo "that those files name by reference are in this folder (LGPL-3.0.txt, GPL-3.0.txt,"
-    echo "GCC-RUNTIME-LIBRARY-EXCEPTION.txt)."
+    echo "Bidquill's own programs are under the MIT licence (LICENSE.txt):"
+    printf -- '- %s\n' "${programs[@]}"
+    echo
+    echo "The DLLs beside them come from the packages below, each followed by its Debian"
+    echo "copyright file in full. Licence texts that those files name by reference are in this"
+    echo "folder (LGPL-3.0.txt, GPL-3.0.txt, GCC-RUNTIME-LIBRARY-EXCEPTION.txt)."
     echo
     while read -r package; do
         [ -n "$package" ] || continue

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Packs the Windows program of a MinGW-w64 build into a zip that runs on a Windows machine
+# Packs the Windows programs of a MinGW-w64 build into a zip that runs on a Windows machine
 # with nothing else installed, and, when makensis is there, a per-user installer.
 #
-# The zip holds bidquill.exe, every DLL it needs that Windows does not bring (found by walking
-# the imports of the program and of the plugins, recursively), the platform and style
+# The zip holds the programs the build names (bidquill.exe, bidquill-factors.exe,
+# bidquill-settings.exe), every DLL they need that Windows does not bring (found by walking
+# the imports of the programs and of the plugins, recursively), the platform and style
 # plugins, the default setting.dat (written by our own routine, under Wine), a README, the
 # licence, and in licenses/ the licence texts and notices of the bundled DLLs
 # (scripts/windows/notices.sh). The installer installs the same files, by name, and its
@@ -19,11 +20,12 @@ say() { echo "pack.sh: $*" >&2; }
 # time into their PE headers): the commit's, so that the same files give the same zip.
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct 2>/dev/null || echo 0)}
 
-# The build names its program, settings writer, version and publisher
+# The build names its programs (one a line), settings writer, version and publisher
 # (packaging/windows/CMakeLists.txt).
 inputs=$build/windows-pack-inputs.txt
 [ -f "$inputs" ] || { say "$build is no Windows build (no $inputs)"; exit 1; }
-program=$(sed -n 's/^program=//p' "$inputs")
+mapfile -t programs < <(sed -n 's/^program=//p' "$inputs")
+[ ${#programs[@]} -gt 0 ] || { say "$inputs names no program"; exit 1; }
 writer=$(sed -n 's/^writer=//p' "$inputs")
 version=$(sed -n 's/^version=//p' "$inputs")
 publisher=$(sed -n 's/^publisher=//p' "$inputs")
@@ -42,8 +44,8 @@ if [ ! -f "$license" ]; then
     say "LICENSE is missing at the repository root; the zip must carry the licence"
     exit 1
 fi
-for file in "$program" "$writer"; do
-    [ -f "$file" ] || { say "$file is missing: build the Windows program first"; exit 1; }
+for file in "${programs[@]}" "$writer"; do
+    [ -f "$file" ] || { say "$file is missing: build the Windows programs first (target windows_programs)"; exit 1; }
 done
 
 scratch=$(mktemp -d)
@@ -79,17 +81,20 @@ carry_imports() {
     done < <($objdump -p "$1" | sed -n 's/^[[:space:]]*DLL Name: *//p' | tr -d '\r')
 }
 
-cp "$program" "$stage/"
+cp "${programs[@]}" "$stage/"
 cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
-for file in "$stage/bidquill.exe" "$stage/platforms/qwindows.dll" "$stage/styles/qwindowsvistastyle.dll"; do
+for file in "${programs[@]}"; do
+    carry_imports "$stage/$(basename "$file")"
+done
+for file in "$stage/platforms/qwindows.dll" "$stage/styles/qwindowsvistastyle.dll"; do
     carry_imports "$file"
 done
 # Without debugging information (most of the run-time DLLs' size); exports stay.
 find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 
 # The licence texts and notices of what is bundled, from their copyright files.
-"$root/scripts/windows/notices.sh" "$stage/licenses" "$qt" "${origin[@]}" \
+"$root/scripts/windows/notices.sh" "$stage/licenses" "$qt" "${programs[@]##*/}" -- "${origin[@]}" \
     "$qt/plugins/platforms/qwindows.dll" "$qt/plugins/styles/qwindowsvistastyle.dll"
 
 # The default settings, written by the Windows build of our own routine in a throw-away
@@ -109,6 +114,7 @@ cp "$scratch/defaults/setting.dat" "$stage/"
 # The README for the layout it is read in: the zip's folder, or the installed program.
 readme() {
     sed -e "/^@STARTING@$/{r $root/packaging/windows/README-starting-$1.txt" -e "d}" \
+        -e "/^@FACTORS@$/{r $root/packaging/windows/README-factors-$1.txt" -e "d}" \
         "$root/packaging/windows/README.txt"
 }
 readme zip >"$stage/README.txt"

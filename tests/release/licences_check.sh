@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The licences in the Windows zip: every DLL it carries is named in the third-party notices
-# with the package it comes from and that package's copyright file; the licence texts the
-# notices refer to are there (LGPL-3.0, GPL-3.0, the GCC Runtime Library Exception); the notices
-# of the code built into Qt and of winpthreads are there; the Qt notice names the Qt version
-# of the DLLs, its licence, its Corresponding Source and FreeType's credit.
+# The licences in the Windows zip: each of Bidquill's programs (the calculator, the factors
+# window, the command) is there and named in the third-party notices as Bidquill's own; every
+# DLL it carries is named in them with the package it comes from and that package's copyright
+# file; the licence texts the notices refer to are there (LGPL-3.0, GPL-3.0, the GCC Runtime
+# Library Exception); the notices of the code built into Qt and of winpthreads are there; the
+# Qt notice names the Qt version of the DLLs, its licence, its Corresponding Source and
+# FreeType's credit.
 # Usage: licences_check.sh ZIP
 set -euo pipefail
 zip=$(realpath "$1")
@@ -23,6 +25,10 @@ has() { tr -d '\r' <"$1" | grep -- "$2" >/dev/null; }
 notices=licenses/THIRD-PARTY-NOTICES.txt
 
 check "Bidquill's own licence" has LICENSE.txt "Permission is hereby granted"
+for program in bidquill.exe bidquill-factors.exe bidquill-settings.exe; do
+    check "$program is there, named in the notices as Bidquill's own" \
+        sh -c 'test -f "$1" && tr -d "\r" <"$2" | grep -qx -- "- $1"' _ "$program" "$notices"
+done
 check "the LGPL-3.0 text" has licenses/LGPL-3.0.txt "GNU LESSER GENERAL PUBLIC LICENSE"
 check "the LGPL-3.0 text is version 3" has licenses/LGPL-3.0.txt "Version 3, 29 June 2007"
 check "the GPL-3.0 text" has licenses/GPL-3.0.txt "GNU GENERAL PUBLIC LICENSE"
