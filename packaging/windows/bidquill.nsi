@@ -1,6 +1,6 @@
-; The per-user installer: the program into the user's own programs folder, a Start-menu
-; shortcut that starts it in %APPDATA%\Bidquill, and the default settings there unless a
-; settings file is there already. No administrator rights.
+; The per-user installer: the programs into the user's own programs folder, a Start-menu
+; shortcut that starts Bidquill in %APPDATA%\Bidquill and one to the factors window, and the
+; default settings there unless a settings file is there already. No administrator rights.
 ; Made by scripts/windows/pack.sh:
 ; makensis -DVERSION=1.0.0 -DPUBLISHER=... -DSTAGE=<the unpacked zip's folder>
 ;          -DFILES=<File lines> -DUNFILES=<Delete and RMDir lines> -DSIZE_KB=<installed size>
@@ -32,14 +32,17 @@ Page instfiles
 UninstPage uninstConfirm
 UninstPage instfiles
 
-; Bidquill must not run while its files are replaced or removed. Its window (and its error
-; box) is titled "Bidquill". Asked, the user may let it be closed (as its close button does:
-; nothing is lost, the program writes nothing at exit), or stop. Silent runs stop with exit
-; code 2.
-!macro CLOSE_RUNNING_BIDQUILL
+; Bidquill's programs must not run while their files are replaced or removed. The calculator's
+; window (and its error box) is titled "Bidquill", the factors window's "Bidquill Factors".
+; Asked, the user may let one be closed (as its close button does: the calculator writes
+; nothing at exit, the factors window asks about changes not saved), or stop. Silent runs stop
+; with exit code 2. CloseRunning takes the window's title from the stack.
+!macro CLOSE_RUNNING_FUNCTION PREFIX
+Function ${PREFIX}CloseRunning
+    Exch $2
     StrCpy $1 0
     check_running:
-        FindWindow $0 "" "Bidquill"
+        FindWindow $0 "" $2
         StrCmp $0 0 not_running
         IfSilent stop
         IntCmp $1 0 ask
@@ -50,7 +53,7 @@ UninstPage instfiles
         Goto check_running
     ask:
         MessageBox MB_OKCANCEL|MB_ICONEXCLAMATION \
-            "Bidquill is running. Press OK to close it and go on, or Cancel to stop." \
+            "$2 is running. Press OK to close it and go on, or Cancel to stop." \
             /SD IDCANCEL IDOK close_it
     stop:
         SetErrorLevel 2
@@ -60,14 +63,24 @@ UninstPage instfiles
         StrCpy $1 1
         Goto check_running
     not_running:
+    Pop $2
+FunctionEnd
 !macroend
+!insertmacro CLOSE_RUNNING_FUNCTION ""
+!insertmacro CLOSE_RUNNING_FUNCTION "un."
 
 Function .onInit
-    !insertmacro CLOSE_RUNNING_BIDQUILL
+    Push "Bidquill"
+    Call CloseRunning
+    Push "Bidquill Factors"
+    Call CloseRunning
 FunctionEnd
 
 Function un.onInit
-    !insertmacro CLOSE_RUNNING_BIDQUILL
+    Push "Bidquill"
+    Call un.CloseRunning
+    Push "Bidquill Factors"
+    Call un.CloseRunning
 FunctionEnd
 
 Section "Bidquill"
@@ -81,8 +94,10 @@ Section "Bidquill"
     File "${STAGE}\setting.dat"
     SetOverwrite on
 
-    ; The shortcut's working folder is the one SetOutPath named last: the settings folder.
+    ; The shortcuts' working folder is the one SetOutPath named last: the settings folder,
+    ; where Bidquill reads setting.dat. The factors window finds that file itself.
     CreateShortCut "$SMPROGRAMS\Bidquill.lnk" "$INSTDIR\bidquill.exe"
+    CreateShortCut "$SMPROGRAMS\Bidquill Factors.lnk" "$INSTDIR\bidquill-factors.exe"
 
     WriteUninstaller "$INSTDIR\uninstall.exe"
     WriteRegStr HKCU "Software\Bidquill" "InstallDir" "$INSTDIR"
@@ -103,6 +118,7 @@ SectionEnd
 Section "Uninstall"
     SetShellVarContext current
     Delete "$SMPROGRAMS\Bidquill.lnk"
+    Delete "$SMPROGRAMS\Bidquill Factors.lnk"
     !include "${UNFILES}"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"

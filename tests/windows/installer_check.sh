@@ -2,25 +2,27 @@
 # The Windows installer under Wine, in a fresh prefix, run silently as a user would run it
 # unattended: it installs the zip's files for the current user (with the README for the
 # installed layout), makes a Start-menu shortcut that starts the program in
-# %APPDATA%\Bidquill, seeds the default settings there and never overwrites a settings file
-# that is there, and writes a full uninstall entry; neither it nor the uninstaller goes on
-# while Bidquill runs; the uninstaller removes exactly the installed files and keeps the
-# settings and whatever else the user put into the program's folder.
+# %APPDATA%\Bidquill and one to the factors window, seeds the default settings there and
+# never overwrites a settings file that is there, and writes a full uninstall entry; the
+# installed command works on those settings; neither the installer nor the uninstaller goes
+# on while Bidquill or the factors window runs; the uninstaller removes exactly the installed
+# files and the shortcuts, and keeps the settings and whatever else the user put into the
+# program's folder.
 # Usage: installer_check.sh SETUP.exe ZIP
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 
-# Under Xvfb, with the prefix made: Bidquill running, the installer and the uninstaller must
-# stop (exit code 2) and change nothing.
+# Under Xvfb, with the prefix made: with the program running (its window titled TITLE), the
+# installer and the uninstaller must stop (exit code 2) and change nothing.
 if [ "${1:-}" = --while-running ]; then
-    setup=$2 program=$3
+    setup=$2 program=$3 title=$4
     cd "$(dirname "$program")"
     wine "$program" >/dev/null 2>&1 &
     pid=$!
     deadline=$((SECONDS + 120))
-    until xdotool search --onlyvisible --name '^Bidquill$' >/dev/null 2>&1; do
-        [ $SECONDS -lt $deadline ] && kill -0 $pid 2>/dev/null || { echo "FAILED: Bidquill did not start"; exit 1; }
+    until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do
+        [ $SECONDS -lt $deadline ] && kill -0 $pid 2>/dev/null || { echo "FAILED: $title did not start"; exit 1; }
         sleep 0.1
     done
     before=$(find "$(dirname "$program")" -type f -printf '%P %s %T@\n' | LC_ALL=C sort)
@@ -36,7 +38,7 @@ if [ "${1:-}" = --while-running ]; then
     echo "uninstaller while running: exit $status"
     after=$(find "$(dirname "$program")" -type f -printf '%P %s %T@\n' | LC_ALL=C sort)
     [ "$before" = "$after" ] && echo "files unchanged" || diff <(echo "$before") <(echo "$after")
-    xdotool search --onlyvisible --name '^Bidquill$' >/dev/null 2>&1 && echo "still running"
+    xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 && echo "still running"
     kill $pid 2>/dev/null || true
     exit 0
 fi
@@ -67,6 +69,7 @@ home=$WINEPREFIX/drive_c/users/$user
 program=$home/AppData/Local/Programs/Bidquill
 settings=$home/AppData/Roaming/Bidquill/setting.dat
 shortcut="$home/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Bidquill.lnk"
+factors_shortcut="$home/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Bidquill Factors.lnk"
 # The first and the last record of the defaults: 3.46 and 1.0.
 defaults_head=ae47e17a14ae0b40
 defaults_tail=000000000000f03f
@@ -77,7 +80,9 @@ version=$(basename "$unpacked" | sed 's/^bidquill-\(.*\)-windows-x86_64$/\1/')
 contents() { (cd "$1" && find . -type f ! -name setting.dat ! -name README.txt -exec sha256sum {} + | LC_ALL=C sort -k2); }
 
 check "the installer runs silently" run "$setup" /S
-check "the program is in the user's programs folder" test -f "$program/bidquill.exe"
+for exe in bidquill.exe bidquill-factors.exe bidquill-settings.exe; do
+    check "$exe is in the user's programs folder" test -f "$program/$exe"
+done
 check "every file of the zip is installed, the same, and nothing else" \
     test "$(contents "$program" | grep -v ' ./uninstall.exe$')" = "$(contents "$unpacked")"
 check "the licence texts and notices are installed" \
@@ -86,6 +91,10 @@ check "the licence texts and notices are installed" \
 check "the installed README describes the installed layout" \
     grep -q 'The Start-menu shortcut starts it in %APPDATA%.Bidquill' "$program/README.txt"
 check "the zip's README describes the zip" grep -q 'double-click bidquill.exe' "$unpacked/README.txt"
+check "the installed README names the factors window's shortcut" \
+    grep -q 'Start "Bidquill Factors" from the Start menu' "$program/README.txt"
+check "the zip's README names the factors window's program" \
+    grep -q 'Double-click bidquill-factors.exe' "$unpacked/README.txt"
 
 # The uninstall entry, as Settings, Apps shows it.
 entry=$(wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Bidquill' 2>/dev/null | tr -d '\r')
@@ -107,8 +116,22 @@ check "the Start-menu shortcut is there" test -f "$shortcut"
 # A shortcut keeps its working folder as a UTF-16 string.
 check "the shortcut starts the program in %APPDATA%\\Bidquill" \
     grep -qi 'AppData\\Roaming\\Bidquill$' <(strings -el "$shortcut" 2>/dev/null)
+# Its target is kept as a path in the local code page.
+check "the shortcut starts bidquill.exe" \
+    grep -qi 'Programs\\Bidquill\\bidquill\.exe$' <(strings -a "$shortcut" 2>/dev/null)
+check "the Start-menu shortcut Bidquill Factors is there" test -f "$factors_shortcut"
+check "it starts bidquill-factors.exe" \
+    grep -qi 'Programs\\Bidquill\\bidquill-factors\.exe$' <(strings -a "$factors_shortcut" 2>/dev/null)
 check "nothing is installed for all users" \
     test ! -e "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Bidquill.lnk"
+
+# The installed command works on the settings the Start-menu Bidquill reads.
+command_output=$(wine "$program/bidquill-settings.exe" set status.0=2.5 2>&1 | tr -d '\r') || true
+wineserver -w
+check "the installed bidquill-settings.exe sets a factor in %APPDATA%\\Bidquill\\setting.dat" \
+    test "$(od -An -tx1 -N8 "$settings" 2>/dev/null | tr -d ' \n')" = 0000000000000440
+check "and names that file" grep -qix 'C:\\users\\[^\\]*\\AppData\\Roaming\\Bidquill\\setting\.dat: Indispensable (status\.0) 3\.46 -> 2\.5' \
+    <<<"$command_output"
 
 # The user's own factors survive a second installation.
 printf 'user factors, not the defaults, 72 bytes long....................xxxxx' >"$settings"
@@ -116,13 +139,17 @@ own=$(sha256sum <"$settings")
 check "a second installation runs" run "$setup" /S
 check "it keeps the settings file that is there" test "$(sha256sum <"$settings")" = "$own"
 
-# While Bidquill runs (started from its shortcut's folder), neither goes on.
-running=$("$root/scripts/with-xvfb.sh" "$0" --while-running "$setup" "$program/bidquill.exe" 2>&1) || true
-check "the installer stops while Bidquill runs" grep -q 'installer while running: exit 2' <<<"$running"
-check "the uninstaller stops while Bidquill runs" grep -q 'uninstaller while running: exit 2' <<<"$running"
-check "and they change nothing" grep -q 'files unchanged' <<<"$running"
-check "and leave Bidquill running" grep -q 'still running' <<<"$running"
-wineserver -w
+# While Bidquill or the factors window runs (started from the shortcuts' folder), neither
+# goes on.
+for case in "bidquill.exe|Bidquill" "bidquill-factors.exe|Bidquill Factors"; do
+    exe=${case%%|*} title=${case#*|}
+    running=$("$root/scripts/with-xvfb.sh" "$0" --while-running "$setup" "$program/$exe" "$title" 2>&1) || true
+    check "the installer stops while $title runs" grep -q 'installer while running: exit 2' <<<"$running"
+    check "the uninstaller stops while $title runs" grep -q 'uninstaller while running: exit 2' <<<"$running"
+    check "and they change nothing" grep -q 'files unchanged' <<<"$running"
+    check "and leave $title running" grep -q 'still running' <<<"$running"
+    wineserver -w
+done
 
 # What the user put into the program's folder is not the uninstaller's to remove.
 echo "my notes" >"$program/notes.txt"
@@ -132,7 +159,7 @@ check "the uninstaller runs silently" run "$program/uninstall.exe" /S
 left=$(cd "$program" 2>/dev/null && find . -type f | LC_ALL=C sort | tr '\n' ' ')
 check "every installed file is gone, the user's stay (left: $left)" \
     test "$left" = "./notes.txt ./platforms/other.dll "
-check "the shortcut is gone" test ! -e "$shortcut"
+check "the shortcuts are gone" test ! -e "$shortcut" -a ! -e "$factors_shortcut"
 check "the user's settings stay" test "$(sha256sum <"$settings" 2>/dev/null)" = "$own"
 rm -f "$program/notes.txt" "$program/platforms/other.dll"
 check "nothing else is left in the program's folders" \
