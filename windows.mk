@@ -1,13 +1,15 @@
 # --- Windows: built here with MinGW-w64, run and tested under Wine --------------------------
-# make windows         Qt for Windows (cache), bidquill.exe, the zip and the installer in $(WINDOWS_OUT)
-# make test-windows    all of that, then every Windows test under Wine: core, record files,
-#                      the widget suites, the program from the zip in a real window, the installer
+# make windows         Qt for Windows (cache), the programs (bidquill.exe, bidquill-factors.exe,
+#                      bidquill-settings.exe), the zip and the installer in $(WINDOWS_OUT)
+# make test-windows    all of that, then every Windows test under Wine: core, record files, the
+#                      command, the widget suites, the programs from the zip in real windows,
+#                      the installer
 # make test            runs cross-test-windows: when Qt for Windows is at hand (the cache, or the
-#                      prebuilt archive, which unpacks in seconds), the core and record-file
-#                      tests, the program's resources, the licences in the zip, the program
-#                      from the zip in a real window and the installer; else the core and
-#                      record-file tests only, and says so. The long widget suites under Wine
-#                      stay in make test-windows.
+#                      prebuilt archive, which unpacks in seconds), the core, record-file and
+#                      command tests, the programs' resources, the licences in the zip, the
+#                      calculator and the factors window from the zip in real windows and the
+#                      installer; else the core, record-file and command tests only, and says
+#                      so. The long widget suites under Wine stay in make test-windows.
 .PHONY: windows windows-deps windows-qt windows-build test-windows test-windows-core \
         test-windows-program cross-test-windows screenshot-windows
 
@@ -43,17 +45,20 @@ test-windows: windows
 	scripts/windows/wine-test.sh $(WINDOWS_BUILD) -j$(JOBS)
 	QT_PREFIX=$(WINDOWS_QT) tests/release/licences_check.sh $(WINDOWS_ZIP)
 	tests/windows/window_check.sh $(WINDOWS_ZIP)
+	tests/windows/factors_window_check.sh $(WINDOWS_ZIP)
 	tests/windows/installer_check.sh $(WINDOWS_SETUP) $(WINDOWS_ZIP)
 
-# What make test runs of the Windows program: its resources, read from the .exe, the licences
-# in the zip, the program from the zip in a real window under Wine, and the installer.
+# What make test runs of the Windows programs: their resources, read from the .exe files, the
+# licences in the zip, the calculator and the factors window from the zip in real windows
+# under Wine, and the installer.
 test-windows-program: windows
 	ctest --test-dir $(WINDOWS_BUILD) -L release --output-on-failure
 	QT_PREFIX=$(WINDOWS_QT) tests/release/licences_check.sh $(WINDOWS_ZIP)
 	tests/windows/window_check.sh $(WINDOWS_ZIP)
+	tests/windows/factors_window_check.sh $(WINDOWS_ZIP)
 	tests/windows/installer_check.sh $(WINDOWS_SETUP) $(WINDOWS_ZIP)
 
-# The core's tests and the Windows record-file layer's, without Qt.
+# The core's tests, the Windows record-file layer's and the command's, without Qt.
 test-windows-core: windows-deps
 	@cmake --preset windows-core >/dev/null
 	@cmake --build --preset windows-core -j$(JOBS)
