@@ -33,8 +33,8 @@ UninstPage uninstConfirm
 UninstPage instfiles
 
 ; Bidquill's programs must not run while their files are replaced or removed. The calculator's
-; window (and its error box) is titled "Bidquill", the factors window's "Bidquill Factors".
-; Asked, the user may let one be closed (as its close button does: the calculator writes
+; window (and its error box) is titled "Bidquill", the factors window's "Bidquill Factors",
+; or with changes not saved "Bidquill Factors* - Bidquill Factors". Asked, the user may let one be closed (as its close button does: the calculator writes
 ; nothing at exit, the factors window asks about changes not saved), or stop. Silent runs stop
 ; with exit code 2. CloseRunning takes the window's title from the stack.
 !macro CLOSE_RUNNING_FUNCTION PREFIX
@@ -69,18 +69,21 @@ FunctionEnd
 !insertmacro CLOSE_RUNNING_FUNCTION ""
 !insertmacro CLOSE_RUNNING_FUNCTION "un."
 
-Function .onInit
+!macro CLOSE_EVERY_RUNNING PREFIX
     Push "Bidquill"
-    Call CloseRunning
+    Call ${PREFIX}CloseRunning
     Push "Bidquill Factors"
-    Call CloseRunning
+    Call ${PREFIX}CloseRunning
+    Push "Bidquill Factors* - Bidquill Factors"
+    Call ${PREFIX}CloseRunning
+!macroend
+
+Function .onInit
+    !insertmacro CLOSE_EVERY_RUNNING ""
 FunctionEnd
 
 Function un.onInit
-    Push "Bidquill"
-    Call un.CloseRunning
-    Push "Bidquill Factors"
-    Call un.CloseRunning
+    !insertmacro CLOSE_EVERY_RUNNING "un."
 FunctionEnd
 
 Section "Bidquill"

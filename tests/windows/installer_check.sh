@@ -14,17 +14,29 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 
 # Under Xvfb, with the prefix made: with the program running (its window titled TITLE), the
-# installer and the uninstaller must stop (exit code 2) and change nothing.
+# installer and the uninstaller must stop (exit code 2) and change nothing. With --edit, a
+# value typed into the focused field first, so that the window has changes not saved.
 if [ "${1:-}" = --while-running ]; then
-    setup=$2 program=$3 title=$4
+    setup=$2 program=$3 title=$4 edit=${5:-}
     cd "$(dirname "$program")"
     wine "$program" >/dev/null 2>&1 &
     pid=$!
-    deadline=$((SECONDS + 120))
-    until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do
-        [ $SECONDS -lt $deadline ] && kill -0 $pid 2>/dev/null || { echo "FAILED: $title did not start"; exit 1; }
-        sleep 0.1
-    done
+    # Polls for the window until the title matches, the program ends or 120 s pass.
+    window_titled() {
+        local deadline=$((SECONDS + 120))
+        until xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do
+            [ $SECONDS -lt $deadline ] && kill -0 $pid 2>/dev/null || return 1
+            sleep 0.1
+        done
+    }
+    window_titled "^$title\$" || { echo "FAILED: $title did not start"; exit 1; }
+    if [ "$edit" = --edit ]; then
+        xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "^$title\$" | head -n1)"
+        xdotool key --delay 40 ctrl+a
+        xdotool type --delay 40 5
+        window_titled "^$title\\* - $title\$" || { echo "FAILED: $title shows no change"; exit 1; }
+        echo "changes not saved"
+    fi
     before=$(find "$(dirname "$program")" -type f -printf '%P %s %T@\n' | LC_ALL=C sort)
     status=0
     wine "$setup" /S >/dev/null 2>&1 || status=$?
@@ -38,7 +50,7 @@ if [ "${1:-}" = --while-running ]; then
     echo "uninstaller while running: exit $status"
     after=$(find "$(dirname "$program")" -type f -printf '%P %s %T@\n' | LC_ALL=C sort)
     [ "$before" = "$after" ] && echo "files unchanged" || diff <(echo "$before") <(echo "$after")
-    xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 && echo "still running"
+    xdotool search --onlyvisible --name "^$title" >/dev/null 2>&1 && echo "still running"
     kill $pid 2>/dev/null || true
     exit 0
 fi
@@ -134,18 +146,23 @@ check "and names that file" grep -qix 'C:\\users\\[^\\]*\\AppData\\Roaming\\Bidq
     <<<"$command_output"
 
 # The user's own factors survive a second installation.
-printf 'user factors, not the defaults, 72 bytes long....................xxxxx' >"$settings"
+printf 'user factors, not the defaults, 72 bytes long......................xxxxx' >"$settings"
 own=$(sha256sum <"$settings")
 check "a second installation runs" run "$setup" /S
 check "it keeps the settings file that is there" test "$(sha256sum <"$settings")" = "$own"
 
 # While Bidquill or the factors window runs (started from the shortcuts' folder), neither
-# goes on.
-for case in "bidquill.exe|Bidquill" "bidquill-factors.exe|Bidquill Factors"; do
-    exe=${case%%|*} title=${case#*|}
-    running=$("$root/scripts/with-xvfb.sh" "$0" --while-running "$setup" "$program/$exe" "$title" 2>&1) || true
-    check "the installer stops while $title runs" grep -q 'installer while running: exit 2' <<<"$running"
-    check "the uninstaller stops while $title runs" grep -q 'uninstaller while running: exit 2' <<<"$running"
+# goes on: the factors window also with changes not saved, which its title shows.
+for case in "bidquill.exe|Bidquill|" "bidquill-factors.exe|Bidquill Factors|" \
+            "bidquill-factors.exe|Bidquill Factors|--edit"; do
+    IFS='|' read -r exe title edit <<<"$case"
+    what="$title${edit:+ with changes not saved}"
+    running=$("$root/scripts/with-xvfb.sh" "$0" --while-running "$setup" "$program/$exe" "$title" $edit 2>&1) || true
+    if [ -n "$edit" ]; then
+        check "$title shows its changes" grep -q 'changes not saved' <<<"$running"
+    fi
+    check "the installer stops while $what runs" grep -q 'installer while running: exit 2' <<<"$running"
+    check "the uninstaller stops while $what runs" grep -q 'uninstaller while running: exit 2' <<<"$running"
     check "and they change nothing" grep -q 'files unchanged' <<<"$running"
     check "and leave $title running" grep -q 'still running' <<<"$running"
     wineserver -w
