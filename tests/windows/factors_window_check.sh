@@ -6,7 +6,8 @@
 # ("Indispensable"); a value typed there over the old one (Ctrl+A) and saved (Ctrl+S) must land
 # in the zip's setting.dat beside it, as the little-endian binary64 of that factor (8 bytes at
 # offset 0), the others kept; the zip's bidquill-settings.exe must then show it; the window
-# must exit when closed and leave the rest of its folder as it found it.
+# must exit when closed and leave the rest of its folder as it found it (the folder itself
+# changes: setting.dat is replaced, not written over).
 # Usage: factors_window_check.sh ZIP
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -31,7 +32,7 @@ source "$root/tests/support/checks.sh"
 
 folder=$(find "$scratch/zip" -mindepth 1 -maxdepth 1 -type d -name 'bidquill-*' -print -quit)
 settings=$folder/setting.dat
-listing() { (cd "$folder" && find . ! -name setting.dat -printf '%P %s %T@\n' | LC_ALL=C sort); }
+listing() { (cd "$folder" && find . -mindepth 1 ! -name setting.dat -printf '%P %s %T@\n' | LC_ALL=C sort); }
 before=$(listing)
 # Factor k of the settings file: the 8 little-endian bytes of its binary64, in hexadecimal.
 record() { od -An -tx1 -j$((8 * $1)) -N8 "$settings" 2>/dev/null | tr -d ' \n'; }
