@@ -191,4 +191,25 @@ Written ReplaceFactorsFile(const std::string& path, const pricing::MultiplierTab
     return Written{replacement.LockUnsupported()};
 }
 
+bool WriteDefaultsIfMissing(const std::string& path) {
+    const FactorsRead read = ReadFactors(path);
+    if (!read.error || read.error->code() != settings::FileNotFoundCode) {
+        return false;
+    }
+    MakeDirectoryFor(path);
+    // Looked at again under the writers' lock: the file may have come meanwhile.
+    settings::SettingsFileReplacement replacement(path);
+    pricing::MultiplierTable current{};
+    try {
+        replacement.ReadCurrent(current);
+        return false;
+    } catch (const settings::IOError& error) {
+        if (error.code() != settings::FileNotFoundCode) {
+            return false; // there, if unreadable: the caller's reading says why
+        }
+    }
+    replacement.Commit(pricing::DefaultMultipliers);
+    return true;
+}
+
 } // namespace factors

@@ -74,4 +74,9 @@ struct Written {
 Written ReplaceFactorsFile(const std::string& path, const pricing::MultiplierTable& table,
                            const WriteOptions& options);
 
+// Where no file is at path yet, makes it (and its directory) with the default factors, as the
+// launcher does at the first start; a file that appears meanwhile, from a launcher or
+// another writer, is kept. Returns whether it made the file. Raises as ReplaceFactorsFile.
+bool WriteDefaultsIfMissing(const std::string& path);
+
 } // namespace factors

@@ -1,0 +1,415 @@
+// The factors window driven as a player drives it: real files in a scratch folder, a real
+// second writer holding the lock (a flock process), the real dialogs answered as they come.
+#include "pricing/multiplier_names.h"
+#include "pricing/multipliers.h"
+#include "settings/little_endian.h"
+#include "tools/factors.h"
+#include "tools/factors_file.h"
+#include "tools/factors_window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <sstream>
+
+using factors::FactorsWindow;
+
+namespace {
+
+QByteArray BytesOf(const pricing::MultiplierTable& table) {
+    QByteArray bytes;
+    for (int k = 0; k < pricing::MultiplierCount; ++k) {
+        unsigned char record[settings::RecordSize];
+        settings::EncodeLittleEndian(pricing::MultiplierEntry(table, k), record);
+        bytes.append(reinterpret_cast<const char*>(record), sizeof record);
+    }
+    return bytes;
+}
+
+pricing::MultiplierTable With(pricing::MultiplierTable table, int k, double value) {
+    pricing::MultiplierEntry(table, k) = value;
+    return table;
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Answers the next modal dialog of type Dialog when it comes up, from within its own event
+// loop, as a player would; the answer runs once.
+template <class Dialog> class NextDialog {
+  public:
+    explicit NextDialog(std::function<void(Dialog*)> answer) : answer_(std::move(answer)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+                timer_.stop();
+                seen_ = true;
+                answer_(dialog);
+            }
+        });
+        timer_.start(10);
+    }
+    bool Seen() const { return seen_; }
+
+  private:
+    std::function<void(Dialog*)> answer_;
+    QTimer timer_;
+    bool seen_ = false;
+};
+
+// Answers the next message box with button, keeping its text.
+class NextBox : public NextDialog<QMessageBox> {
+  public:
+    explicit NextBox(QMessageBox::StandardButton button)
+        : NextDialog<QMessageBox>([this, button](QMessageBox* box) {
+              text_ = box->text();
+              box->button(button)->click();
+          }) {}
+    const QString& Text() const { return text_; }
+
+  private:
+    QString text_;
+};
+
+// Chooses path in the next file dialog.
+class NextFileChoice : public NextDialog<QFileDialog> {
+  public:
+    explicit NextFileChoice(const QString& path)
+        : NextDialog<QFileDialog>([path](QFileDialog* dialog) {
+              dialog->selectFile(path);
+              static_cast<QDialog*>(dialog)->accept(); // as its Open button does
+          }) {}
+};
+
+constexpr int WaitMs = 10000;
+
+// A dialog nobody answers would hold the run until its time limit: one left open for this
+// long fails the run at once, with its text.
+void FailOnUnansweredDialogs() {
+    static QTimer timer;
+    static QWidget* seen = nullptr;
+    static int ticks = 0;
+    QObject::connect(&timer, &QTimer::timeout, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ticks = modal != nullptr && modal == seen ? ticks + 1 : 0;
+        seen = modal;
+        if (ticks == 30) {
+            const auto* box = qobject_cast<QMessageBox*>(modal);
+            qFatal("a dialog was left unanswered: %s",
+                   qPrintable(box ? box->text() : modal->windowTitle()));
+        }
+    });
+    timer.start(100);
+}
+
+} // namespace
+
+class FactorsWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> scratch_;
+    std::unique_ptr<FactorsWindow> window_;
+    QString path_;
+
+    QLineEdit* Field(int k) const {
+        return window_->findChild<QLineEdit*>(QLatin1String(pricing::MultiplierNames[k].position));
+    }
+    QLabel* Note(int k) const {
+        return window_->findChild<QLabel*>(QLatin1String(pricing::MultiplierNames[k].position) +
+                                           QStringLiteral(".note"));
+    }
+    QString Status() const { return window_->findChild<QLabel*>("status")->text(); }
+    QPushButton* Button(const QString& text) const {
+        for (QPushButton* button : window_->findChildren<QPushButton*>()) {
+            if (button->text().remove(QLatin1Char('&')) == text) {
+                return button;
+            }
+        }
+        qFatal("no button %s", qPrintable(text));
+    }
+    void Type(int k, const QString& text) {
+        QLineEdit* field = Field(k);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, text);
+    }
+    // Ctrl+S in the window, once it is active again (as after a dialog, where the window
+    // system gives it back). A Wayland compositor without a seat activates no window, and
+    // a shortcut goes to the active window alone: there, the Save button.
+    void SaveByKeyboard() {
+        if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+            QTest::mouseClick(Button(QStringLiteral("Save")), Qt::LeftButton);
+            return;
+        }
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+    }
+    bool WaitSaved() {
+        return QTest::qWaitFor([&] { return Status().startsWith(QLatin1String("Saved.")); },
+                               WaitMs);
+    }
+    void Open(const QByteArray& bytes) {
+        WriteBytes(path_, bytes);
+        window_->OpenFile(path_.toStdString());
+    }
+
+  private slots:
+    void init() {
+        scratch_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(scratch_->isValid());
+        path_ = scratch_->filePath(QStringLiteral("setting.dat"));
+        window_ = std::make_unique<FactorsWindow>();
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+    void cleanup() {
+        window_->setWindowModified(false);
+        window_.reset();
+        scratch_.reset();
+    }
+
+    void showsTheFileAsTheCommandDoes() {
+        Open(BytesOf(With(pricing::DefaultMultipliers, 3, 1e308)));
+        QCOMPARE(Field(0)->text(), QStringLiteral("3.46"));
+        QCOMPARE(Field(3)->text(), QStringLiteral("1e+308"));
+        QCOMPARE(Note(3)->text(), QStringLiteral("too large: no bid for a value of 1000 or more"));
+        QVERIFY(Note(0)->text().isEmpty());
+        QVERIFY(!window_->isWindowModified());
+        QCOMPARE(Field(2)->accessibleName(), QStringLiteral("Important 1st Team Player"));
+    }
+
+    void changeSaveAndTheBytesOnDisk() {
+        Open(BytesOf(pricing::DefaultMultipliers));
+        Type(1, QStringLiteral("2.5"));
+        QVERIFY(window_->isWindowModified());
+        SaveByKeyboard();
+        QVERIFY(WaitSaved());
+        QCOMPARE(Contents(path_), BytesOf(With(pricing::DefaultMultipliers, 1, 2.5)));
+        QVERIFY(!window_->isWindowModified());
+        QVERIFY(Status().contains(QLatin1String("keeps the factors it started with")));
+    }
+
+    void aFieldWithoutANumberIsNeverSaved_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("word") << "abc"
+                              << "'abc' is not a decimal number (such as 3.46)";
+        QTest::newRow("empty") << ""
+                               << "no value";
+        QTest::newRow("beyond binary64") << "1e999"
+                                         << "'1e999' is out of range";
+    }
+    void aFieldWithoutANumberIsNeverSaved() {
+        QFETCH(QString, text);
+        QFETCH(QString, note);
+        const QByteArray before = BytesOf(pricing::DefaultMultipliers);
+        Open(before);
+        Type(4, QStringLiteral("x"));
+        Type(4, text);
+        QVERIFY2(Note(4)->text().startsWith(note), qPrintable(Note(4)->text()));
+        QVERIFY(!Button(QStringLiteral("Save"))->isEnabled());
+        SaveByKeyboard();
+        QTest::qWait(0);
+        QCOMPARE(Contents(path_), before);
+    }
+
+    void resetToDefaults() {
+        Open(BytesOf(With(With(pricing::DefaultMultipliers, 0, 9), 8, -1)));
+        QVERIFY(!Note(8)->text().isEmpty());
+        QTest::mouseClick(Button(QStringLiteral("Reset to defaults")), Qt::LeftButton);
+        QVERIFY(window_->isWindowModified());
+        QVERIFY(Note(8)->text().isEmpty());
+        SaveByKeyboard();
+        QVERIFY(WaitSaved());
+        QCOMPARE(Contents(path_), BytesOf(pricing::DefaultMultipliers));
+    }
+
+    void importWithOneBadLineChangesNothing() {
+        const QByteArray before = BytesOf(pricing::DefaultMultipliers);
+        Open(before);
+        const QString text = scratch_->filePath(QStringLiteral("friend.txt"));
+        WriteBytes(text, "Indispensable = 4\nstatus.1 = 3\nstatus.2 = 2,5\nstatus.3 = 1\n"
+                         "status.4 = 1\nreason.0 = 1\nreason.1 = 1\nreason.2 = 1\n"
+                         "reason.3 = 1\n");
+        NextFileChoice choice(text);
+        NextBox box(QMessageBox::Ok);
+        QTest::mouseClick(Button(QStringLiteral("Import…")), Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return box.Seen(); }, WaitMs));
+        QVERIFY2(box.Text().contains(QLatin1String("friend.txt:3: Important 1st Team Player "
+                                                   "(status.2): '2,5' is not a decimal number")),
+                 qPrintable(box.Text()));
+        QCOMPARE(Field(0)->text(), QStringLiteral("3.46"));
+        QVERIFY(!window_->isWindowModified());
+        QCOMPARE(Contents(path_), before);
+    }
+
+    void importFillsTheFieldsForSave() {
+        Open(BytesOf(pricing::DefaultMultipliers));
+        const QString text = scratch_->filePath(QStringLiteral("friend.txt"));
+        WriteBytes(text, "# from a friend\nIndispensable = 4\nstatus.1 = 3\nstatus.2 = 2.5\n"
+                         "status.3 = 1\nstatus.4 = 1\nreason.0 = 1\nreason.1 = 1\nreason.2 = 1\n"
+                         "reason.3 = 0.5\n");
+        NextFileChoice choice(text);
+        QTest::mouseClick(Button(QStringLiteral("Import…")), Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return choice.Seen(); }, WaitMs));
+        QVERIFY(QTest::qWaitFor([&] { return window_->isWindowModified(); }, WaitMs));
+        QCOMPARE(Contents(path_), BytesOf(pricing::DefaultMultipliers)); // not yet
+        SaveByKeyboard();
+        QVERIFY(WaitSaved());
+        const pricing::MultiplierTable imported{{4, 3, 2.5, 1, 1}, {1, 1, 1, 0.5}};
+        QCOMPARE(Contents(path_), BytesOf(imported));
+    }
+
+    void exportWritesWhatImportReads() {
+        Open(BytesOf(With(pricing::DefaultMultipliers, 5, 0.125)));
+        const QString text = scratch_->filePath(QStringLiteral("out.txt"));
+        NextFileChoice choice(text);
+        QTest::mouseClick(Button(QStringLiteral("Export…")), Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return QFile::exists(text); }, WaitMs));
+        std::istringstream none;
+        QCOMPARE(BytesOf(factors::ReadFactorsInput(text.toStdString(), none)),
+                 BytesOf(With(pricing::DefaultMultipliers, 5, 0.125)));
+    }
+
+    // Another writer holds the lock: the window waits without freezing, says so, and Cancel
+    // ends the wait with nothing written; once the other is done, Save goes through.
+    void aWriterHoldingTheLockCanBeWaitedOutOrCancelled() {
+        const QByteArray before = BytesOf(pricing::DefaultMultipliers);
+        Open(before);
+        QProcess holder;
+        holder.start(QStringLiteral("flock"),
+                     {scratch_->filePath(QStringLiteral(".setting.dat.lock")), QStringLiteral("-c"),
+                      QStringLiteral("echo held; read line")});
+        QVERIFY(holder.waitForReadyRead(WaitMs));
+        Type(0, QStringLiteral("5"));
+        SaveByKeyboard();
+        QPushButton* cancel = window_->findChild<QPushButton*>("cancel");
+        // Seen only while the window's own thread goes on handling events.
+        QVERIFY(QTest::qWaitFor([&] { return cancel->isVisible(); }, WaitMs));
+        QVERIFY(Status().startsWith(QLatin1String("Waiting for another program")));
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return !cancel->isVisible(); }, WaitMs));
+        QCOMPARE(Status(),
+                 QStringLiteral("Not saved: the wait for the other program was cancelled."));
+        QCOMPARE(Contents(path_), before);
+        QVERIFY(window_->isWindowModified());
+
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished(WaitMs));
+        SaveByKeyboard();
+        QVERIFY(WaitSaved());
+        QCOMPARE(Contents(path_), BytesOf(With(pricing::DefaultMultipliers, 0, 5)));
+    }
+
+    void aLongerFileIsWrittenOverOnlyWhenConfirmed() {
+        const QByteArray longer = BytesOf(pricing::DefaultMultipliers) + "trailer";
+        Open(longer);
+        Type(2, QStringLiteral("1.5"));
+        {
+            NextBox no(QMessageBox::No);
+            SaveByKeyboard();
+            QVERIFY(QTest::qWaitFor([&] { return no.Seen(); }, WaitMs));
+            QVERIFY2(no.Text().contains(QLatin1String("longer than a settings file")),
+                     qPrintable(no.Text()));
+        }
+        QCOMPARE(Contents(path_), longer);
+        NextBox yes(QMessageBox::Yes);
+        SaveByKeyboard();
+        QVERIFY(WaitSaved());
+        QCOMPARE(Contents(path_), BytesOf(With(pricing::DefaultMultipliers, 2, 1.5)));
+    }
+
+    void closingWithUnsavedChangesAsksFirst() {
+        const QByteArray before = BytesOf(pricing::DefaultMultipliers);
+        Open(before);
+        Type(6, QStringLiteral("7"));
+        {
+            NextBox stay(QMessageBox::Cancel);
+            window_->close();
+            QVERIFY(stay.Seen());
+            QVERIFY(stay.Text().contains(QLatin1String("unsaved changes")));
+        }
+        QVERIFY(window_->isVisible());
+        {
+            NextBox save(QMessageBox::Save);
+            window_->close();
+            QVERIFY(save.Seen());
+        }
+        QVERIFY(QTest::qWaitFor([&] { return !window_->isVisible(); }, WaitMs));
+        QCOMPARE(Contents(path_), BytesOf(With(pricing::DefaultMultipliers, 6, 7)));
+
+        window_->show();
+        Type(6, QStringLiteral("8"));
+        NextBox discard(QMessageBox::Discard);
+        window_->close();
+        QVERIFY(discard.Seen());
+        QVERIFY(!window_->isVisible());
+        QCOMPARE(Contents(path_), BytesOf(With(pricing::DefaultMultipliers, 6, 7)));
+    }
+
+    void aFailedReadGivesTheNumberedMessage() {
+        NextBox box(QMessageBox::Ok);
+        Open(BytesOf(pricing::DefaultMultipliers).left(20));
+        QVERIFY(box.Seen());
+        QVERIFY2(box.Text().contains(QLatin1String("setting.dat: Read beyond end of file; 2 of "
+                                                   "the 9 factors read (status.0 to status.1)")),
+                 qPrintable(box.Text()));
+        QCOMPARE(Field(1)->text(), QStringLiteral("3.15"));
+        QVERIFY(Field(2)->text().isEmpty());
+    }
+
+    // The menu's file: made from the defaults where missing, as the launcher makes it.
+    void theDefaultFileIsMadeWhereMissing() {
+        const std::string path = factors::DefaultSettingsPath();
+        QVERIFY(!QFile::exists(QString::fromStdString(path)));
+        window_->OpenFile(path);
+        QCOMPARE(Contents(QString::fromStdString(path)), BytesOf(pricing::DefaultMultipliers));
+        QCOMPARE(Field(8)->text(), QStringLiteral("1"));
+        QVERIFY(!window_->isWindowModified());
+    }
+};
+
+// A hermetic run: a scratch home and data folder (the default file lands there), and the
+// offscreen platform unless QT_QPA_PLATFORM names one.
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    if (!home.isValid()) {
+        std::fprintf(stderr, "cannot make a scratch folder\n");
+        return 1;
+    }
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    FailOnUnansweredDialogs();
+    FactorsWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "factors_window_test.moc"

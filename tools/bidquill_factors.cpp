@@ -1,0 +1,85 @@
+// bidquill-factors: the factors window, on the file named on its command line or, without
+// one, on the file the menu's Bidquill reads.
+#include "tools/factors.h"
+#include "tools/factors_file.h"
+#include "tools/factors_window.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTimer>
+
+#include <cstdio>
+#include <string>
+
+#ifndef BIDQUILL_VERSION
+#error "BIDQUILL_VERSION must be defined by the build"
+#endif
+
+namespace {
+
+constexpr const char* Usage = "Usage: bidquill-factors [FILE]\n"
+                              "Shows the nine factors of Bidquill's settings file in a window, to "
+                              "change, save,\nreset, import and export. Without FILE, the file "
+                              "Bidquill reads when started\nfrom the menu.\n";
+
+QIcon ApplicationIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128}) {
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // Before the application object, which would take a display: these need none.
+    if (argc > 1 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
+    if (argc > 1 && std::string(argv[1]) == "--version") {
+        std::printf("bidquill-factors %s\n", BIDQUILL_VERSION);
+        return 0;
+    }
+    if (argc > 2) {
+        std::fputs(Usage, stderr);
+        return 2;
+    }
+    QApplication application(argc, argv);
+    application.setApplicationName(QStringLiteral("bidquill-factors"));
+    application.setApplicationDisplayName(QLatin1String(factors::FactorsWindow::Title));
+    // Wayland's application id: Bidquill's desktop entry, whose action starts this window.
+    application.setDesktopFileName(QStringLiteral("example.bidquill.Bidquill"));
+
+    std::string path;
+    QString trouble;
+    if (argc == 2) {
+#ifdef _WIN32
+        // The UTF-16 command line, as UTF-8: argv holds the ANSI code page's reading of it.
+        path = QApplication::arguments().value(1).toStdString();
+#else
+        path = argv[1]; // a file name is bytes, as given
+#endif
+    } else {
+        try {
+            path = factors::DefaultSettingsPath();
+        } catch (const factors::Refusal& refusal) {
+            trouble = QString::fromStdString(refusal.what());
+        }
+    }
+
+    factors::FactorsWindow window;
+    window.show();
+    // The icon once the window is up: reading it would only delay the first paint.
+    QTimer::singleShot(0, &application, [&] { application.setWindowIcon(ApplicationIcon()); });
+    if (!path.empty()) {
+        window.OpenFile(path);
+    } else {
+        QMessageBox::warning(&window, QLatin1String(factors::FactorsWindow::Title),
+                             trouble + QStringLiteral("\n\nOpen… chooses a file."));
+    }
+    return application.exec();
+}

@@ -1,0 +1,487 @@
+#include "tools/factors_window.h"
+
+#include "pricing/multiplier_names.h"
+#include "settings/error_map.h"
+#include "settings/settings_file.h"
+#include "tools/factors.h"
+#include "tools/factors_file.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include <chrono>
+#include <cstring>
+#include <sstream>
+
+namespace factors {
+
+namespace {
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// A path as messages show it: escaped as the command escapes it.
+QString Shown(const std::string& path) {
+    return Text(Escaped(path));
+}
+
+std::optional<double> ValueOf(const QString& text) {
+    try {
+        return ParseFactorValue(Trimmed(text.toStdString()));
+    } catch (const Refusal&) {
+        return std::nullopt;
+    }
+}
+
+QString Lines(const std::vector<std::string>& messages) {
+    QStringList lines;
+    for (const std::string& message : messages) {
+        lines << Text(message);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The folder a file dialog starts in: that of the settings file.
+QString FolderOf(const std::string& path) {
+    return QFileInfo(Text(path)).absolutePath();
+}
+
+} // namespace
+
+FactorsWindow::FactorsWindow(QWidget* parent) : QWidget(parent), writer_(this) {
+    setWindowTitle(QStringLiteral("%1[*]").arg(QLatin1String(Title)));
+
+    auto* layout = new QVBoxLayout(this);
+    fileLabel_ = new QLabel(this);
+    fileLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    fileLabel_->setWordWrap(true);
+    layout->addWidget(fileLabel_);
+
+    QGroupBox* group = nullptr;
+    QGridLayout* grid = nullptr;
+    int line = 0;
+    for (int k = 0; k < pricing::MultiplierCount; ++k) {
+        const pricing::MultiplierName& name = pricing::MultiplierNames[k];
+        if (group == nullptr || group->title() != QLatin1String(name.group)) {
+            group = new QGroupBox(QLatin1String(name.group), this);
+            grid = new QGridLayout(group);
+            grid->addWidget(new QLabel(QStringLiteral("Value"), group), 0, 1);
+            grid->addWidget(new QLabel(QStringLiteral("Default"), group), 0, 2);
+            grid->setColumnStretch(3, 1);
+            layout->addWidget(group);
+            line = 1;
+        }
+        const QString standard =
+            Text(FactorText(pricing::MultiplierEntry(pricing::DefaultMultipliers, k)));
+        Row& row = rows_[k];
+        auto* label = new QLabel(QLatin1String(name.listText), group);
+        row.field = new QLineEdit(group);
+        row.field->setObjectName(QLatin1String(name.position));
+        row.field->setAccessibleName(QLatin1String(name.listText));
+        label->setBuddy(row.field);
+        row.note = new QLabel(group);
+        row.note->setObjectName(QLatin1String(name.position) + QStringLiteral(".note"));
+        grid->addWidget(label, line, 0);
+        grid->addWidget(row.field, line, 1);
+        grid->addWidget(new QLabel(standard, group), line, 2);
+        grid->addWidget(row.note, line, 3);
+        ++line;
+        connect(row.field, &QLineEdit::textChanged, this, [this, k] {
+            CheckField(k);
+            Refresh();
+        });
+    }
+
+    auto* statusLine = new QHBoxLayout;
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("status"));
+    status_->setWordWrap(true);
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_->setObjectName(QStringLiteral("cancel"));
+    cancel_->hide();
+    statusLine->addWidget(status_, 1);
+    statusLine->addWidget(cancel_);
+    layout->addLayout(statusLine);
+
+    auto* buttons = new QHBoxLayout;
+    open_ = new QPushButton(QStringLiteral("&Open…"), this);
+    import_ = new QPushButton(QStringLiteral("&Import…"), this);
+    export_ = new QPushButton(QStringLiteral("&Export…"), this);
+    reset_ = new QPushButton(QStringLiteral("&Reset to defaults"), this);
+    save_ = new QPushButton(QStringLiteral("&Save"), this);
+    close_ = new QPushButton(QStringLiteral("&Close"), this);
+    save_->setDefault(true);
+    for (QPushButton* button : {open_, import_, export_, reset_}) {
+        buttons->addWidget(button);
+    }
+    buttons->addStretch(1);
+    buttons->addWidget(save_);
+    buttons->addWidget(close_);
+    layout->addLayout(buttons);
+
+    connect(open_, &QPushButton::clicked, this, &FactorsWindow::OpenOther);
+    connect(import_, &QPushButton::clicked, this, &FactorsWindow::Import);
+    connect(export_, &QPushButton::clicked, this, &FactorsWindow::Export);
+    connect(reset_, &QPushButton::clicked, this, &FactorsWindow::ResetToDefaults);
+    connect(save_, &QPushButton::clicked, this, [this] { Save(); });
+    connect(close_, &QPushButton::clicked, this, &QWidget::close);
+    connect(cancel_, &QPushButton::clicked, &writer_, &FactorsWriter::Cancel);
+    connect(&writer_, &FactorsWriter::Waiting, this, &FactorsWindow::ShowWaiting);
+    connect(&writer_, &FactorsWriter::Finished, this, &FactorsWindow::SaveFinished);
+    new QShortcut(QKeySequence::Save, this, this, [this] {
+        if (save_->isEnabled()) {
+            Save();
+        }
+    });
+    new QShortcut(QKeySequence::Open, this, this, [this] {
+        if (open_->isEnabled()) {
+            OpenOther();
+        }
+    });
+    new QShortcut(QKeySequence::Close, this, this, &QWidget::close);
+    new QShortcut(QKeySequence::Quit, this, this, &QWidget::close);
+    rows_.front().field->setFocus();
+}
+
+// --- Reading ----------------------------------------------------------------------------------
+
+void FactorsWindow::OpenFile(const std::string& path) {
+    path_ = path;
+    fileLabel_->setText(QStringLiteral("Factors in %1").arg(Shown(path)));
+    Say({});
+    QString trouble;
+    if (IsDefaultSettingsPath(path)) {
+        try {
+            WriteDefaultsIfMissing(path);
+        } catch (const settings::IOError& error) {
+            trouble = Shown(path) + QStringLiteral(": ") + Text(IOErrorText(error));
+        } catch (const Refusal& refusal) {
+            trouble = Lines(refusal.messages());
+        }
+    }
+    const FactorsRead read = ReadFactors(path);
+    for (int k = 0; k < pricing::MultiplierCount; ++k) {
+        const double& value = pricing::MultiplierEntry(read.table, k);
+        savedTexts_[k] = k < read.count ? Text(FactorText(value)) : QString();
+        rows_[k].field->setText(savedTexts_[k]);
+    }
+    Refresh();
+    if (read.error) {
+        QString text = Text(ReadFailure(path, read));
+        if (read.error->code() == settings::FileNotFoundCode) {
+            text += QStringLiteral("\n\nReset to defaults or Import… fills the fields; Save "
+                                   "makes the file.");
+        }
+        if (!trouble.isEmpty()) {
+            text = trouble + QStringLiteral("\n\n") + text;
+        }
+        Say(Text(ReadFailure(path, read)));
+        Warn(text);
+    } else if (const std::uintmax_t extra = BytesAfterTheFactors(path); extra > 0) {
+        Say(QStringLiteral("%1 %2 after the nine factors, which Bidquill does not read; Save "
+                           "asks before writing over them.")
+                .arg(extra)
+                .arg(extra == 1 ? QStringLiteral("byte") : QStringLiteral("bytes")));
+    }
+}
+
+void FactorsWindow::OpenOther() {
+    if (!MaySetChangesAside(QStringLiteral("Save them before opening another file?"), false)) {
+        return;
+    }
+    const QString chosen =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Open a settings file"), FolderOf(path_),
+                                     QStringLiteral("Settings files (*.dat);;All files (*)"));
+    if (!chosen.isEmpty()) {
+        OpenFile(QDir::toNativeSeparators(chosen).toStdString());
+    }
+}
+
+// --- The fields -------------------------------------------------------------------------------
+
+std::optional<pricing::MultiplierTable> FactorsWindow::Table() const {
+    pricing::MultiplierTable table{};
+    for (int k = 0; k < pricing::MultiplierCount; ++k) {
+        const std::optional<double> value = ValueOf(rows_[k].field->text());
+        if (!value) {
+            return std::nullopt;
+        }
+        pricing::MultiplierEntry(table, k) = *value;
+    }
+    return table;
+}
+
+bool FactorsWindow::HasUnsavedChanges() const {
+    for (int k = 0; k < pricing::MultiplierCount; ++k) {
+        const QString text = rows_[k].field->text();
+        const std::optional<double> now = ValueOf(text);
+        const std::optional<double> saved = ValueOf(savedTexts_[k]);
+        const bool same = now && saved ? SameBits(*now, *saved) : text == savedTexts_[k];
+        if (!same) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void FactorsWindow::ShowTable(const pricing::MultiplierTable& table) {
+    for (int k = 0; k < pricing::MultiplierCount; ++k) {
+        rows_[k].field->setText(Text(FactorText(pricing::MultiplierEntry(table, k))));
+    }
+}
+
+void FactorsWindow::TakeAsSaved() {
+    for (int k = 0; k < pricing::MultiplierCount; ++k) {
+        savedTexts_[k] = rows_[k].field->text();
+    }
+    Refresh();
+}
+
+void FactorsWindow::CheckField(int k) {
+    const pricing::MultiplierName& name = pricing::MultiplierNames[k];
+    Row& row = rows_[k];
+    const std::string text = row.field->text().toStdString();
+    QString note;
+    try {
+        note = Text(FactorMark(ParseFactorValue(Trimmed(text))));
+    } catch (const Refusal& refusal) {
+        note = Trimmed(text).empty() ? QStringLiteral("no value") : Text(refusal.what());
+    }
+    row.note->setText(note);
+    QString description =
+        QStringLiteral("%1, %2, default %3")
+            .arg(QLatin1String(name.group), QLatin1String(name.position),
+                 Text(FactorText(pricing::MultiplierEntry(pricing::DefaultMultipliers, k))));
+    if (!note.isEmpty()) {
+        description += QStringLiteral("; ") + note;
+    }
+    row.field->setAccessibleDescription(description);
+}
+
+void FactorsWindow::Refresh() {
+    setWindowModified(HasUnsavedChanges());
+    const bool idle = !writer_.Busy();
+    const bool complete = Table().has_value();
+    save_->setEnabled(idle && complete && !path_.empty());
+    export_->setEnabled(idle && complete);
+}
+
+void FactorsWindow::ResetToDefaults() {
+    ShowTable(pricing::DefaultMultipliers);
+    Say(QStringLiteral("The default factors are in the fields; Save writes them to the file."));
+}
+
+// --- Saving -----------------------------------------------------------------------------------
+
+void FactorsWindow::Save(bool force) {
+    const std::optional<pricing::MultiplierTable> table = Table();
+    if (!table || writer_.Busy()) {
+        return;
+    }
+    writing_ = table;
+    SetBusy(true);
+    Say(QStringLiteral("Saving…"));
+    writer_.Start(path_, *table, force);
+}
+
+void FactorsWindow::ShowWaiting() {
+    if (!writer_.Busy()) {
+        return;
+    }
+    Say(QStringLiteral("Waiting for another program that is writing this file…"));
+    cancel_->show();
+    cancel_->setFocus();
+}
+
+void FactorsWindow::SaveFinished(std::exception_ptr failure, bool withoutLock) {
+    SetBusy(false);
+    const bool closing = closeAfterSaving_;
+    closeAfterSaving_ = false;
+    const std::string& path = path_;
+    if (!failure) {
+        ShowTable(*writing_); // as the file holds them now: shortest decimals
+        TakeAsSaved();
+        QString text = QStringLiteral("Saved. A running Bidquill keeps the factors it started "
+                                      "with until it is started again.");
+        if (withoutLock) {
+            text += QStringLiteral(" Written without the writers' lock, which this file system "
+                                   "cannot take: a change another program made at the same "
+                                   "moment may be lost.");
+        }
+        Say(text);
+        if (closing) {
+            close();
+        }
+        return;
+    }
+    const QString notSaved = QStringLiteral("Not saved.");
+    try {
+        std::rethrow_exception(failure);
+    } catch (const settings::WaitAbandoned&) {
+        Say(QStringLiteral("Not saved: the wait for the other program was cancelled."));
+    } catch (const settings::IOError& error) {
+        const QString message = Shown(path) + QStringLiteral(": ") + Text(IOErrorText(error));
+        if (IsLongerFileRefusal(error)) {
+            Say(notSaved);
+            const auto answer = QMessageBox::question(
+                this, QLatin1String(Title),
+                QStringLiteral("%1\n\nIt is longer than a settings file, so it may be some "
+                               "other file. Write the nine factors over it?")
+                    .arg(message),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+            if (answer == QMessageBox::Yes) {
+                closeAfterSaving_ = closing;
+                Save(true);
+            }
+            return;
+        }
+        QString text = notSaved + QStringLiteral("\n\n") + message;
+        if (error.code() == settings::LockHeldError().code()) {
+            text +=
+                QStringLiteral("\n\nAnother program held the file for %1 seconds; try again "
+                               "once it is done.")
+                    .arg(std::chrono::duration_cast<std::chrono::seconds>(settings::DefaultLockWait)
+                             .count());
+        }
+        Say(notSaved);
+        Warn(text);
+    } catch (const Refusal& refusal) {
+        Say(notSaved);
+        Warn(notSaved + QStringLiteral("\n\n") + Lines(refusal.messages()));
+    } catch (const std::exception& error) {
+        Say(notSaved);
+        Warn(notSaved + QStringLiteral("\n\n") + Shown(path) + QStringLiteral(": ") +
+             Text(Escaped(error.what())));
+    }
+}
+
+void FactorsWindow::SetBusy(bool busy) {
+    for (const Row& row : rows_) {
+        row.field->setReadOnly(busy);
+    }
+    for (QPushButton* button : {open_, import_, reset_}) {
+        button->setEnabled(!busy);
+    }
+    if (!busy) {
+        cancel_->hide();
+    }
+    Refresh();
+}
+
+// --- Import and export ------------------------------------------------------------------------
+
+void FactorsWindow::Import() {
+    const QString chosen =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Import factors"), FolderOf(path_),
+                                     QStringLiteral("Factor texts (*.txt);;All files (*)"));
+    if (chosen.isEmpty()) {
+        return;
+    }
+    const std::string source = QDir::toNativeSeparators(chosen).toStdString();
+    try {
+        std::istringstream none;
+        // The whole text read and checked before any field changes.
+        ShowTable(ReadFactorsInput(source, none));
+        Say(QStringLiteral("The factors from %1 are in the fields; Save writes them to the file.")
+                .arg(Shown(source)));
+    } catch (const Refusal& refusal) {
+        Say(QStringLiteral("Nothing imported."));
+        Warn(QStringLiteral("Nothing imported: the text must give all nine factors.\n\n") +
+             Lines(refusal.messages()));
+    }
+}
+
+void FactorsWindow::Export() {
+    const std::optional<pricing::MultiplierTable> table = Table();
+    if (!table) {
+        return;
+    }
+    const QString chosen = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Export factors"),
+        QDir(FolderOf(path_)).filePath(QStringLiteral("bidquill-factors.txt")),
+        QStringLiteral("Factor texts (*.txt);;All files (*)"));
+    if (chosen.isEmpty()) {
+        return;
+    }
+    std::ostringstream text;
+    WriteFactorsText(text, *table, path_);
+    const std::string bytes = text.str();
+    // A new file, put in place whole: a failed export leaves what was there.
+    QSaveFile file(chosen);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+            static_cast<qint64>(bytes.size()) ||
+        !file.commit()) {
+        Say(QStringLiteral("Nothing exported."));
+        Warn(QStringLiteral("Nothing exported.\n\n%1: %2")
+                 .arg(Shown(QDir::toNativeSeparators(chosen).toStdString()), file.errorString()));
+        return;
+    }
+    Say(QStringLiteral("Exported to %1.")
+            .arg(Shown(QDir::toNativeSeparators(chosen).toStdString())));
+}
+
+// --- Closing ----------------------------------------------------------------------------------
+
+bool FactorsWindow::MaySetChangesAside(const QString& question, bool closing) {
+    if (!HasUnsavedChanges()) {
+        return true;
+    }
+    QMessageBox box(QMessageBox::Warning, QLatin1String(Title),
+                    QStringLiteral("The factors have unsaved changes.\n\n%1").arg(question),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Save);
+    const int answer = box.exec();
+    if (answer == QMessageBox::Discard) {
+        return true;
+    }
+    if (answer == QMessageBox::Save && Table()) {
+        // Saved in the background: the window closes once the save is done; another file
+        // is opened by asking again.
+        closeAfterSaving_ = closing;
+        Save();
+    } else if (answer == QMessageBox::Save) {
+        Warn(QStringLiteral("Not saved: every field needs a number."));
+    }
+    return false;
+}
+
+void FactorsWindow::closeEvent(QCloseEvent* event) {
+    if (writer_.Busy()) {
+        // The write ends first (Cancel ends a wait); then the window closes.
+        closeAfterSaving_ = true;
+        event->ignore();
+        return;
+    }
+    if (!MaySetChangesAside(QStringLiteral("Save them before closing?"), true)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+// --- Messages ---------------------------------------------------------------------------------
+
+void FactorsWindow::Say(const QString& text) {
+    status_->setText(text);
+}
+
+void FactorsWindow::Warn(const QString& text) {
+    QMessageBox::warning(this, QLatin1String(Title), text);
+}
+
+} // namespace factors

@@ -1,0 +1,90 @@
+// The factors window: the nine factors of one settings file, each beside its default, to
+// change, save, reset, import and export, for players who never open a terminal. It reads,
+// writes and words everything as bidquill-settings does (factors.h, factors_file.h).
+#pragma once
+
+#include "pricing/multipliers.h"
+#include "tools/factors_writer.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <exception>
+#include <optional>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace factors {
+
+class FactorsWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    static constexpr const char* Title = "Bidquill Factors";
+
+    explicit FactorsWindow(QWidget* parent = nullptr);
+
+    // Shows the factors of the file at path, and says where a reading fails. The default
+    // file (DefaultSettingsPath) is made from the defaults first where it is missing.
+    void OpenFile(const std::string& path);
+
+    const std::string& Path() const { return path_; }
+
+    // The factors in the fields, or none while a field holds no number.
+    std::optional<pricing::MultiplierTable> Table() const;
+
+    // Whether the fields differ from the file as last read or written.
+    bool HasUnsavedChanges() const;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    struct Row {
+        QLineEdit* field = nullptr;
+        QLabel* note = nullptr; // why the value is refused, or what stands out about it
+    };
+
+    void Save(bool force = false);
+    void SaveFinished(std::exception_ptr failure, bool withoutLock);
+    void ShowWaiting();
+    void OpenOther();
+    void Import();
+    void Export();
+    void ResetToDefaults();
+
+    // Puts a table in the fields, in the command's shortest decimals.
+    void ShowTable(const pricing::MultiplierTable& table);
+    // What was read or written is the file's: the fields are saved.
+    void TakeAsSaved();
+    void CheckField(int k);
+    void Refresh();
+    // Asks whether the changes may go (save, discard or stay); true to go on. Saving first,
+    // closing makes the window close once the save is done.
+    bool MaySetChangesAside(const QString& question, bool closing);
+    void SetBusy(bool busy);
+    void Say(const QString& text);
+    void Warn(const QString& text);
+
+    std::array<Row, pricing::MultiplierCount> rows_{};
+    std::array<QString, pricing::MultiplierCount> savedTexts_{};
+    QLabel* fileLabel_ = nullptr;
+    QLabel* status_ = nullptr;
+    QPushButton* open_ = nullptr;
+    QPushButton* import_ = nullptr;
+    QPushButton* export_ = nullptr;
+    QPushButton* reset_ = nullptr;
+    QPushButton* save_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QPushButton* close_ = nullptr;
+    FactorsWriter writer_;
+    std::string path_;
+    std::optional<pricing::MultiplierTable> writing_; // the table a write under way puts in
+    bool closeAfterSaving_ = false;
+};
+
+} // namespace factors
