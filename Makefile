@@ -114,6 +114,7 @@ soak: configure
 screenshot: test-deps build
 	@scripts/screenshot.sh $(BUILD) docs/screenshot.png
 	@QT_SCALE_FACTOR=2 scripts/screenshot.sh $(BUILD) docs/screenshot@2x.png
+	@WINDOW=factors scripts/screenshot.sh $(BUILD) docs/screenshot-factors.png
 
 # --- Start-up benchmark ---------------------------------------------------------------------
 .PHONY: bench-startup

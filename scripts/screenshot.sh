@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Renders the window in a real X window under Xvfb to a PNG file.
+# Renders a window in a real X window under Xvfb to a PNG file: the calculator's, or with
+# WINDOW=factors the factors window.
 # Usage: screenshot.sh BUILD_DIR OUTPUT.png
 set -euo pipefail
 build=${1:-build}
 output=${2:-docs/screenshot.png}
-tool=$build/tests/ui/window_screenshot
+case ${WINDOW:-calculator} in
+factors) tool=$build/tests/tools/factors_window_screenshot ;;
+*) tool=$build/tests/ui/window_screenshot ;;
+esac
 if [ ! -x "$tool" ]; then
     echo "screenshot.sh: $tool is not built (configure with BIDQUILL_BUILD_TESTS=ON)" >&2
     exit 1

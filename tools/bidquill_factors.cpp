@@ -49,9 +49,11 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QApplication application(argc, argv);
-    application.setApplicationName(QStringLiteral("bidquill-factors"));
+    // Bidquill's on X11 (the window class, which the desktop entry's StartupWMClass names)
+    // and on Wayland (the application id): docks show the window as Bidquill's, whose
+    // desktop entry offers it.
+    application.setApplicationName(QStringLiteral("bidquill"));
     application.setApplicationDisplayName(QLatin1String(factors::FactorsWindow::Title));
-    // Wayland's application id: Bidquill's desktop entry, whose action starts this window.
     application.setDesktopFileName(QStringLiteral("example.bidquill.Bidquill"));
 
     std::string path;

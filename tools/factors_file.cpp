@@ -191,14 +191,16 @@ Written ReplaceFactorsFile(const std::string& path, const pricing::MultiplierTab
     return Written{replacement.LockUnsupported()};
 }
 
-bool WriteDefaultsIfMissing(const std::string& path) {
+bool WriteDefaultsIfMissing(const std::string& path, const std::function<bool()>& keepWaiting) {
     const FactorsRead read = ReadFactors(path);
     if (!read.error || read.error->code() != settings::FileNotFoundCode) {
         return false;
     }
     MakeDirectoryFor(path);
     // Looked at again under the writers' lock: the file may have come meanwhile.
-    settings::SettingsFileReplacement replacement(path);
+    settings::ReplacementOptions options;
+    options.keepWaiting = keepWaiting;
+    settings::SettingsFileReplacement replacement(path, options);
     pricing::MultiplierTable current{};
     try {
         replacement.ReadCurrent(current);

@@ -76,7 +76,8 @@ Written ReplaceFactorsFile(const std::string& path, const pricing::MultiplierTab
 
 // Where no file is at path yet, makes it (and its directory) with the default factors, as the
 // launcher does at the first start; a file that appears meanwhile, from a launcher or
-// another writer, is kept. Returns whether it made the file. Raises as ReplaceFactorsFile.
-bool WriteDefaultsIfMissing(const std::string& path);
+// another writer, is kept. Returns whether it made the file. Raises as ReplaceFactorsFile;
+// keepWaiting as in WriteOptions.
+bool WriteDefaultsIfMissing(const std::string& path, const std::function<bool()>& keepWaiting = {});
 
 } // namespace factors

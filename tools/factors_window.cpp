@@ -22,9 +22,11 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <sstream>
+#include <vector>
 
 namespace factors {
 
@@ -73,6 +75,8 @@ FactorsWindow::FactorsWindow(QWidget* parent) : QWidget(parent), writer_(this) {
 
     QGroupBox* group = nullptr;
     QGridLayout* grid = nullptr;
+    std::vector<QGridLayout*> grids;
+    int nameWidth = 0;
     int line = 0;
     for (int k = 0; k < pricing::MultiplierCount; ++k) {
         const pricing::MultiplierName& name = pricing::MultiplierNames[k];
@@ -82,6 +86,7 @@ FactorsWindow::FactorsWindow(QWidget* parent) : QWidget(parent), writer_(this) {
             grid->addWidget(new QLabel(QStringLiteral("Value"), group), 0, 1);
             grid->addWidget(new QLabel(QStringLiteral("Default"), group), 0, 2);
             grid->setColumnStretch(3, 1);
+            grids.push_back(grid);
             layout->addWidget(group);
             line = 1;
         }
@@ -93,6 +98,7 @@ FactorsWindow::FactorsWindow(QWidget* parent) : QWidget(parent), writer_(this) {
         row.field->setObjectName(QLatin1String(name.position));
         row.field->setAccessibleName(QLatin1String(name.listText));
         label->setBuddy(row.field);
+        nameWidth = std::max(nameWidth, label->sizeHint().width());
         row.note = new QLabel(group);
         row.note->setObjectName(QLatin1String(name.position) + QStringLiteral(".note"));
         grid->addWidget(label, line, 0);
@@ -104,6 +110,11 @@ FactorsWindow::FactorsWindow(QWidget* parent) : QWidget(parent), writer_(this) {
             CheckField(k);
             Refresh();
         });
+    }
+
+    // The values of both groups in one column.
+    for (QGridLayout* each : grids) {
+        each->setColumnMinimumWidth(0, nameWidth);
     }
 
     auto* statusLine = new QHBoxLayout;

@@ -54,6 +54,24 @@ check "program has no built-in library search path" \
 check "defaults installed" test -s "$root/usr/share/bidquill/setting.dat"
 entry=$root/usr/share/applications/example.bidquill.Bidquill.desktop
 check "desktop entry starts the launcher" grep -q '^Exec=bidquill-launch' "$entry"
+# The value of KEY in the entry's group GROUP (without brackets).
+entry_value() {
+    awk -v group="[$1]" -v key="$2" '
+        /^\[/ { here = ($0 == group); next }
+        here && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }' "$entry"
+}
+# A right-click on the icon offers the factors window.
+check "desktop entry offers the action edit-factors" \
+    grep -qx edit-factors <<<"$(entry_value "Desktop Entry" Actions | tr ';' '\n')"
+check "the action is named Edit factors" \
+    test "$(entry_value "Desktop Action edit-factors" Name)" = "Edit factors"
+# The desktop runs each Exec by its program's name, from the search path: the package's bin/.
+while read -r group; do
+    program=$(entry_value "$group" Exec)
+    program=${program%% *}
+    check "$group starts a program the package installs (${program:-none})" \
+        test -n "$program" -a -x "$root/usr/bin/$program"
+done < <(sed -n 's/^\[\(.*\)\]$/\1/p' "$entry")
 check "licence installed" grep -q '^License: Expat' "$root/usr/share/doc/bidquill/copyright"
 check "changelog installed" test -s "$root/usr/share/doc/bidquill/changelog.gz"
 
@@ -61,7 +79,8 @@ check "changelog installed" test -s "$root/usr/share/doc/bidquill/changelog.gz"
 check "settings command installed" test -x "$root/usr/bin/bidquill-settings"
 check "settings command writes the installed defaults" bash -c \
     "'$root/usr/bin/bidquill-settings' --file '$scratch/reset.dat' reset >/dev/null && cmp -s '$scratch/reset.dat' '$root/usr/share/bidquill/setting.dat'"
-for page in bidquill bidquill-launch bidquill-settings; do
+check "factors window installed" test -x "$root/usr/bin/bidquill-factors"
+for page in bidquill bidquill-launch bidquill-settings bidquill-factors; do
     check "manual page $page installed" gzip -t "$root/usr/share/man/man1/$page.1.gz"
 done
 
@@ -70,10 +89,11 @@ mkdir "$home"
 HOME=$home XDG_DATA_HOME= "$root/usr/bin/bidquill-launch" >"$scratch/app.log" 2>&1 &
 app=$!
 
-# Windows on screen (mapped and viewable) with exactly the caption given.
+# Windows on screen (mapped and viewable) with exactly the caption given, blanks and all.
 shown() {
     local id
-    for id in $(xwininfo -root -tree 2>/dev/null | awk -v name="\"$1\":" '$2 == name { print $1 }'); do
+    for id in $(xwininfo -root -tree 2>/dev/null | awk -v name="\"$1\": " '
+        { id = $1; sub(/^[ \t]*[^ \t]+ /, ""); if (index($0, name) == 1) print id }'); do
         xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$id"
     done
 }
@@ -105,11 +125,36 @@ kill "$app" 2>/dev/null
 wait "$app" 2>/dev/null
 app=
 
+# The action, started as the desktop starts it, for a user who never ran Bidquill: the factors
+# window comes up on the launcher's settings file, which it makes from the installed defaults.
+factors_home=$scratch/factors-home
+mkdir "$factors_home"
+read -ra action <<<"$(entry_value "Desktop Action edit-factors" Exec)"
+if [ "${#action[@]}" -gt 0 ]; then
+    HOME=$factors_home XDG_DATA_HOME= "$root/usr/bin/${action[0]}" "${action[@]:1}" \
+        >"$scratch/factors.log" 2>&1 &
+    app=$!
+    for _ in $(seq 300); do
+        [ -n "$(shown "Bidquill Factors")" ] && break
+        kill -0 "$app" 2>/dev/null || break
+        sleep 0.1
+    done
+fi
+check "the action opens the factors window" test -n "$(shown "Bidquill Factors")"
+check "the factors window made the launcher's settings file from the defaults" \
+    cmp -s "$factors_home/.local/share/bidquill/setting.dat" "$root/usr/share/bidquill/setting.dat"
+if [ -n "$app" ]; then
+    kill "$app" 2>/dev/null
+    wait "$app" 2>/dev/null
+    app=
+fi
+
 if [ "$installed_here" = yes ]; then
     dpkg -r bidquill >/dev/null 2>&1
     installed_here=no
     check "package removed" test "$(dpkg-query -W -f='${Status}' bidquill 2>/dev/null)" != "install ok installed"
     check "program removed" test ! -e /usr/bin/bidquill -a ! -e /usr/bin/bidquill-launch
+    check "factors window removed" test ! -e /usr/bin/bidquill-factors
     check "data removed" test ! -e /usr/share/bidquill
 fi
 

@@ -57,18 +57,21 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
 }
 
 // Answers the next modal dialog of type Dialog when it comes up, from within its own event
-// loop, as a player would; the answer runs once.
+// loop, as a player would: again, a little later, while the dialog stays (a file dialog may
+// still be reading its folder when first answered).
 template <class Dialog> class NextDialog {
   public:
     explicit NextDialog(std::function<void(Dialog*)> answer) : answer_(std::move(answer)) {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-                timer_.stop();
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            if (dialog != nullptr && dialog->isVisible()) {
                 seen_ = true;
                 answer_(dialog);
+            } else if (seen_) {
+                timer_.stop();
             }
         });
-        timer_.start(10);
+        timer_.start(50);
     }
     bool Seen() const { return seen_; }
 
@@ -84,7 +87,12 @@ class NextBox : public NextDialog<QMessageBox> {
     explicit NextBox(QMessageBox::StandardButton button)
         : NextDialog<QMessageBox>([this, button](QMessageBox* box) {
               text_ = box->text();
-              box->button(button)->click();
+              if (QAbstractButton* answer = box->button(button)) {
+                  answer->click();
+              } else {
+                  text_ += QStringLiteral(" (a box without the button expected)");
+                  box->reject();
+              }
           }) {}
     const QString& Text() const { return text_; }
 
@@ -92,13 +100,15 @@ class NextBox : public NextDialog<QMessageBox> {
     QString text_;
 };
 
-// Chooses path in the next file dialog.
+// Chooses path in the next file dialog, typed into its name field as a player would.
 class NextFileChoice : public NextDialog<QFileDialog> {
   public:
     explicit NextFileChoice(const QString& path)
         : NextDialog<QFileDialog>([path](QFileDialog* dialog) {
-              dialog->selectFile(path);
-              static_cast<QDialog*>(dialog)->accept(); // as its Open button does
+              auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+              QVERIFY(name != nullptr);
+              name->setText(path);
+              static_cast<QDialog*>(dialog)->accept(); // as its Open or Save button does
           }) {}
 };
 
@@ -231,6 +241,7 @@ class FactorsWindowTest : public QObject {
         Type(4, text);
         QVERIFY2(Note(4)->text().startsWith(note), qPrintable(Note(4)->text()));
         QVERIFY(!Button(QStringLiteral("Save"))->isEnabled());
+        QVERIFY(window_->isWindowModified());
         SaveByKeyboard();
         QTest::qWait(0);
         QCOMPARE(Contents(path_), before);
@@ -389,6 +400,13 @@ class FactorsWindowTest : public QObject {
         QCOMPARE(Contents(QString::fromStdString(path)), BytesOf(pricing::DefaultMultipliers));
         QCOMPARE(Field(8)->text(), QStringLiteral("1"));
         QVERIFY(!window_->isWindowModified());
+
+        // There already: kept as it is.
+        const QByteArray own = BytesOf(With(pricing::DefaultMultipliers, 8, 0.75));
+        WriteBytes(QString::fromStdString(path), own);
+        window_->OpenFile(path);
+        QCOMPARE(Field(8)->text(), QStringLiteral("0.75"));
+        QCOMPARE(Contents(QString::fromStdString(path)), own);
     }
 };
 
