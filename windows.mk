@@ -72,7 +72,9 @@ cross-test-windows: windows-deps test-windows-core
 	    echo "The Windows program not tested: Qt for Windows is neither in $(WINDOWS_QT) nor at hand as a prebuilt archive; 'make test-windows' builds it (about 50 minutes) and tests it."; \
 	fi
 
-# The program from the zip in its real window under Wine, to docs/screenshot-windows.png.
+# The program and the factors window from the zip in their real windows under Wine, to
+# docs/screenshot-windows.png and docs/screenshot-factors-windows.png.
 screenshot-windows: windows
 	@scripts/install-deps.sh $(WINDOWS_SCREENSHOT_PACKAGES)
 	tests/windows/window_check.sh $(WINDOWS_OUT)/bidquill-*-windows-x86_64.zip docs/screenshot-windows.png
+	tests/windows/factors_window_check.sh $(WINDOWS_OUT)/bidquill-*-windows-x86_64.zip docs/screenshot-factors-windows.png

@@ -483,8 +483,16 @@ pricing::MultiplierTable ReadFactorsInput(const std::string& input, std::istream
     if (input == "-") {
         text = ReadText(standardInput, source);
     } else {
-        std::ifstream file(std::filesystem::path(std::u8string(input.begin(), input.end())),
-                           std::ios::binary);
+        const std::filesystem::path path(std::u8string(input.begin(), input.end()));
+        // Windows opens no folder and says only "access denied": worded as on Linux, where
+        // the reading of a folder fails with its own reason.
+        std::error_code ignored;
+        if (std::filesystem::is_directory(path, ignored)) {
+            throw Refusal(
+                Escaped(source) + ": " +
+                IOErrorText(settings::IOError(settings::AccessDeniedCode).Because("a folder")));
+        }
+        std::ifstream file(path, std::ios::binary);
         if (!file.is_open()) {
             RefuseUnreadable(input, errno);
         }

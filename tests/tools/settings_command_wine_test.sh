@@ -101,7 +101,7 @@ check "import - reads standard input" \
 # --- Files that cannot be read: worded as on Linux, nothing written -------------------------
 before=$(sha256sum <zwei.dat 2>/dev/null || true)
 mkdir ördner
-for case in "fehlt.txt|File not found" "ördner|File access denied (no permission)"; do
+for case in "fehlt.txt|File not found" "ördner|File access denied (a folder)"; do
     text=${case%%|*}
     settings --file zwei.dat import "$text"
     check "import of $text: ${case#*|}, nothing written" \

@@ -8,13 +8,15 @@
 # offset 0), the others kept; the zip's bidquill-settings.exe must then show it; the window
 # must exit when closed and leave the rest of its folder as it found it (the folder itself
 # changes: setting.dat is replaced, not written over).
-# Usage: factors_window_check.sh ZIP
+# With SCREENSHOT.png, the window once saved is written there (xwd and netpbm).
+# Usage: factors_window_check.sh ZIP [SCREENSHOT.png]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 
 if [ "${1:-}" != --under-xvfb ]; then
     zip=$(realpath "$1")
+    shot=${2:+$(realpath -m "$2")}
     scratch=$(mktemp -d "${TMPDIR:-/tmp}/bidquill-factors-window-XXXXXX")
     source "$root/scripts/windows/wine-prefix.sh"
     trap 'wine_prefix_stop; rm -rf "$scratch"' EXIT
@@ -23,11 +25,12 @@ if [ "${1:-}" != --under-xvfb ]; then
     # The decimal point of the numbers typed, whatever the caller's locale.
     export LC_ALL=C.UTF-8
     wine_prefix "$scratch"
-    "$root/scripts/with-xvfb.sh" "$0" --under-xvfb "$scratch"
+    "$root/scripts/with-xvfb.sh" "$0" --under-xvfb "$scratch" "$shot"
     exit
 fi
 
 scratch=$2
+shot=${3:-}
 source "$root/tests/support/checks.sh"
 
 folder=$(find "$scratch/zip" -mindepth 1 -maxdepth 1 -type d -name 'bidquill-*' -print -quit)
@@ -103,6 +106,12 @@ if grep -qE '^status\.0 +Player status +Indispensable +4\.75 +\(default 3\.46\)$
 else
     fail "bidquill-settings.exe from the zip shows:"
     echo "$shown"
+fi
+
+if [ -n "$shot" ]; then
+    mkdir -p "$(dirname "$shot")"
+    xwd -silent -id "$window" | xwdtopnm 2>/dev/null | pnmtopng >"$shot"
+    echo "Wrote $shot"
 fi
 
 # Closed as a user closes it; it must exit by itself.
