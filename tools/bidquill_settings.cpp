@@ -159,7 +159,10 @@ std::vector<std::string> ArgumentWords(int argc, char** argv) {
     return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
 }
 
-struct Utf8Console {}; // a terminal takes the bytes as they are
+// A terminal takes the bytes as they are.
+struct Utf8Console {
+    Utf8Console() {} // user-provided: an object of it is no unused variable
+};
 
 #endif
 
