@@ -142,7 +142,7 @@ for key, title in (("map", "exec to window mapped, ms"), ("paint", "exec to firs
                    ("cpu", "processor time up to the first paint, ms (all threads)")):
     print(f"\n{title}")
     for name in names:
-        print(f"  {name:<12} {spread([run[key] for run in runs[name].values()])}")
+        print(f"  {name:<14} {spread([run[key] for run in runs[name].values()])}")
 
 # The budgets, for each window against its floor: the window mapped and painted at most 1.05
 # times the floor's time (the program aims at 1.03; the rest is this machine's noise between
@@ -172,7 +172,7 @@ for name in names[2:-len(pair)]:
     cells = "  ".join(
         f"{key} {statistics.median(r[key] for r in runs[name].values()) / statistics.median(r[key] for r in floor.values()):.3f}"
         for key in ("map", "paint", "rss", "cpu"))
-    print(f"  {name:<12} {cells}")
+    print(f"  {name:<14} {cells}")
 if missed:
     print("\nover budget:", ", ".join(missed))
     sys.exit(1)
