@@ -5,10 +5,11 @@
 #include "tools/factors_window.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QMessageBox>
 #include <QStringList>
-#include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 #include <string>
@@ -31,6 +32,31 @@ QIcon ApplicationIcon() {
     }
     return icon;
 }
+
+// Gives the program its icon once its first window has painted, as Bidquill does: reading the
+// icon (the PNG files, through the image format plug-ins) costs milliseconds, and a zero-time
+// timer started at show() still runs before that paint, which waits for the server's expose.
+class IconAfterFirstPaint : public QObject {
+  public:
+    explicit IconAfterFirstPaint(QApplication& application) : application_(application) {
+        application.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            application_.removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                &application_, [this] { application_.setWindowIcon(ApplicationIcon()); },
+                Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    QApplication& application_;
+};
 
 } // namespace
 
@@ -73,10 +99,9 @@ int main(int argc, char* argv[]) {
         }
     }
 
+    IconAfterFirstPaint icon(application);
     factors::FactorsWindow window;
     window.show();
-    // The icon once the window is up: reading it would only delay the first paint.
-    QTimer::singleShot(0, &application, [&] { application.setWindowIcon(ApplicationIcon()); });
     if (!path.empty()) {
         window.OpenFile(path);
     } else {

@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Start-up benchmark: times the program from exec to its window being mapped and to its first
 # paint, and reads its resident memory once shown, beside the toolkit's floor for the same
-# window, an empty Qt window, xcalc and galculator. Every program runs once a round, in an
-# order that rotates from round to round, all under one private Xvfb, so drift hits all alike.
+# window, an empty Qt window, xcalc and galculator; and the factors window (bidquill-factors,
+# on a copy of the default settings file) beside its own floor. Every program runs once a
+# round, in an order that rotates from round to round, all under one private Xvfb, so drift
+# hits all alike.
 #
 # Usage: startup_bench.sh BUILD_DIRECTORY [ROUNDS]
-# BUILD_DIRECTORY holds ui/bidquill, bench/startup/{floor_window,empty_window,startup_probe}
-# and the default settings file, packaging/defaults/setting.dat. ROUNDS defaults to 30.
+# BUILD_DIRECTORY holds ui/bidquill, tools/bidquill-factors,
+# bench/startup/{floor_window,factors_floor_window,empty_window,startup_probe} and the default
+# settings file, packaging/defaults/setting.dat. ROUNDS defaults to 30.
 # STARTUP_SETTLE_MS (default 300) is how long after the first paint the memory is read.
 # STARTUP_KEEP=DIR keeps the raw runs.
 # STARTUP_EXTRA="NAME=PROGRAM ..." adds programs to every round, run like bidquill in a directory
 # with the default settings file: other builds of the program, to try a change beside it.
-# Exits 1 when the program misses a budget against the floor (see the end), 0 otherwise.
+# Exits 1 when either window misses a budget against its floor (see the end), 0 otherwise.
 set -euo pipefail
 
 # A private server of our own (with-xvfb.sh keeps it from resetting between the clients that
@@ -35,6 +38,7 @@ fi
 
 probe=$build/bench/startup/startup_probe
 for file in "$build/ui/bidquill" "$build/bench/startup/floor_window" \
+    "$build/tools/bidquill-factors" "$build/bench/startup/factors_floor_window" \
     "$build/bench/startup/empty_window" "$probe"; do
     if [ ! -x "$file" ]; then
         echo "startup_bench.sh: $file is missing (make bench-startup builds it)" >&2
@@ -64,26 +68,36 @@ trap finish EXIT
 display=$DISPLAY
 
 # The same clean environment for every program: its own home, no session bus, no desktop.
-mkdir -p "$work/home" "$work/runtime" "$work/bidquill" "$work/other"
+# XDG_DATA_HOME is where it would be without it, in that home: the factors window finds its
+# default file there, and so never the real one.
+mkdir -p "$work/home" "$work/runtime" "$work/bidquill" "$work/factors" "$work/other"
 chmod 700 "$work/runtime"
 cp "$defaults" "$work/bidquill/setting.dat"
-export QT_QPA_PLATFORM=xcb HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
+cp "$defaults" "$work/factors/setting.dat"
+export QT_QPA_PLATFORM=xcb HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
+    XDG_DATA_HOME="$work/home/.local/share"
 unset DBUS_SESSION_BUS_ADDRESS XDG_CURRENT_DESKTOP DESKTOP_SESSION SESSION_MANAGER \
     QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR GTK_MODULES
 
-names=(bidquill floor empty_qt xcalc galculator)
-dirs=("$work/bidquill" "$work/other" "$work/other" "$work/other" "$work/other")
+# The factors window opens the copy named on its command line; its floor only shows the name.
+names=(bidquill floor empty_qt xcalc galculator factors factors_floor)
+dirs=("$work/bidquill" "$work/other" "$work/other" "$work/other" "$work/other" "$work/factors"
+    "$work/other")
 commands=("$build/ui/bidquill" "$build/bench/startup/floor_window"
-    "$build/bench/startup/empty_window" xcalc galculator)
+    "$build/bench/startup/empty_window" xcalc galculator "$build/tools/bidquill-factors"
+    "$build/bench/startup/factors_floor_window")
+arguments=("" "" "" "" "" "$work/factors/setting.dat" "$work/factors/setting.dat")
 for extra in ${STARTUP_EXTRA:-}; do
     names+=("${extra%%=*}")
     dirs+=("$work/bidquill")
     commands+=("${extra#*=}")
+    arguments+=("")
 done
 
 run() { # index round
     local line
-    if ! line=$(cd "${dirs[$1]}" && "$probe" -s "$settle_ms" "${commands[$1]}" 2>>"$work/stderr"); then
+    if ! line=$(cd "${dirs[$1]}" && "$probe" -s "$settle_ms" "${commands[$1]}" \
+        ${arguments[$1]:+"${arguments[$1]}"} 2>>"$work/stderr"); then
         echo "startup_bench.sh: ${names[$1]} failed in round $2:" >&2
         tail -n 5 "$work/stderr" >&2
         exit 1
@@ -120,41 +134,45 @@ def spread(values):
     return f"{median:8.1f}  [{q1:7.1f} {q3:7.1f}]  {min(values):7.1f} {max(values):7.1f}"
 
 names = ("bidquill", "floor", "empty_qt", "xcalc", "galculator")
-names += tuple(name for name in runs if name not in names)
+pair = ("factors", "factors_floor")
+names += tuple(name for name in runs if name not in names + pair) + pair
 print("\nmedian  [quartiles]  min max, over", len(runs["bidquill"]), "rounds")
 for key, title in (("map", "exec to window mapped, ms"), ("paint", "exec to first paint, ms"),
                    ("rss", "resident memory once shown, MiB"),
                    ("cpu", "processor time up to the first paint, ms (all threads)")):
     print(f"\n{title}")
     for name in names:
-        print(f"  {name:<12} {spread([run[key] for run in runs[name].values()])}")
+        print(f"  {name:<14} {spread([run[key] for run in runs[name].values()])}")
 
-# The budgets: the window mapped and painted at most 1.05 times the floor's time (the program
-# aims at 1.03; the rest is this machine's noise between runs), its memory at most 1.10 times.
+# The budgets, for each window against its floor: the window mapped and painted at most 1.05
+# times the floor's time (the program aims at 1.03; the rest is this machine's noise between
+# runs), its memory at most 1.10 times.
 budgets = {"map": 1.05, "paint": 1.05, "rss": 1.10}
-print("\nbidquill / floor: ratio of the medians; per-round ratios median [quartiles]; budget")
-floor, program = runs["floor"], runs["bidquill"]
 missed = []
-for key, title in (("map", "window mapped"), ("paint", "first paint"), ("rss", "memory"),
-                   ("cpu", "processor time")):
-    ratio = statistics.median(r[key] for r in program.values()) / \
-        statistics.median(r[key] for r in floor.values())
-    paired = [program[n][key] / floor[n][key] for n in program if n in floor]
-    q1, median, q3 = statistics.quantiles(paired, n=4, method="inclusive")
-    if key not in budgets:
-        verdict = "(no budget; shows the program's own work with less noise)"
-    elif ratio <= budgets[key]:
-        verdict = f"{budgets[key]:.2f}: within budget"
-    else:
-        verdict = f"{budgets[key]:.2f}: MISSES budget"
-        missed.append(title)
-    print(f"  {title:<14}{ratio:6.3f}   {median:6.3f} [{q1:.3f} {q3:.3f}]   {verdict}")
+for name, floor_name in (("bidquill", "floor"), pair):
+    print(f"\n{name} / {floor_name}: ratio of the medians; per-round ratios median [quartiles]; "
+          "budget")
+    floor, program = runs[floor_name], runs[name]
+    for key, title in (("map", "window mapped"), ("paint", "first paint"), ("rss", "memory"),
+                       ("cpu", "processor time")):
+        ratio = statistics.median(r[key] for r in program.values()) / \
+            statistics.median(r[key] for r in floor.values())
+        paired = [program[n][key] / floor[n][key] for n in program if n in floor]
+        q1, median, q3 = statistics.quantiles(paired, n=4, method="inclusive")
+        if key not in budgets:
+            verdict = "(no budget; shows the program's own work with less noise)"
+        elif ratio <= budgets[key]:
+            verdict = f"{budgets[key]:.2f}: within budget"
+        else:
+            verdict = f"{budgets[key]:.2f}: MISSES budget"
+            missed.append(f"{name} {title}")
+        print(f"  {title:<14}{ratio:6.3f}   {median:6.3f} [{q1:.3f} {q3:.3f}]   {verdict}")
 print("\nother / floor, ratio of the medians:")
-for name in names[2:]:
+for name in names[2:-len(pair)]:
     cells = "  ".join(
         f"{key} {statistics.median(r[key] for r in runs[name].values()) / statistics.median(r[key] for r in floor.values()):.3f}"
         for key in ("map", "paint", "rss", "cpu"))
-    print(f"  {name:<12} {cells}")
+    print(f"  {name:<14} {cells}")
 if missed:
     print("\nover budget:", ", ".join(missed))
     sys.exit(1)
