@@ -101,10 +101,13 @@ int main(int argc, char* argv[]) {
 
     IconAfterFirstPaint icon(application);
     factors::FactorsWindow window;
-    window.show();
+    // The fields filled before the window is shown: no second layout and paint. A warning
+    // about the file comes once the window is up.
     if (!path.empty()) {
         window.OpenFile(path);
-    } else {
+    }
+    window.show();
+    if (path.empty()) {
         QMessageBox::warning(&window, QLatin1String(factors::FactorsWindow::Title),
                              trouble + QStringLiteral("\n\nOpen… chooses a file."));
     }

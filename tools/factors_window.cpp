@@ -284,7 +284,10 @@ void FactorsWindow::CheckField(int k) {
 }
 
 void FactorsWindow::Refresh() {
-    setWindowModified(HasUnsavedChanges());
+    // Set only when it changes: each setting lays the title out anew.
+    if (const bool modified = HasUnsavedChanges(); modified != isWindowModified()) {
+        setWindowModified(modified);
+    }
     const bool idle = !writer_.Busy();
     const bool complete = Table().has_value();
     save_->setEnabled(idle && complete && !path_.empty());
@@ -492,6 +495,12 @@ void FactorsWindow::Say(const QString& text) {
 }
 
 void FactorsWindow::Warn(const QString& text) {
+    if (!isVisible()) {
+        // Before the window is shown (the file read at start): once it is up, over it.
+        QMetaObject::invokeMethod(
+            this, [this, text] { Warn(text); }, Qt::QueuedConnection);
+        return;
+    }
     QMessageBox::warning(this, QLatin1String(Title), text);
 }
 
