@@ -98,7 +98,9 @@ FactorsWindow::FactorsWindow(QWidget* parent) : QWidget(parent), writer_(this) {
         row.field->setObjectName(QLatin1String(name.position));
         row.field->setAccessibleName(QLatin1String(name.listText));
         label->setBuddy(row.field);
-        nameWidth = std::max(nameWidth, label->sizeHint().width());
+        // The text's advance, not sizeHint(): that lays the label out once more before the
+        // window is polished, a few per cent of the start-up.
+        nameWidth = std::max(nameWidth, label->fontMetrics().horizontalAdvance(label->text()));
         row.note = new QLabel(group);
         row.note->setObjectName(QLatin1String(name.position) + QStringLiteral(".note"));
         grid->addWidget(label, line, 0);
