@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>Hot Prospect for the future</source>
-        <translation>Großes Talent für die Zukunft</translation>
+        <translation>Talent für die Zukunft</translation>
     </message>
     <message>
         <source>none</source>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>You are in the same division</source>
-        <translation>Sie spielen in derselben Liga</translation>
+        <translation>Sie sind in derselben Liga</translation>
     </message>
     <message>
         <source>Player status</source>

@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>Recently Bought by the club</source>
-        <translation>Niedawno kupiony przez klub</translation>
+        <translation>Świeżo kupiony przez klub</translation>
     </message>
     <message>
         <source>You are a rival club</source>

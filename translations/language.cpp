@@ -12,8 +12,21 @@ QString TranslatedLanguage(const QLocale& locale) {
         switch (QLocale(name).language()) {
         case QLocale::German:
             return QStringLiteral("de");
+        case QLocale::French:
+            return QStringLiteral("fr");
+        case QLocale::Spanish:
+            return QStringLiteral("es");
+        case QLocale::Italian:
+            return QStringLiteral("it");
+        // Brazilian Portuguese for every Portuguese: closer than English.
+        case QLocale::Portuguese:
+            return QStringLiteral("pt_BR");
+        case QLocale::Dutch:
+            return QStringLiteral("nl");
         case QLocale::Polish:
             return QStringLiteral("pl");
+        case QLocale::Turkish:
+            return QStringLiteral("tr");
         case QLocale::C:
         case QLocale::English:
             return {};

@@ -52,7 +52,7 @@ check "launcher installed" test -x "$root/usr/bin/bidquill-launch"
 check "program has no built-in library search path" \
     bash -c "! readelf -d '$root/usr/bin/bidquill' | grep -E 'R(UN)?PATH'"
 check "defaults installed" test -s "$root/usr/share/bidquill/setting.dat"
-for language in de pl; do
+for language in de es fr it nl pl pt_BR tr; do
     check "translation $language installed" \
         test -s "$root/usr/share/bidquill/translations/bidquill_$language.qm"
 done

@@ -1,6 +1,7 @@
 // The window in the desktop's language: the texts of the language that LANG (set by the test's
 // environment) names, from the .qm files as built, Qt's own texts included; English exactly as
 // ever under C, English and an untranslated language. Every text whole in its control.
+#include "pricing/multiplier_names.h"
 #include "settings/io_error.h"
 #include "translations/language.h"
 #include "widget_test_main.h"
@@ -15,6 +16,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <map>
@@ -52,6 +54,42 @@ const std::map<QString, Texts>& Expected() {
           "Ten program jest pomocny, ale wciąż nie jest doskonały", "Uwaga",
           "Wybierz status zawodnika i powód.", "OK", "„abc” nie jest prawidłową liczbą całkowitą.",
           "Nie znaleziono pliku.", "Błąd wejścia-wyjścia 27."}},
+        {QStringLiteral("fr"),
+         {"Valeur", "Statut du joueur", "Motif", "Offre faite", "Offre à faire",
+          "toutes les valeurs *1000", "Calculer", "Indispensable", "aucun",
+          "Cet utilitaire est utile, mais il n'est ", "Remarque",
+          "Choisissez un statut du joueur et un motif.", "OK",
+          "« abc » n'est pas un nombre entier valide.", "Fichier introuvable.",
+          "Erreur d'E/S 27."}},
+        {QStringLiteral("es"),
+         {"Valor", "Estado del jugador", "Motivo", "Oferta hecha", "Oferta a hacer",
+          "todos los valores *1000", "Calcular", "Imprescindible", "ninguno",
+          "Esta utilidad es práctica, pero aún no e", "Nota",
+          "Elige un estado del jugador y un motivo.", "Aceptar",
+          "«abc» no es un número entero válido.", "Archivo no encontrado.", "Error de E/S 27."}},
+        {QStringLiteral("it"),
+         {"Valore", "Stato del giocatore", "Motivo", "Offerta fatta", "Offerta da fare",
+          "tutti i valori *1000", "Calcola", "Indispensabile", "nessuno",
+          "Questa utility è utile, ma non è ancora ", "Nota",
+          "Scegli uno stato del giocatore e un motivo.", "OK",
+          "«abc» non è un numero intero valido.", "File non trovato.", "Errore di I/O 27."}},
+        {QStringLiteral("pt_BR"),
+         {"Valor", "Status do jogador", "Motivo", "Proposta feita", "Proposta a fazer",
+          "todos os valores *1000", "Calcular", "Indispensável", "nenhum",
+          "Este utilitário ajuda, mas ainda não é p", "Observação",
+          "Escolha um status do jogador e um motivo.", "OK",
+          "“abc” não é um número inteiro válido.", "Arquivo não encontrado.", "Erro de E/S 27."}},
+        {QStringLiteral("nl"),
+         {"Waarde", "Spelerstatus", "Reden", "Gedaan bod", "Te doen bod", "alle waarden *1000",
+          "Berekenen", "Onmisbaar", "geen", "Dit hulpprogramma is handig, maar nog ni", "Opmerking",
+          "Kies een spelerstatus en een reden.", "OK", "‘abc’ is geen geldig geheel getal.",
+          "Bestand niet gevonden.", "I/O-fout 27."}},
+        {QStringLiteral("tr"),
+         {"Değer", "Oyuncu durumu", "Neden", "Yapılan teklif", "Yapılacak teklif",
+          "tüm değerler *1000", "Hesapla", "Vazgeçilmez", "yok",
+          "Bu araç yararlı olsa da henüz kusursuz d", "Not",
+          "Bir oyuncu durumu ve bir neden seçin.", "Tamam", "'abc' geçerli bir tam sayı değil.",
+          "Dosya bulunamadı.", "G/Ç hatası 27."}},
     };
     return expected;
 }
@@ -154,7 +192,9 @@ class LanguageTest : public WindowFixture {
 
     // Every text whole in its control, in the fonts the window uses: the labels within the
     // window and clear of their fields, the button's caption within the button, each list
-    // entry within its closed list, the whole note within its field.
+    // entry within its closed list, the whole note within its field. The lists set their letters
+    // smaller where an entry is wide: no translated entry may be wider than the widest English
+    // one, so that no language gets smaller letters than English.
     void everyTextFits() {
         Open();
         const QRect window = form_->rect();
@@ -183,6 +223,13 @@ class LanguageTest : public WindowFixture {
                                                             .arg(needed)
                                                             .arg(room.width())));
         }
+        QStringList tooWide;
+        int widestEnglish = 0;
+        for (const pricing::MultiplierName& name : pricing::MultiplierNames) {
+            widestEnglish =
+                std::max(widestEnglish,
+                         form_->fontMetrics().horizontalAdvance(QString::fromUtf8(name.listText)));
+        }
         for (QComboBox* list : {form_->cbx_status, form_->cbx_reseon}) {
             QStyleOptionComboBox option;
             option.initFrom(list);
@@ -194,6 +241,9 @@ class LanguageTest : public WindowFixture {
                                  .width() -
                              2;
             for (int i = 0; i < list->count(); ++i) {
+                const int wide = form_->fontMetrics().horizontalAdvance(list->itemText(i));
+                if (wide > widestEnglish)
+                    tooWide << QStringLiteral("%1 (%2)").arg(list->itemText(i)).arg(wide);
                 const int needed = list->fontMetrics().horizontalAdvance(list->itemText(i));
                 QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1: %2 of %3")
                                                         .arg(list->itemText(i))
@@ -201,6 +251,9 @@ class LanguageTest : public WindowFixture {
                                                         .arg(room)));
             }
         }
+        QVERIFY2(tooWide.isEmpty(), qPrintable(QStringLiteral("wider than English (%1): %2")
+                                                   .arg(widestEnglish)
+                                                   .arg(tooWide.join(QStringLiteral(", ")))));
         QPlainTextEdit* note = form_->Memo1;
         const int margins = 2 * static_cast<int>(std::ceil(note->document()->documentMargin()));
         const QRect area = note->contentsRect();
