@@ -3,6 +3,7 @@
 #include "tools/factors.h"
 #include "tools/factors_file.h"
 #include "tools/factors_window.h"
+#include "translations/language.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -81,6 +82,8 @@ int main(int argc, char* argv[]) {
     application.setApplicationName(QStringLiteral("bidquill"));
     application.setApplicationDisplayName(QLatin1String(factors::FactorsWindow::Title));
     application.setDesktopFileName(QStringLiteral("example.bidquill.Bidquill"));
+    // The desktop's language; English loads nothing.
+    bidquill::LoadTranslations(application);
 
     std::string path;
     QString trouble;
@@ -108,8 +111,10 @@ int main(int argc, char* argv[]) {
     }
     window.show();
     if (path.empty()) {
-        QMessageBox::warning(&window, QLatin1String(factors::FactorsWindow::Title),
-                             trouble + QStringLiteral("\n\nOpen… chooses a file."));
+        QMessageBox::warning(
+            &window, QLatin1String(factors::FactorsWindow::Title),
+            trouble + QStringLiteral("\n\n") +
+                QCoreApplication::translate("FactorsProgram", "Open… chooses a file."));
     }
     return application.exec();
 }

@@ -5,8 +5,11 @@
 #include "settings/settings_file.h"
 #include "tools/factors.h"
 #include "tools/factors_file.h"
+#include "translations/factor_names.h"
+#include "translations/messages.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -26,6 +29,7 @@
 #include <chrono>
 #include <cstring>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace factors {
@@ -62,6 +66,79 @@ QString FolderOf(const std::string& path) {
     return QFileInfo(Text(path)).absolutePath();
 }
 
+// The marks FactorMark gives, as the command words them; the window shows them translated.
+constexpr const char* Marks[] = {
+    QT_TRANSLATE_NOOP("FactorNotes", "not a number: never gives a bid"),
+    QT_TRANSLATE_NOOP("FactorNotes", "infinite: never gives a bid"),
+    QT_TRANSLATE_NOOP("FactorNotes", "zero: every bid is 0"),
+    QT_TRANSLATE_NOOP("FactorNotes", "subnormal: every bid is 0"),
+    QT_TRANSLATE_NOOP("FactorNotes", "too large: no bid for a value of 1000 or more"),
+    QT_TRANSLATE_NOOP("FactorNotes", "negative: bids turn negative"),
+};
+
+QString MarkText(const std::string& mark) {
+    for (const char* known : Marks) {
+        if (mark == known) {
+            return QCoreApplication::translate("FactorNotes", known);
+        }
+    }
+    return Text(mark);
+}
+
+// A refusal of ParseFactorValue: the typed text, quoted, then why. The why is translated and
+// the quote kept as the command makes it.
+QString RefusalText(const std::string& refusal) {
+    const std::string_view text = refusal;
+    constexpr std::string_view NotDecimal = " is not a decimal number (such as 3.46)";
+    constexpr std::string_view OutOfRange =
+        " is out of range: a factor's size lies between about 5e-324 and 1.8e308";
+    if (text.ends_with(NotDecimal)) {
+        return QCoreApplication::translate("FactorNotes",
+                                           "%1 is not a decimal number (such as 3.46)")
+            .arg(Text(std::string(text.substr(0, text.size() - NotDecimal.size()))));
+    }
+    if (text.ends_with(OutOfRange)) {
+        return QCoreApplication::translate(
+                   "FactorNotes",
+                   "%1 is out of range: a factor's size lies between about 5e-324 and 1.8e308")
+            .arg(Text(std::string(text.substr(0, text.size() - OutOfRange.size()))));
+    }
+    return Text(refusal);
+}
+
+// IOErrorText with the message translated; the reason, in parentheses, stays the command's.
+QString ErrorText(const settings::IOError& error) {
+    const std::string& reason = error.reason();
+    QString text = bidquill::TranslatedMessage(error.what());
+    if (!reason.empty()) {
+        text += QStringLiteral(" (") + Text(Escaped(reason)) + u')';
+    }
+    return text;
+}
+
+// ReadFailure as the window shows it, translated.
+QString ReadFailureText(const std::string& path, const FactorsRead& read) {
+    QString message =
+        Shown(path) + QStringLiteral(": ") + (read.error ? ErrorText(*read.error) : QString());
+    if (read.count > 0) {
+        QString positions = QLatin1String(pricing::MultiplierNames[0].position);
+        if (read.count > 1) {
+            positions = QCoreApplication::translate("FactorNotes", "%1 to %2")
+                            .arg(positions,
+                                 QLatin1String(pricing::MultiplierNames[read.count - 1].position));
+        }
+        message += QStringLiteral("; ") +
+                   QCoreApplication::translate("FactorNotes", "%1 of the %2 factors read (%3)")
+                       .arg(read.count)
+                       .arg(pricing::MultiplierCount)
+                       .arg(positions);
+    } else if (read.error && read.error->code() == settings::ShortReadCode) {
+        message += QStringLiteral("; ") +
+                   QCoreApplication::translate("FactorNotes", "none of the factors read");
+    }
+    return message;
+}
+
 } // namespace
 
 FactorsWindow::FactorsWindow(QWidget* parent) : QWidget(parent), writer_(this) {
@@ -74,17 +151,19 @@ FactorsWindow::FactorsWindow(QWidget* parent) : QWidget(parent), writer_(this) {
     layout->addWidget(fileLabel_);
 
     QGroupBox* group = nullptr;
+    const char* groupName = nullptr;
     QGridLayout* grid = nullptr;
     std::vector<QGridLayout*> grids;
     int nameWidth = 0;
     int line = 0;
     for (int k = 0; k < pricing::MultiplierCount; ++k) {
         const pricing::MultiplierName& name = pricing::MultiplierNames[k];
-        if (group == nullptr || group->title() != QLatin1String(name.group)) {
-            group = new QGroupBox(QLatin1String(name.group), this);
+        if (group == nullptr || std::strcmp(groupName, name.group) != 0) {
+            groupName = name.group;
+            group = new QGroupBox(bidquill::FactorName(name.group), this);
             grid = new QGridLayout(group);
-            grid->addWidget(new QLabel(QStringLiteral("Value"), group), 0, 1);
-            grid->addWidget(new QLabel(QStringLiteral("Default"), group), 0, 2);
+            grid->addWidget(new QLabel(tr("Value"), group), 0, 1);
+            grid->addWidget(new QLabel(tr("Default"), group), 0, 2);
             grid->setColumnStretch(3, 1);
             grids.push_back(grid);
             layout->addWidget(group);
@@ -93,10 +172,10 @@ FactorsWindow::FactorsWindow(QWidget* parent) : QWidget(parent), writer_(this) {
         const QString standard =
             Text(FactorText(pricing::MultiplierEntry(pricing::DefaultMultipliers, k)));
         Row& row = rows_[k];
-        auto* label = new QLabel(QLatin1String(name.listText), group);
+        auto* label = new QLabel(bidquill::FactorName(name.listText), group);
         row.field = new QLineEdit(group);
         row.field->setObjectName(QLatin1String(name.position));
-        row.field->setAccessibleName(QLatin1String(name.listText));
+        row.field->setAccessibleName(label->text());
         label->setBuddy(row.field);
         // The text's advance, not sizeHint(): that lays the label out once more before the
         // window is polished, a few per cent of the start-up.
@@ -123,7 +202,7 @@ FactorsWindow::FactorsWindow(QWidget* parent) : QWidget(parent), writer_(this) {
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("status"));
     status_->setWordWrap(true);
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_ = new QPushButton(tr("Cancel"), this);
     cancel_->setObjectName(QStringLiteral("cancel"));
     cancel_->hide();
     statusLine->addWidget(status_, 1);
@@ -131,12 +210,12 @@ FactorsWindow::FactorsWindow(QWidget* parent) : QWidget(parent), writer_(this) {
     layout->addLayout(statusLine);
 
     auto* buttons = new QHBoxLayout;
-    open_ = new QPushButton(QStringLiteral("&Open…"), this);
-    import_ = new QPushButton(QStringLiteral("&Import…"), this);
-    export_ = new QPushButton(QStringLiteral("&Export…"), this);
-    reset_ = new QPushButton(QStringLiteral("&Reset to defaults"), this);
-    save_ = new QPushButton(QStringLiteral("&Save"), this);
-    close_ = new QPushButton(QStringLiteral("&Close"), this);
+    open_ = new QPushButton(tr("&Open…"), this);
+    import_ = new QPushButton(tr("&Import…"), this);
+    export_ = new QPushButton(tr("&Export…"), this);
+    reset_ = new QPushButton(tr("&Reset to defaults"), this);
+    save_ = new QPushButton(tr("&Save"), this);
+    close_ = new QPushButton(tr("&Close"), this);
     save_->setDefault(true);
     for (QPushButton* button : {open_, import_, export_, reset_}) {
         buttons->addWidget(button);
@@ -174,14 +253,14 @@ FactorsWindow::FactorsWindow(QWidget* parent) : QWidget(parent), writer_(this) {
 
 void FactorsWindow::OpenFile(const std::string& path) {
     path_ = path;
-    fileLabel_->setText(QStringLiteral("Factors in %1").arg(Shown(path)));
+    fileLabel_->setText(tr("Factors in %1").arg(Shown(path)));
     Say({});
     QString trouble;
     if (IsDefaultSettingsPath(path)) {
         try {
             WriteDefaultsIfMissing(path);
         } catch (const settings::IOError& error) {
-            trouble = Shown(path) + QStringLiteral(": ") + Text(IOErrorText(error));
+            trouble = Shown(path) + QStringLiteral(": ") + ErrorText(error);
         } catch (const Refusal& refusal) {
             trouble = Lines(refusal.messages());
         }
@@ -194,31 +273,32 @@ void FactorsWindow::OpenFile(const std::string& path) {
     }
     Refresh();
     if (read.error) {
-        QString text = Text(ReadFailure(path, read));
+        QString text = ReadFailureText(path, read);
         if (read.error->code() == settings::FileNotFoundCode) {
-            text += QStringLiteral("\n\nReset to defaults or Import… fills the fields; Save "
-                                   "makes the file.");
+            text += QStringLiteral("\n\n") +
+                    tr("Reset to defaults or Import… fills the fields; Save makes the file.");
         }
         if (!trouble.isEmpty()) {
             text = trouble + QStringLiteral("\n\n") + text;
         }
-        Say(Text(ReadFailure(path, read)));
+        Say(ReadFailureText(path, read));
         Warn(text);
     } else if (const std::uintmax_t extra = BytesAfterTheFactors(path); extra > 0) {
-        Say(QStringLiteral("%1 %2 after the nine factors, which Bidquill does not read; Save "
-                           "asks before writing over them.")
-                .arg(extra)
-                .arg(extra == 1 ? QStringLiteral("byte") : QStringLiteral("bytes")));
+        Say((extra == 1 ? tr("%1 byte after the nine factors, which Bidquill does not read; Save "
+                             "asks before writing over them.")
+                        : tr("%1 bytes after the nine factors, which Bidquill does not read; "
+                             "Save asks before writing over them."))
+                .arg(extra));
     }
 }
 
 void FactorsWindow::OpenOther() {
-    if (!MaySetChangesAside(QStringLiteral("Save them before opening another file?"), false)) {
+    if (!MaySetChangesAside(tr("Save them before opening another file?"), false)) {
         return;
     }
     const QString chosen =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Open a settings file"), FolderOf(path_),
-                                     QStringLiteral("Settings files (*.dat);;All files (*)"));
+        QFileDialog::getOpenFileName(this, tr("Open a settings file"), FolderOf(path_),
+                                     tr("Settings files (*.dat);;All files (*)"));
     if (!chosen.isEmpty()) {
         OpenFile(QDir::toNativeSeparators(chosen).toStdString());
     }
@@ -270,14 +350,14 @@ void FactorsWindow::CheckField(int k) {
     const std::string text = row.field->text().toStdString();
     QString note;
     try {
-        note = Text(FactorMark(ParseFactorValue(Trimmed(text))));
+        note = MarkText(FactorMark(ParseFactorValue(Trimmed(text))));
     } catch (const Refusal& refusal) {
-        note = Trimmed(text).empty() ? QStringLiteral("no value") : Text(refusal.what());
+        note = Trimmed(text).empty() ? tr("no value") : RefusalText(refusal.what());
     }
     row.note->setText(note);
     QString description =
-        QStringLiteral("%1, %2, default %3")
-            .arg(QLatin1String(name.group), QLatin1String(name.position),
+        tr("%1, %2, default %3")
+            .arg(bidquill::FactorName(name.group), QLatin1String(name.position),
                  Text(FactorText(pricing::MultiplierEntry(pricing::DefaultMultipliers, k))));
     if (!note.isEmpty()) {
         description += QStringLiteral("; ") + note;
@@ -298,7 +378,7 @@ void FactorsWindow::Refresh() {
 
 void FactorsWindow::ResetToDefaults() {
     ShowTable(pricing::DefaultMultipliers);
-    Say(QStringLiteral("The default factors are in the fields; Save writes them to the file."));
+    Say(tr("The default factors are in the fields; Save writes them to the file."));
 }
 
 // --- Saving -----------------------------------------------------------------------------------
@@ -310,7 +390,7 @@ void FactorsWindow::Save(bool force) {
     }
     writing_ = table;
     SetBusy(true);
-    Say(QStringLiteral("Saving…"));
+    Say(tr("Saving…"));
     writer_.Start(path_, *table, force);
 }
 
@@ -318,7 +398,7 @@ void FactorsWindow::ShowWaiting() {
     if (!writer_.Busy()) {
         return;
     }
-    Say(QStringLiteral("Waiting for another program that is writing this file…"));
+    Say(tr("Waiting for another program that is writing this file…"));
     cancel_->show();
     cancel_->setFocus();
 }
@@ -331,12 +411,12 @@ void FactorsWindow::SaveFinished(std::exception_ptr failure, bool withoutLock) {
     if (!failure) {
         ShowTable(*writing_); // as the file holds them now: shortest decimals
         TakeAsSaved();
-        QString text = QStringLiteral("Saved. A running Bidquill keeps the factors it started "
-                                      "with until it is started again.");
+        QString text = tr("Saved. A running Bidquill keeps the factors it started with until it "
+                          "is started again.");
         if (withoutLock) {
-            text += QStringLiteral(" Written without the writers' lock, which this file system "
-                                   "cannot take: a change another program made at the same "
-                                   "moment may be lost.");
+            text += u' ' + tr("Written without the writers' lock, which this file system cannot "
+                              "take: a change another program made at the same moment may be "
+                              "lost.");
         }
         Say(text);
         if (closing) {
@@ -344,19 +424,19 @@ void FactorsWindow::SaveFinished(std::exception_ptr failure, bool withoutLock) {
         }
         return;
     }
-    const QString notSaved = QStringLiteral("Not saved.");
+    const QString notSaved = tr("Not saved.");
     try {
         std::rethrow_exception(failure);
     } catch (const settings::WaitAbandoned&) {
-        Say(QStringLiteral("Not saved: the wait for the other program was cancelled."));
+        Say(tr("Not saved: the wait for the other program was cancelled."));
     } catch (const settings::IOError& error) {
-        const QString message = Shown(path) + QStringLiteral(": ") + Text(IOErrorText(error));
+        const QString message = Shown(path) + QStringLiteral(": ") + ErrorText(error);
         if (IsLongerFileRefusal(error)) {
             Say(notSaved);
             const auto answer = QMessageBox::question(
                 this, QLatin1String(Title),
-                QStringLiteral("%1\n\nIt is longer than a settings file, so it may be some "
-                               "other file. Write the nine factors over it?")
+                tr("%1\n\nIt is longer than a settings file, so it may be some other file. "
+                   "Write the nine factors over it?")
                     .arg(message),
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
             if (answer == QMessageBox::Yes) {
@@ -368,8 +448,8 @@ void FactorsWindow::SaveFinished(std::exception_ptr failure, bool withoutLock) {
         QString text = notSaved + QStringLiteral("\n\n") + message;
         if (error.code() == settings::LockHeldError().code()) {
             text +=
-                QStringLiteral("\n\nAnother program held the file for %1 seconds; try again "
-                               "once it is done.")
+                QStringLiteral("\n\n") +
+                tr("Another program held the file for %1 seconds; try again once it is done.")
                     .arg(std::chrono::duration_cast<std::chrono::seconds>(settings::DefaultLockWait)
                              .count());
         }
@@ -401,9 +481,8 @@ void FactorsWindow::SetBusy(bool busy) {
 // --- Import and export ------------------------------------------------------------------------
 
 void FactorsWindow::Import() {
-    const QString chosen =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Import factors"), FolderOf(path_),
-                                     QStringLiteral("Factor texts (*.txt);;All files (*)"));
+    const QString chosen = QFileDialog::getOpenFileName(this, tr("Import factors"), FolderOf(path_),
+                                                        tr("Factor texts (*.txt);;All files (*)"));
     if (chosen.isEmpty()) {
         return;
     }
@@ -412,11 +491,11 @@ void FactorsWindow::Import() {
         std::istringstream none;
         // The whole text read and checked before any field changes.
         ShowTable(ReadFactorsInput(source, none));
-        Say(QStringLiteral("The factors from %1 are in the fields; Save writes them to the file.")
+        Say(tr("The factors from %1 are in the fields; Save writes them to the file.")
                 .arg(Shown(source)));
     } catch (const Refusal& refusal) {
-        Say(QStringLiteral("Nothing imported."));
-        Warn(QStringLiteral("Nothing imported: the text must give all nine factors.\n\n") +
+        Say(tr("Nothing imported."));
+        Warn(tr("Nothing imported: the text must give all nine factors.") + QStringLiteral("\n\n") +
              Lines(refusal.messages()));
     }
 }
@@ -427,9 +506,9 @@ void FactorsWindow::Export() {
         return;
     }
     const QString chosen = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Export factors"),
+        this, tr("Export factors"),
         QDir(FolderOf(path_)).filePath(QStringLiteral("bidquill-factors.txt")),
-        QStringLiteral("Factor texts (*.txt);;All files (*)"));
+        tr("Factor texts (*.txt);;All files (*)"));
     if (chosen.isEmpty()) {
         return;
     }
@@ -442,13 +521,12 @@ void FactorsWindow::Export() {
         file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
             static_cast<qint64>(bytes.size()) ||
         !file.commit()) {
-        Say(QStringLiteral("Nothing exported."));
-        Warn(QStringLiteral("Nothing exported.\n\n%1: %2")
+        Say(tr("Nothing exported."));
+        Warn((tr("Nothing exported.") + QStringLiteral("\n\n%1: %2"))
                  .arg(Shown(QDir::toNativeSeparators(chosen).toStdString()), file.errorString()));
         return;
     }
-    Say(QStringLiteral("Exported to %1.")
-            .arg(Shown(QDir::toNativeSeparators(chosen).toStdString())));
+    Say(tr("Exported to %1.").arg(Shown(QDir::toNativeSeparators(chosen).toStdString())));
 }
 
 // --- Closing ----------------------------------------------------------------------------------
@@ -458,7 +536,7 @@ bool FactorsWindow::MaySetChangesAside(const QString& question, bool closing) {
         return true;
     }
     QMessageBox box(QMessageBox::Warning, QLatin1String(Title),
-                    QStringLiteral("The factors have unsaved changes.\n\n%1").arg(question),
+                    tr("The factors have unsaved changes.") + QStringLiteral("\n\n") + question,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setDefaultButton(QMessageBox::Save);
     const int answer = box.exec();
@@ -471,7 +549,7 @@ bool FactorsWindow::MaySetChangesAside(const QString& question, bool closing) {
         closeAfterSaving_ = closing;
         Save();
     } else if (answer == QMessageBox::Save) {
-        Warn(QStringLiteral("Not saved: every field needs a number."));
+        Warn(tr("Not saved: every field needs a number."));
     }
     return false;
 }
@@ -483,7 +561,7 @@ void FactorsWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (!MaySetChangesAside(QStringLiteral("Save them before closing?"), true)) {
+    if (!MaySetChangesAside(tr("Save them before closing?"), true)) {
         event->ignore();
         return;
     }

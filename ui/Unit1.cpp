@@ -4,6 +4,7 @@
 #include "pricing/multiplier_names.h"
 #include "pricing/multipliers.h"
 #include "settings/settings_file.h"
+#include "translations/factor_names.h"
 #include "ui/accessible_window.h"
 #include "ui/background_work.h"
 #include "ui/bidquill_application.h"
@@ -58,13 +59,13 @@ TForm1::TForm1(QWidget* parent)
       spe_Bid(Named(new TSpinField(this), "spe_Bid")),
       cbx_reseon(Named(new QComboBox(this), "cbx_reseon")),
       cbx_status(Named(new QComboBox(this), "cbx_status")),
-      Label1(Named(new QLabel(QStringLiteral("all values *1000"), this), "Label1")),
-      Label2(Named(new QLabel(QStringLiteral("Bid to make"), this), "Label2")),
-      Label3(Named(new QLabel(QStringLiteral("Reason"), this), "Label3")),
-      Label4(Named(new QLabel(QStringLiteral("Player status"), this), "Label4")),
-      Label5(Named(new QLabel(QStringLiteral("Bid made"), this), "Label5")),
-      Label6(Named(new QLabel(QStringLiteral("Value"), this), "Label6")),
-      Button1(Named(new QPushButton(QStringLiteral("Calculate"), this), "Button1")),
+      Label1(Named(new QLabel(tr("all values *1000"), this), "Label1")),
+      Label2(Named(new QLabel(tr("Bid to make"), this), "Label2")),
+      Label3(Named(new QLabel(tr("Reason"), this), "Label3")),
+      Label4(Named(new QLabel(tr("Player status"), this), "Label4")),
+      Label5(Named(new QLabel(tr("Bid made"), this), "Label5")),
+      Label6(Named(new QLabel(tr("Value"), this), "Label6")),
+      Button1(Named(new QPushButton(tr("Calculate"), this), "Button1")),
       Button2(Named(new QPushButton(QStringLiteral("Button2"), this), "Button2")),
       Memo1(Named(new QPlainTextEdit(this), "Memo1")),
       placement_(*this, QSize(OuterWidth, OuterHeight)) {
@@ -82,7 +83,7 @@ TForm1::TForm1(QWidget* parent)
     // position in a list is then the factor's index in its part of the table.
     for (int k = 0; k < pricing::MultiplierCount; ++k) {
         QComboBox* list = k < pricing::StatusCount ? cbx_status : cbx_reseon;
-        list->addItem(QString::fromUtf8(pricing::MultiplierNames[k].listText));
+        list->addItem(bidquill::FactorName(pricing::MultiplierNames[k].listText));
     }
     for (QComboBox* list : {cbx_status, cbx_reseon}) {
         list->setCurrentIndex(-1);
@@ -97,13 +98,13 @@ TForm1::TForm1(QWidget* parent)
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setAccessibleName(QStringLiteral("Note"));
+    Memo1->setAccessibleName(tr("Note"));
 
     // Return and keypad Enter press a button that has the focus, as Space does.
     for (QPushButton* button : {Button1, Button2})
         button->setAutoDefault(true);
-    const QString writesDefaults = QStringLiteral(
-        "Writes the default factors to setting.dat, replacing the factors in the file.");
+    const QString writesDefaults =
+        tr("Writes the default factors to setting.dat, replacing the factors in the file.");
     Button2->setToolTip(writesDefaults);
     Button2->setAccessibleDescription(writesDefaults);
 

@@ -1,6 +1,8 @@
 #include "ui/bidquill_application.h"
 
+#include "translations/language.h"
 #include "ui/dpi_scaling.h"
+#include "ui/error_text.h"
 #include "ui/message_box_text.h"
 
 #include <QEvent>
@@ -73,6 +75,8 @@ TBidquillApplication::TBidquillApplication(int& argc, char** argv)
     // Set for the whole program before any control exists, so that no control first loads
     // the system's default face only to change it.
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    // The desktop's language, before any control takes its texts; English loads nothing.
+    LoadTranslations(*this);
 }
 
 QIcon TBidquillApplication::ApplicationIcon() {
@@ -118,7 +122,7 @@ QString TBidquillApplication::ReportText(const QString& message) {
 }
 
 void TBidquillApplication::ReportError(const std::exception& error) {
-    const QString text = ReportText(QString::fromUtf8(error.what()));
+    const QString text = ReportText(ErrorText(error));
     if (ErrorBoxSeam())
         ErrorBoxSeam()(title_, text);
     else

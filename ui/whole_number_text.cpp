@@ -136,12 +136,14 @@ QString QuotedInMessage(QStringView text) {
 InvalidWholeNumber::InvalidWholeNumber(QStringView text)
     : std::runtime_error(QStringLiteral("'%1' is not a valid whole number")
                              .arg(QuotedInMessage(text))
-                             .toStdString()) {}
+                             .toStdString()),
+      quoted_(QuotedInMessage(text)) {}
 
 WholeNumberOutOfRange::WholeNumberOutOfRange(QStringView text)
     : std::runtime_error(QStringLiteral("'%1' is out of range: the value must lie between "
                                         "-2147483648 and 2147483647")
                              .arg(QuotedInMessage(text))
-                             .toStdString()) {}
+                             .toStdString()),
+      quoted_(QuotedInMessage(text)) {}
 
 } // namespace bidquill

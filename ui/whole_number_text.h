@@ -44,12 +44,22 @@ std::int32_t CheckedWholeNumber(QStringView text);
 class InvalidWholeNumber : public std::runtime_error {
   public:
     explicit InvalidWholeNumber(QStringView text);
+    // The text as the message quotes it.
+    const QString& Quoted() const { return quoted_; }
+
+  private:
+    QString quoted_;
 };
 
 // Raised when a field holds a whole number beyond the 32-bit range.
 class WholeNumberOutOfRange : public std::runtime_error {
   public:
     explicit WholeNumberOutOfRange(QStringView text);
+    // The text as the message quotes it.
+    const QString& Quoted() const { return quoted_; }
+
+  private:
+    QString quoted_;
 };
 
 } // namespace bidquill

@@ -52,6 +52,12 @@ check "launcher installed" test -x "$root/usr/bin/bidquill-launch"
 check "program has no built-in library search path" \
     bash -c "! readelf -d '$root/usr/bin/bidquill' | grep -E 'R(UN)?PATH'"
 check "defaults installed" test -s "$root/usr/share/bidquill/setting.dat"
+for language in de es fr it nl pl pt_BR tr; do
+    check "translation $language installed" \
+        test -s "$root/usr/share/bidquill/translations/bidquill_$language.qm"
+done
+check "package recommends Qt's translations" \
+    grep -qw qt6-translations-l10n <<<"$(dpkg-deb -f "$deb" Recommends)"
 entry=$root/usr/share/applications/example.bidquill.Bidquill.desktop
 check "desktop entry starts the launcher" grep -q '^Exec=bidquill-launch' "$entry"
 # The value of KEY in the entry's group GROUP (without brackets).

@@ -1,0 +1,207 @@
+// The factors window in the desktop's language: LANG (set by the test's environment) names it,
+// the .qm files as built and Qt's own translations give it; English exactly as ever.
+#include "pricing/multiplier_names.h"
+#include "pricing/multipliers.h"
+#include "settings/little_endian.h"
+#include "tools/factors_window.h"
+#include "translations/language.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <map>
+#include <memory>
+
+using factors::FactorsWindow;
+
+namespace {
+
+struct Texts {
+    QString save, reset, status, reason, value, first, notDecimal, noValue, question, discard,
+        cancel, defaultsStatus;
+};
+
+const std::map<QString, Texts>& Expected() {
+    static const std::map<QString, Texts> expected{
+        {QStringLiteral("en"),
+         {"&Save", "&Reset to defaults", "Player status", "Reason", "Value", "Indispensable",
+          "'abc' is not a decimal number (such as 3.46)", "no value",
+          "The factors have unsaved changes.\n\nSave them before closing?", "Discard", "Cancel",
+          "The default factors are in the fields; Save writes them to the file."}},
+        {QStringLiteral("de"),
+         {"&Speichern", "Auf Standard&werte zurücksetzen", "Spielerstatus", "Grund", "Wert",
+          "Unverzichtbar", "'abc' ist keine Dezimalzahl (wie 3.46)", "kein Wert",
+          "Die Faktoren haben ungespeicherte Änderungen.\n\nVor dem Schließen speichern?",
+          "Verwerfen", "Abbrechen",
+          "Die Standardfaktoren stehen in den Feldern; „Speichern“ schreibt sie in die Datei."}},
+        {QStringLiteral("pl"),
+         {"&Zapisz", "&Przywróć domyślne", "Status zawodnika", "Powód", "Wartość", "Niezastąpiony",
+          "'abc' nie jest liczbą dziesiętną (taką jak 3.46)", "brak wartości",
+          "Współczynniki mają niezapisane zmiany.\n\nZapisać je przed zamknięciem?", "Odrzuć",
+          "Anuluj", "Domyślne współczynniki są w polach; „Zapisz” zapisze je do pliku."}},
+        {QStringLiteral("fr"),
+         {"&Enregistrer", "&Rétablir les valeurs par défaut", "Statut du joueur", "Motif", "Valeur",
+          "Indispensable", "'abc' n'est pas un nombre décimal (comme 3.46)", "aucune valeur",
+          "Les facteurs ont des modifications non enregistrées.\n\nLes enregistrer avant de fermer "
+          "?",
+          "Ne pas tenir compte", "Annuler",
+          "Les facteurs par défaut sont dans les champs ; « Enregistrer » les écrit dans le "
+          "fichier."}},
+        {QStringLiteral("es"),
+         {"&Guardar", "&Restablecer predeterminados", "Estado del jugador", "Motivo", "Valor",
+          "Imprescindible", "'abc' no es un número decimal (como 3.46)", "sin valor",
+          "Los factores tienen cambios sin guardar.\n\n¿Guardarlos antes de cerrar?", "Descartar",
+          "Cancelar",
+          "Los factores predeterminados están en los campos; «Guardar» los escribe en el "
+          "archivo."}},
+        {QStringLiteral("it"),
+         {"&Salva", "&Ripristina predefiniti", "Stato del giocatore", "Motivo", "Valore",
+          "Indispensabile", "'abc' non è un numero decimale (come 3.46)", "nessun valore",
+          "I fattori hanno modifiche non salvate.\n\nSalvarle prima di chiudere?", "Scarta",
+          "Annulla", "I fattori predefiniti sono nei campi; «Salva» li scrive nel file."}},
+        {QStringLiteral("pt_BR"),
+         {"&Salvar", "&Restaurar padrões", "Status do jogador", "Motivo", "Valor", "Indispensável",
+          "'abc' não é um número decimal (como 3.46)", "sem valor",
+          "Os fatores têm alterações não salvas.\n\nSalvá-las antes de fechar?", "Descartar",
+          "Cancelar", "Os fatores padrão estão nos campos; “Salvar” os grava no arquivo."}},
+        {QStringLiteral("nl"),
+         {"Op&slaan", "Standaard&waarden herstellen", "Spelerstatus", "Reden", "Waarde",
+          "Onmisbaar", "'abc' is geen decimaal getal (zoals 3.46)", "geen waarde",
+          "De factoren hebben niet-opgeslagen wijzigingen.\n\nEerst opslaan voordat het venster "
+          "sluit?",
+          "Verwerpen", "Annuleren",
+          "De standaardfactoren staan in de velden; ‘Opslaan’ schrijft ze naar het bestand."}},
+        {QStringLiteral("tr"),
+         {"&Kaydet", "&Varsayılanlara dön", "Oyuncu durumu", "Neden", "Değer", "Vazgeçilmez",
+          "'abc' bir ondalık sayı değil (3.46 gibi)", "değer yok",
+          "Katsayılarda kaydedilmemiş değişiklikler var.\n\nKapatmadan önce kaydedilsin mi?",
+          "Gözardı Et", "İptal",
+          "Varsayılan katsayılar alanlarda; “Kaydet” onları dosyaya yazar."}},
+    };
+    return expected;
+}
+
+QString Language() {
+    return qEnvironmentVariable("BIDQUILL_TEST_LANGUAGE", QStringLiteral("en"));
+}
+
+} // namespace
+
+class FactorsLanguageTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir scratch_;
+    std::unique_ptr<FactorsWindow> window_;
+
+    const Texts& Want() {
+        const auto found = Expected().find(Language());
+        if (found == Expected().end())
+            qFatal("no texts for %s", qPrintable(Language()));
+        return found->second;
+    }
+    QLineEdit* Field(int k) const {
+        return window_->findChild<QLineEdit*>(QLatin1String(pricing::MultiplierNames[k].position));
+    }
+    QLabel* Note(int k) const {
+        return window_->findChild<QLabel*>(QLatin1String(pricing::MultiplierNames[k].position) +
+                                           QStringLiteral(".note"));
+    }
+    QPushButton* Button(const QString& text) const {
+        for (QPushButton* button : window_->findChildren<QPushButton*>()) {
+            if (button->text() == text)
+                return button;
+        }
+        return nullptr;
+    }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(scratch_.isValid());
+        const QString loaded = bidquill::LoadTranslations(
+            *QCoreApplication::instance(), {QStringLiteral(BIDQUILL_TEST_TRANSLATIONS)});
+        QCOMPARE(loaded.isEmpty() ? QStringLiteral("en") : loaded, Language());
+    }
+
+    void init() {
+        window_ = std::make_unique<FactorsWindow>();
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        // A file of the default factors, as the command writes it.
+        QFile file(scratch_.filePath(QStringLiteral("setting.dat")));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        for (int k = 0; k < pricing::MultiplierCount; ++k) {
+            unsigned char record[settings::RecordSize];
+            settings::EncodeLittleEndian(pricing::MultiplierEntry(pricing::DefaultMultipliers, k),
+                                         record);
+            QVERIFY(file.write(reinterpret_cast<const char*>(record), sizeof record) ==
+                    sizeof record);
+        }
+        file.close();
+        window_->OpenFile(file.fileName().toStdString());
+    }
+    void cleanup() {
+        window_->setWindowModified(false);
+        window_.reset();
+    }
+
+    void labelsAndNotes() {
+        const Texts& want = Want();
+        QVERIFY(Button(want.save) != nullptr);
+        QPushButton* reset = Button(want.reset);
+        QVERIFY(reset != nullptr);
+        const QList<QGroupBox*> groups = window_->findChildren<QGroupBox*>();
+        QCOMPARE(groups.size(), 2);
+        QCOMPARE(groups[0]->title(), want.status);
+        QCOMPARE(groups[1]->title(), want.reason);
+        QCOMPARE(groups[0]->findChildren<QLabel*>().at(0)->text(), want.value);
+        QCOMPARE(Field(0)->accessibleName(), want.first);
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Bidquill Factors[*]"));
+
+        // The factors as the command writes them, whatever the language.
+        QTest::mouseClick(reset, Qt::LeftButton);
+        QCOMPARE(Field(0)->text(), QStringLiteral("3.46"));
+        QCOMPARE(window_->findChild<QLabel*>("status")->text(), want.defaultsStatus);
+        QVERIFY(Note(0)->text().isEmpty());
+        Field(1)->setText(QStringLiteral("abc"));
+        QCOMPARE(Note(1)->text(), want.notDecimal);
+        Field(1)->setText(QString());
+        QCOMPARE(Note(1)->text(), want.noValue);
+        Field(1)->setText(QStringLiteral("3.15"));
+        QVERIFY(Note(1)->text().isEmpty());
+    }
+
+    // Closing with changes asks, in the language, with Qt's buttons in it too.
+    void unsavedChangesDialog() {
+        const Texts& want = Want();
+        Field(0)->setText(QStringLiteral("2.5"));
+        QString text;
+        QString discard;
+        QString cancel;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            text = box->text();
+            discard = box->button(QMessageBox::Discard)->text().remove(u'&');
+            cancel = box->button(QMessageBox::Cancel)->text().remove(u'&');
+            box->button(QMessageBox::Cancel)->click();
+        });
+        window_->close();
+        QCOMPARE(text, want.question);
+        QCOMPARE(discard, want.discard);
+        QCOMPARE(cancel, want.cancel);
+        QVERIFY(window_->isVisible());
+    }
+};
+
+QTEST_MAIN(FactorsLanguageTest)
+
+#include "factors_language_test.moc"

@@ -1,0 +1,378 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid whole number</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of range: the value must lie between -2147483648 and 2147483647</source>
+        <translation>„%1“ liegt außerhalb des Bereichs: Die Zahl muss zwischen -2147483648 und 2147483647 liegen</translation>
+    </message>
+    <message>
+        <source>Choose a player status and a reason</source>
+        <translation>Wählen Sie einen Spielerstatus und einen Grund</translation>
+    </message>
+    <message>
+        <source>The bid is out of range</source>
+        <translation>Das Gebot liegt außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Ungültige Gleitkommaoperation</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Ungültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Zugriff auf die Datei verweigert</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lesen über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Ungültige numerische Eingabe</translation>
+    </message>
+    <message>
+        <source>the wait for another writer was ended</source>
+        <translation>das Warten auf ein anderes schreibendes Programm wurde beendet</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>E/A-Fehler %1</translation>
+    </message>
+</context>
+<context>
+    <name>FactorNotes</name>
+    <message>
+        <source>not a number: never gives a bid</source>
+        <translation>keine Zahl: ergibt nie ein Gebot</translation>
+    </message>
+    <message>
+        <source>infinite: never gives a bid</source>
+        <translation>unendlich: ergibt nie ein Gebot</translation>
+    </message>
+    <message>
+        <source>zero: every bid is 0</source>
+        <translation>null: jedes Gebot ist 0</translation>
+    </message>
+    <message>
+        <source>subnormal: every bid is 0</source>
+        <translation>subnormal: jedes Gebot ist 0</translation>
+    </message>
+    <message>
+        <source>too large: no bid for a value of 1000 or more</source>
+        <translation>zu groß: kein Gebot bei einem Wert von 1000 oder mehr</translation>
+    </message>
+    <message>
+        <source>negative: bids turn negative</source>
+        <translation>negativ: Gebote werden negativ</translation>
+    </message>
+    <message>
+        <source>%1 is not a decimal number (such as 3.46)</source>
+        <translation>%1 ist keine Dezimalzahl (wie 3.46)</translation>
+    </message>
+    <message>
+        <source>%1 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
+        <translation>%1 liegt außerhalb des Bereichs: Ein Faktor liegt zwischen etwa 5e-324 und 1.8e308</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 factors read (%3)</source>
+        <translation>%1 der %2 Faktoren gelesen (%3)</translation>
+    </message>
+    <message>
+        <source>none of the factors read</source>
+        <translation>keiner der Faktoren gelesen</translation>
+    </message>
+</context>
+<context>
+    <name>Factors</name>
+    <message>
+        <source>Indispensable</source>
+        <translation>Unverzichtbar</translation>
+    </message>
+    <message>
+        <source>Valuable Member of Squad</source>
+        <translation>Wertvolles Kadermitglied</translation>
+    </message>
+    <message>
+        <source>Important 1st Team Player</source>
+        <translation>Wichtiger Stammspieler</translation>
+    </message>
+    <message>
+        <source>Hot Prospect for the future</source>
+        <translation>Talent für die Zukunft</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>Recently Bought by the club</source>
+        <translation>Kürzlich vom Verein gekauft</translation>
+    </message>
+    <message>
+        <source>You are a rival club</source>
+        <translation>Sie sind ein Rivale</translation>
+    </message>
+    <message>
+        <source>You are in the same division</source>
+        <translation>Sie sind in derselben Liga</translation>
+    </message>
+    <message>
+        <source>Player status</source>
+        <translation>Spielerstatus</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
+</context>
+<context>
+    <name>FactorsProgram</name>
+    <message>
+        <source>Open… chooses a file.</source>
+        <translation>Öffnen… wählt eine Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>Note</name>
+    <message>
+        <source>your club-management game</source>
+        <translation>Ihr Fußballmanager-Spiel</translation>
+    </message>
+    <message>
+        <source>OK, this Util, although helpful is still not perfect and we could do with 
+some help researching the prices.  Please e-mail %1 
+(%2) if you would like to be a researcher for this 
+utility.  It doesn&apos;t involve a lot of work, just that you note down some 
+information while you are playing %3.
+
+Also if you find that you cannot buy the player you want for the price 
+given here please e-mail %1 (%2)</source>
+        <translation>Dieses Programm ist zwar hilfreich, aber noch nicht perfekt, und wir könnten Hilfe bei der Erforschung der Preise gebrauchen. Bitte schreiben Sie an %1 (%2), wenn Sie für dieses Programm Preise erforschen möchten. Das ist nicht viel Arbeit: Sie notieren nur einige Angaben, während Sie %3 spielen.
+
+Falls Sie einen Spieler nicht zu dem hier angegebenen Preis kaufen können, schreiben Sie bitte ebenfalls an %1 (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>all values *1000</source>
+        <translation>alle Werte *1000</translation>
+    </message>
+    <message>
+        <source>Bid to make</source>
+        <translation>Neues Gebot</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
+    <message>
+        <source>Player status</source>
+        <translation>Spielerstatus</translation>
+    </message>
+    <message>
+        <source>Bid made</source>
+        <translation>Bisheriges Gebot</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Writes the default factors to setting.dat, replacing the factors in the file.</source>
+        <translation>Schreibt die Standardfaktoren in setting.dat und ersetzt die Faktoren in der Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>factors::FactorsWindow</name>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Reset to defaults</source>
+        <translation>Auf Standard&amp;werte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>Factors in %1</source>
+        <translation>Faktoren in %1</translation>
+    </message>
+    <message>
+        <source>Reset to defaults or Import… fills the fields; Save makes the file.</source>
+        <translation>„Auf Standardwerte zurücksetzen“ oder „Importieren…“ füllt die Felder; „Speichern“ legt die Datei an.</translation>
+    </message>
+    <message>
+        <source>%1 byte after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
+        <translation>%1 Byte nach den neun Faktoren, das Bidquill nicht liest; „Speichern“ fragt, bevor es überschrieben wird.</translation>
+    </message>
+    <message>
+        <source>%1 bytes after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
+        <translation>%1 Bytes nach den neun Faktoren, die Bidquill nicht liest; „Speichern“ fragt, bevor sie überschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Save them before opening another file?</source>
+        <translation>Vor dem Öffnen einer anderen Datei speichern?</translation>
+    </message>
+    <message>
+        <source>Open a settings file</source>
+        <translation>Einstellungsdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Settings files (*.dat);;All files (*)</source>
+        <translation>Einstellungsdateien (*.dat);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>kein Wert</translation>
+    </message>
+    <message>
+        <source>%1, %2, default %3</source>
+        <translation>%1, %2, Standard %3</translation>
+    </message>
+    <message>
+        <source>The default factors are in the fields; Save writes them to the file.</source>
+        <translation>Die Standardfaktoren stehen in den Feldern; „Speichern“ schreibt sie in die Datei.</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Speichern…</translation>
+    </message>
+    <message>
+        <source>Waiting for another program that is writing this file…</source>
+        <translation>Warten auf ein anderes Programm, das diese Datei schreibt…</translation>
+    </message>
+    <message>
+        <source>Saved. A running Bidquill keeps the factors it started with until it is started again.</source>
+        <translation>Gespeichert. Ein laufendes Bidquill behält die Faktoren, mit denen es gestartet wurde, bis zum nächsten Start.</translation>
+    </message>
+    <message>
+        <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
+        <translation>Ohne Schreibsperre geschrieben, die dieses Dateisystem nicht unterstützt: Eine gleichzeitige Änderung durch ein anderes Programm kann verloren gehen.</translation>
+    </message>
+    <message>
+        <source>Not saved.</source>
+        <translation>Nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Not saved: the wait for the other program was cancelled.</source>
+        <translation>Nicht gespeichert: Das Warten auf das andere Programm wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>%1
+
+It is longer than a settings file, so it may be some other file. Write the nine factors over it?</source>
+        <translation>%1
+
+Sie ist länger als eine Einstellungsdatei und ist daher vielleicht eine andere Datei. Die neun Faktoren darüberschreiben?</translation>
+    </message>
+    <message>
+        <source>Another program held the file for %1 seconds; try again once it is done.</source>
+        <translation>Ein anderes Programm hat die Datei %1 Sekunden lang belegt; versuchen Sie es erneut, sobald es fertig ist.</translation>
+    </message>
+    <message>
+        <source>Import factors</source>
+        <translation>Faktoren importieren</translation>
+    </message>
+    <message>
+        <source>Factor texts (*.txt);;All files (*)</source>
+        <translation>Faktortexte (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The factors from %1 are in the fields; Save writes them to the file.</source>
+        <translation>Die Faktoren aus %1 stehen in den Feldern; „Speichern“ schreibt sie in die Datei.</translation>
+    </message>
+    <message>
+        <source>Nothing imported.</source>
+        <translation>Nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Nothing imported: the text must give all nine factors.</source>
+        <translation>Nichts importiert: Der Text muss alle neun Faktoren enthalten.</translation>
+    </message>
+    <message>
+        <source>Export factors</source>
+        <translation>Faktoren exportieren</translation>
+    </message>
+    <message>
+        <source>Nothing exported.</source>
+        <translation>Nichts exportiert.</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Exportiert nach %1.</translation>
+    </message>
+    <message>
+        <source>The factors have unsaved changes.</source>
+        <translation>Die Faktoren haben ungespeicherte Änderungen.</translation>
+    </message>
+    <message>
+        <source>Not saved: every field needs a number.</source>
+        <translation>Nicht gespeichert: Jedes Feld braucht eine Zahl.</translation>
+    </message>
+    <message>
+        <source>Save them before closing?</source>
+        <translation>Vor dem Schließen speichern?</translation>
+    </message>
+</context>
+</TS>

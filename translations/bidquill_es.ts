@@ -1,0 +1,378 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid whole number</source>
+        <translation>«%1» no es un número entero válido</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of range: the value must lie between -2147483648 and 2147483647</source>
+        <translation>«%1» está fuera de rango: el número debe estar entre -2147483648 y 2147483647</translation>
+    </message>
+    <message>
+        <source>Choose a player status and a reason</source>
+        <translation>Elige un estado del jugador y un motivo</translation>
+    </message>
+    <message>
+        <source>The bid is out of range</source>
+        <translation>La oferta está fuera de rango</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Operación de coma flotante no válida</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nombre de archivo no válido</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Acceso al archivo denegado</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lectura más allá del final del archivo</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco lleno</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Entrada numérica no válida</translation>
+    </message>
+    <message>
+        <source>the wait for another writer was ended</source>
+        <translation>se interrumpió la espera a otro programa que escribe el archivo</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Error de E/S %1</translation>
+    </message>
+</context>
+<context>
+    <name>FactorNotes</name>
+    <message>
+        <source>not a number: never gives a bid</source>
+        <translation>no es un número: nunca da una oferta</translation>
+    </message>
+    <message>
+        <source>infinite: never gives a bid</source>
+        <translation>infinito: nunca da una oferta</translation>
+    </message>
+    <message>
+        <source>zero: every bid is 0</source>
+        <translation>cero: toda oferta es 0</translation>
+    </message>
+    <message>
+        <source>subnormal: every bid is 0</source>
+        <translation>subnormal: toda oferta es 0</translation>
+    </message>
+    <message>
+        <source>too large: no bid for a value of 1000 or more</source>
+        <translation>demasiado grande: ninguna oferta para un valor de 1000 o más</translation>
+    </message>
+    <message>
+        <source>negative: bids turn negative</source>
+        <translation>negativo: las ofertas salen negativas</translation>
+    </message>
+    <message>
+        <source>%1 is not a decimal number (such as 3.46)</source>
+        <translation>%1 no es un número decimal (como 3.46)</translation>
+    </message>
+    <message>
+        <source>%1 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
+        <translation>%1 está fuera de rango: un factor está entre unos 5e-324 y 1.8e308</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 factors read (%3)</source>
+        <translation>%1 de los %2 factores leídos (%3)</translation>
+    </message>
+    <message>
+        <source>none of the factors read</source>
+        <translation>no se leyó ningún factor</translation>
+    </message>
+</context>
+<context>
+    <name>Factors</name>
+    <message>
+        <source>Indispensable</source>
+        <translation>Imprescindible</translation>
+    </message>
+    <message>
+        <source>Valuable Member of Squad</source>
+        <translation>Valioso para la plantilla</translation>
+    </message>
+    <message>
+        <source>Important 1st Team Player</source>
+        <translation>Titular importante</translation>
+    </message>
+    <message>
+        <source>Hot Prospect for the future</source>
+        <translation>Gran promesa de futuro</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Recently Bought by the club</source>
+        <translation>Fichaje reciente del club</translation>
+    </message>
+    <message>
+        <source>You are a rival club</source>
+        <translation>Eres un club rival</translation>
+    </message>
+    <message>
+        <source>You are in the same division</source>
+        <translation>Estás en la misma división</translation>
+    </message>
+    <message>
+        <source>Player status</source>
+        <translation>Estado del jugador</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+</context>
+<context>
+    <name>FactorsProgram</name>
+    <message>
+        <source>Open… chooses a file.</source>
+        <translation>Abrir… elige un archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>Note</name>
+    <message>
+        <source>your club-management game</source>
+        <translation>tu juego de gestión de clubes</translation>
+    </message>
+    <message>
+        <source>OK, this Util, although helpful is still not perfect and we could do with 
+some help researching the prices.  Please e-mail %1 
+(%2) if you would like to be a researcher for this 
+utility.  It doesn&apos;t involve a lot of work, just that you note down some 
+information while you are playing %3.
+
+Also if you find that you cannot buy the player you want for the price 
+given here please e-mail %1 (%2)</source>
+        <translation>Esta utilidad es práctica, pero aún no es perfecta y nos vendría bien ayuda para investigar los precios. Escribe a %1 (%2) si quieres investigar precios para esta utilidad. No supone mucho trabajo: solo anotar algunos datos mientras juegas a %3.
+
+Y si no puedes comprar al jugador que quieres por el precio indicado aquí, escribe también a %1 (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>all values *1000</source>
+        <translation>todos los valores *1000</translation>
+    </message>
+    <message>
+        <source>Bid to make</source>
+        <translation>Oferta a hacer</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Player status</source>
+        <translation>Estado del jugador</translation>
+    </message>
+    <message>
+        <source>Bid made</source>
+        <translation>Oferta hecha</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Writes the default factors to setting.dat, replacing the factors in the file.</source>
+        <translation>Escribe los factores predeterminados en setting.dat y sustituye los factores del archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>factors::FactorsWindow</name>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Abrir…</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importar…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exportar…</translation>
+    </message>
+    <message>
+        <source>&amp;Reset to defaults</source>
+        <translation>&amp;Restablecer predeterminados</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Factors in %1</source>
+        <translation>Factores en %1</translation>
+    </message>
+    <message>
+        <source>Reset to defaults or Import… fills the fields; Save makes the file.</source>
+        <translation>«Restablecer predeterminados» o «Importar…» rellena los campos; «Guardar» crea el archivo.</translation>
+    </message>
+    <message>
+        <source>%1 byte after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
+        <translation>%1 byte tras los nueve factores, que Bidquill no lee; «Guardar» pregunta antes de sobrescribirlo.</translation>
+    </message>
+    <message>
+        <source>%1 bytes after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
+        <translation>%1 bytes tras los nueve factores, que Bidquill no lee; «Guardar» pregunta antes de sobrescribirlos.</translation>
+    </message>
+    <message>
+        <source>Save them before opening another file?</source>
+        <translation>¿Guardarlos antes de abrir otro archivo?</translation>
+    </message>
+    <message>
+        <source>Open a settings file</source>
+        <translation>Abrir un archivo de configuración</translation>
+    </message>
+    <message>
+        <source>Settings files (*.dat);;All files (*)</source>
+        <translation>Archivos de configuración (*.dat);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>sin valor</translation>
+    </message>
+    <message>
+        <source>%1, %2, default %3</source>
+        <translation>%1, %2, predeterminado %3</translation>
+    </message>
+    <message>
+        <source>The default factors are in the fields; Save writes them to the file.</source>
+        <translation>Los factores predeterminados están en los campos; «Guardar» los escribe en el archivo.</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Guardando…</translation>
+    </message>
+    <message>
+        <source>Waiting for another program that is writing this file…</source>
+        <translation>Esperando a otro programa que está escribiendo este archivo…</translation>
+    </message>
+    <message>
+        <source>Saved. A running Bidquill keeps the factors it started with until it is started again.</source>
+        <translation>Guardado. Un Bidquill en marcha conserva los factores con los que se inició hasta que se vuelva a iniciar.</translation>
+    </message>
+    <message>
+        <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
+        <translation>Escrito sin el bloqueo de escritura, que este sistema de archivos no admite: se puede perder un cambio hecho en el mismo momento por otro programa.</translation>
+    </message>
+    <message>
+        <source>Not saved.</source>
+        <translation>No guardado.</translation>
+    </message>
+    <message>
+        <source>Not saved: the wait for the other program was cancelled.</source>
+        <translation>No guardado: se canceló la espera al otro programa.</translation>
+    </message>
+    <message>
+        <source>%1
+
+It is longer than a settings file, so it may be some other file. Write the nine factors over it?</source>
+        <translation>%1
+
+Es más largo que un archivo de configuración, así que puede ser otro archivo. ¿Escribir encima los nueve factores?</translation>
+    </message>
+    <message>
+        <source>Another program held the file for %1 seconds; try again once it is done.</source>
+        <translation>Otro programa retuvo el archivo durante %1 segundos; vuelve a intentarlo cuando termine.</translation>
+    </message>
+    <message>
+        <source>Import factors</source>
+        <translation>Importar factores</translation>
+    </message>
+    <message>
+        <source>Factor texts (*.txt);;All files (*)</source>
+        <translation>Textos de factores (*.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The factors from %1 are in the fields; Save writes them to the file.</source>
+        <translation>Los factores de %1 están en los campos; «Guardar» los escribe en el archivo.</translation>
+    </message>
+    <message>
+        <source>Nothing imported.</source>
+        <translation>No se importó nada.</translation>
+    </message>
+    <message>
+        <source>Nothing imported: the text must give all nine factors.</source>
+        <translation>No se importó nada: el texto debe dar los nueve factores.</translation>
+    </message>
+    <message>
+        <source>Export factors</source>
+        <translation>Exportar factores</translation>
+    </message>
+    <message>
+        <source>Nothing exported.</source>
+        <translation>No se exportó nada.</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Exportado a %1.</translation>
+    </message>
+    <message>
+        <source>The factors have unsaved changes.</source>
+        <translation>Los factores tienen cambios sin guardar.</translation>
+    </message>
+    <message>
+        <source>Not saved: every field needs a number.</source>
+        <translation>No guardado: cada campo necesita un número.</translation>
+    </message>
+    <message>
+        <source>Save them before closing?</source>
+        <translation>¿Guardarlos antes de cerrar?</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,378 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid whole number</source>
+        <translation>« %1 » n&apos;est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of range: the value must lie between -2147483648 and 2147483647</source>
+        <translation>« %1 » est hors limites : le nombre doit être compris entre -2147483648 et 2147483647</translation>
+    </message>
+    <message>
+        <source>Choose a player status and a reason</source>
+        <translation>Choisissez un statut du joueur et un motif</translation>
+    </message>
+    <message>
+        <source>The bid is out of range</source>
+        <translation>L&apos;offre est hors limites</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Opération en virgule flottante non valide</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nom de fichier non valide</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Accès au fichier refusé</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lecture au-delà de la fin du fichier</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disque plein</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Entrée numérique non valide</translation>
+    </message>
+    <message>
+        <source>the wait for another writer was ended</source>
+        <translation>l&apos;attente d&apos;un autre programme qui écrit le fichier a été interrompue</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Erreur d&apos;E/S %1</translation>
+    </message>
+</context>
+<context>
+    <name>FactorNotes</name>
+    <message>
+        <source>not a number: never gives a bid</source>
+        <translation>pas un nombre : ne donne jamais d&apos;offre</translation>
+    </message>
+    <message>
+        <source>infinite: never gives a bid</source>
+        <translation>infini : ne donne jamais d&apos;offre</translation>
+    </message>
+    <message>
+        <source>zero: every bid is 0</source>
+        <translation>zéro : toute offre vaut 0</translation>
+    </message>
+    <message>
+        <source>subnormal: every bid is 0</source>
+        <translation>sous-normal : toute offre vaut 0</translation>
+    </message>
+    <message>
+        <source>too large: no bid for a value of 1000 or more</source>
+        <translation>trop grand : aucune offre pour une valeur de 1000 ou plus</translation>
+    </message>
+    <message>
+        <source>negative: bids turn negative</source>
+        <translation>négatif : les offres deviennent négatives</translation>
+    </message>
+    <message>
+        <source>%1 is not a decimal number (such as 3.46)</source>
+        <translation>%1 n&apos;est pas un nombre décimal (comme 3.46)</translation>
+    </message>
+    <message>
+        <source>%1 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
+        <translation>%1 est hors limites : un facteur est compris entre environ 5e-324 et 1.8e308</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 factors read (%3)</source>
+        <translation>%1 des %2 facteurs lus (%3)</translation>
+    </message>
+    <message>
+        <source>none of the factors read</source>
+        <translation>aucun facteur lu</translation>
+    </message>
+</context>
+<context>
+    <name>Factors</name>
+    <message>
+        <source>Indispensable</source>
+        <translation>Indispensable</translation>
+    </message>
+    <message>
+        <source>Valuable Member of Squad</source>
+        <translation>Élément précieux du groupe</translation>
+    </message>
+    <message>
+        <source>Important 1st Team Player</source>
+        <translation>Titulaire important</translation>
+    </message>
+    <message>
+        <source>Hot Prospect for the future</source>
+        <translation>Grand espoir pour l&apos;avenir</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Recently Bought by the club</source>
+        <translation>Recrue récente du club</translation>
+    </message>
+    <message>
+        <source>You are a rival club</source>
+        <translation>Vous êtes un club rival</translation>
+    </message>
+    <message>
+        <source>You are in the same division</source>
+        <translation>Même division que vous</translation>
+    </message>
+    <message>
+        <source>Player status</source>
+        <translation>Statut du joueur</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motif</translation>
+    </message>
+</context>
+<context>
+    <name>FactorsProgram</name>
+    <message>
+        <source>Open… chooses a file.</source>
+        <translation>Ouvrir… choisit un fichier.</translation>
+    </message>
+</context>
+<context>
+    <name>Note</name>
+    <message>
+        <source>your club-management game</source>
+        <translation>votre jeu de gestion de club</translation>
+    </message>
+    <message>
+        <source>OK, this Util, although helpful is still not perfect and we could do with 
+some help researching the prices.  Please e-mail %1 
+(%2) if you would like to be a researcher for this 
+utility.  It doesn&apos;t involve a lot of work, just that you note down some 
+information while you are playing %3.
+
+Also if you find that you cannot buy the player you want for the price 
+given here please e-mail %1 (%2)</source>
+        <translation>Cet utilitaire est utile, mais il n&apos;est pas encore parfait et nous aurions besoin d&apos;aide pour étudier les prix. Écrivez à %1 (%2) si vous voulez relever des prix pour cet utilitaire. Cela ne demande pas beaucoup de travail : il suffit de noter quelques informations pendant que vous jouez à %3.
+
+Et si vous ne pouvez pas acheter le joueur voulu au prix indiqué ici, écrivez aussi à %1 (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>all values *1000</source>
+        <translation>toutes les valeurs *1000</translation>
+    </message>
+    <message>
+        <source>Bid to make</source>
+        <translation>Offre à faire</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>Player status</source>
+        <translation>Statut du joueur</translation>
+    </message>
+    <message>
+        <source>Bid made</source>
+        <translation>Offre faite</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Writes the default factors to setting.dat, replacing the factors in the file.</source>
+        <translation>Écrit les facteurs par défaut dans setting.dat, en remplaçant les facteurs du fichier.</translation>
+    </message>
+</context>
+<context>
+    <name>factors::FactorsWindow</name>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Ouvrir…</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importer…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exporter…</translation>
+    </message>
+    <message>
+        <source>&amp;Reset to defaults</source>
+        <translation>&amp;Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Factors in %1</source>
+        <translation>Facteurs dans %1</translation>
+    </message>
+    <message>
+        <source>Reset to defaults or Import… fills the fields; Save makes the file.</source>
+        <translation>« Rétablir les valeurs par défaut » ou « Importer… » remplit les champs ; « Enregistrer » crée le fichier.</translation>
+    </message>
+    <message>
+        <source>%1 byte after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
+        <translation>%1 octet après les neuf facteurs, que Bidquill ne lit pas ; « Enregistrer » demande avant de l&apos;écraser.</translation>
+    </message>
+    <message>
+        <source>%1 bytes after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
+        <translation>%1 octets après les neuf facteurs, que Bidquill ne lit pas ; « Enregistrer » demande avant de les écraser.</translation>
+    </message>
+    <message>
+        <source>Save them before opening another file?</source>
+        <translation>Les enregistrer avant d&apos;ouvrir un autre fichier ?</translation>
+    </message>
+    <message>
+        <source>Open a settings file</source>
+        <translation>Ouvrir un fichier de paramètres</translation>
+    </message>
+    <message>
+        <source>Settings files (*.dat);;All files (*)</source>
+        <translation>Fichiers de paramètres (*.dat);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>aucune valeur</translation>
+    </message>
+    <message>
+        <source>%1, %2, default %3</source>
+        <translation>%1, %2, par défaut %3</translation>
+    </message>
+    <message>
+        <source>The default factors are in the fields; Save writes them to the file.</source>
+        <translation>Les facteurs par défaut sont dans les champs ; « Enregistrer » les écrit dans le fichier.</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Enregistrement…</translation>
+    </message>
+    <message>
+        <source>Waiting for another program that is writing this file…</source>
+        <translation>Attente d&apos;un autre programme qui écrit ce fichier…</translation>
+    </message>
+    <message>
+        <source>Saved. A running Bidquill keeps the factors it started with until it is started again.</source>
+        <translation>Enregistré. Un Bidquill déjà lancé garde les facteurs de son démarrage jusqu&apos;à ce qu&apos;il soit relancé.</translation>
+    </message>
+    <message>
+        <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
+        <translation>Écrit sans le verrou d&apos;écriture, que ce système de fichiers ne permet pas : une modification faite au même moment par un autre programme peut être perdue.</translation>
+    </message>
+    <message>
+        <source>Not saved.</source>
+        <translation>Non enregistré.</translation>
+    </message>
+    <message>
+        <source>Not saved: the wait for the other program was cancelled.</source>
+        <translation>Non enregistré : l&apos;attente de l&apos;autre programme a été annulée.</translation>
+    </message>
+    <message>
+        <source>%1
+
+It is longer than a settings file, so it may be some other file. Write the nine factors over it?</source>
+        <translation>%1
+
+Il est plus long qu&apos;un fichier de paramètres, c&apos;est donc peut-être un autre fichier. Y écrire les neuf facteurs ?</translation>
+    </message>
+    <message>
+        <source>Another program held the file for %1 seconds; try again once it is done.</source>
+        <translation>Un autre programme a bloqué le fichier pendant %1 secondes ; réessayez quand il aura terminé.</translation>
+    </message>
+    <message>
+        <source>Import factors</source>
+        <translation>Importer des facteurs</translation>
+    </message>
+    <message>
+        <source>Factor texts (*.txt);;All files (*)</source>
+        <translation>Textes de facteurs (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The factors from %1 are in the fields; Save writes them to the file.</source>
+        <translation>Les facteurs de %1 sont dans les champs ; « Enregistrer » les écrit dans le fichier.</translation>
+    </message>
+    <message>
+        <source>Nothing imported.</source>
+        <translation>Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>Nothing imported: the text must give all nine factors.</source>
+        <translation>Rien n&apos;a été importé : le texte doit donner les neuf facteurs.</translation>
+    </message>
+    <message>
+        <source>Export factors</source>
+        <translation>Exporter les facteurs</translation>
+    </message>
+    <message>
+        <source>Nothing exported.</source>
+        <translation>Rien n&apos;a été exporté.</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Exporté vers %1.</translation>
+    </message>
+    <message>
+        <source>The factors have unsaved changes.</source>
+        <translation>Les facteurs ont des modifications non enregistrées.</translation>
+    </message>
+    <message>
+        <source>Not saved: every field needs a number.</source>
+        <translation>Non enregistré : chaque champ doit contenir un nombre.</translation>
+    </message>
+    <message>
+        <source>Save them before closing?</source>
+        <translation>Les enregistrer avant de fermer ?</translation>
+    </message>
+</context>
+</TS>

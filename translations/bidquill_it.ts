@@ -1,0 +1,378 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid whole number</source>
+        <translation>«%1» non è un numero intero valido</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of range: the value must lie between -2147483648 and 2147483647</source>
+        <translation>«%1» è fuori intervallo: il numero deve essere compreso tra -2147483648 e 2147483647</translation>
+    </message>
+    <message>
+        <source>Choose a player status and a reason</source>
+        <translation>Scegli uno stato del giocatore e un motivo</translation>
+    </message>
+    <message>
+        <source>The bid is out of range</source>
+        <translation>L&apos;offerta è fuori intervallo</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Operazione in virgola mobile non valida</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>File non trovato</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nome di file non valido</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Troppi file aperti</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Accesso al file negato</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lettura oltre la fine del file</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco pieno</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Input numerico non valido</translation>
+    </message>
+    <message>
+        <source>the wait for another writer was ended</source>
+        <translation>l&apos;attesa di un altro programma che scrive il file è stata interrotta</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Errore di I/O %1</translation>
+    </message>
+</context>
+<context>
+    <name>FactorNotes</name>
+    <message>
+        <source>not a number: never gives a bid</source>
+        <translation>non è un numero: non dà mai un&apos;offerta</translation>
+    </message>
+    <message>
+        <source>infinite: never gives a bid</source>
+        <translation>infinito: non dà mai un&apos;offerta</translation>
+    </message>
+    <message>
+        <source>zero: every bid is 0</source>
+        <translation>zero: ogni offerta è 0</translation>
+    </message>
+    <message>
+        <source>subnormal: every bid is 0</source>
+        <translation>subnormale: ogni offerta è 0</translation>
+    </message>
+    <message>
+        <source>too large: no bid for a value of 1000 or more</source>
+        <translation>troppo grande: nessuna offerta per un valore di 1000 o più</translation>
+    </message>
+    <message>
+        <source>negative: bids turn negative</source>
+        <translation>negativo: le offerte diventano negative</translation>
+    </message>
+    <message>
+        <source>%1 is not a decimal number (such as 3.46)</source>
+        <translation>%1 non è un numero decimale (come 3.46)</translation>
+    </message>
+    <message>
+        <source>%1 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
+        <translation>%1 è fuori intervallo: un fattore è compreso tra circa 5e-324 e 1.8e308</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>da %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 factors read (%3)</source>
+        <translation>%1 dei %2 fattori letti (%3)</translation>
+    </message>
+    <message>
+        <source>none of the factors read</source>
+        <translation>nessun fattore letto</translation>
+    </message>
+</context>
+<context>
+    <name>Factors</name>
+    <message>
+        <source>Indispensable</source>
+        <translation>Indispensabile</translation>
+    </message>
+    <message>
+        <source>Valuable Member of Squad</source>
+        <translation>Elemento prezioso in rosa</translation>
+    </message>
+    <message>
+        <source>Important 1st Team Player</source>
+        <translation>Titolare importante</translation>
+    </message>
+    <message>
+        <source>Hot Prospect for the future</source>
+        <translation>Promessa per il futuro</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>Recently Bought by the club</source>
+        <translation>Acquisto recente del club</translation>
+    </message>
+    <message>
+        <source>You are a rival club</source>
+        <translation>Sei un club rivale</translation>
+    </message>
+    <message>
+        <source>You are in the same division</source>
+        <translation>Sei nella stessa divisione</translation>
+    </message>
+    <message>
+        <source>Player status</source>
+        <translation>Stato del giocatore</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+</context>
+<context>
+    <name>FactorsProgram</name>
+    <message>
+        <source>Open… chooses a file.</source>
+        <translation>Apri… sceglie un file.</translation>
+    </message>
+</context>
+<context>
+    <name>Note</name>
+    <message>
+        <source>your club-management game</source>
+        <translation>il tuo gioco manageriale di calcio</translation>
+    </message>
+    <message>
+        <source>OK, this Util, although helpful is still not perfect and we could do with 
+some help researching the prices.  Please e-mail %1 
+(%2) if you would like to be a researcher for this 
+utility.  It doesn&apos;t involve a lot of work, just that you note down some 
+information while you are playing %3.
+
+Also if you find that you cannot buy the player you want for the price 
+given here please e-mail %1 (%2)</source>
+        <translation>Questa utility è utile, ma non è ancora perfetta e ci servirebbe aiuto per studiare i prezzi. Scrivi a %1 (%2) se vuoi raccogliere prezzi per questa utility. Non richiede molto lavoro: basta annotare alcune informazioni mentre giochi con %3.
+
+E se non riesci a comprare il giocatore che vuoi al prezzo indicato qui, scrivi anche a %1 (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>all values *1000</source>
+        <translation>tutti i valori *1000</translation>
+    </message>
+    <message>
+        <source>Bid to make</source>
+        <translation>Offerta da fare</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Player status</source>
+        <translation>Stato del giocatore</translation>
+    </message>
+    <message>
+        <source>Bid made</source>
+        <translation>Offerta fatta</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calcola</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Writes the default factors to setting.dat, replacing the factors in the file.</source>
+        <translation>Scrive i fattori predefiniti in setting.dat, sostituendo i fattori nel file.</translation>
+    </message>
+</context>
+<context>
+    <name>factors::FactorsWindow</name>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Apri…</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importa…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Esporta…</translation>
+    </message>
+    <message>
+        <source>&amp;Reset to defaults</source>
+        <translation>&amp;Ripristina predefiniti</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>Factors in %1</source>
+        <translation>Fattori in %1</translation>
+    </message>
+    <message>
+        <source>Reset to defaults or Import… fills the fields; Save makes the file.</source>
+        <translation>«Ripristina predefiniti» o «Importa…» riempie i campi; «Salva» crea il file.</translation>
+    </message>
+    <message>
+        <source>%1 byte after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
+        <translation>%1 byte dopo i nove fattori, che Bidquill non legge; «Salva» chiede prima di sovrascriverlo.</translation>
+    </message>
+    <message>
+        <source>%1 bytes after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
+        <translation>%1 byte dopo i nove fattori, che Bidquill non legge; «Salva» chiede prima di sovrascriverli.</translation>
+    </message>
+    <message>
+        <source>Save them before opening another file?</source>
+        <translation>Salvarle prima di aprire un altro file?</translation>
+    </message>
+    <message>
+        <source>Open a settings file</source>
+        <translation>Apri un file di impostazioni</translation>
+    </message>
+    <message>
+        <source>Settings files (*.dat);;All files (*)</source>
+        <translation>File di impostazioni (*.dat);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>nessun valore</translation>
+    </message>
+    <message>
+        <source>%1, %2, default %3</source>
+        <translation>%1, %2, predefinito %3</translation>
+    </message>
+    <message>
+        <source>The default factors are in the fields; Save writes them to the file.</source>
+        <translation>I fattori predefiniti sono nei campi; «Salva» li scrive nel file.</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Salvataggio…</translation>
+    </message>
+    <message>
+        <source>Waiting for another program that is writing this file…</source>
+        <translation>In attesa di un altro programma che sta scrivendo questo file…</translation>
+    </message>
+    <message>
+        <source>Saved. A running Bidquill keeps the factors it started with until it is started again.</source>
+        <translation>Salvato. Un Bidquill già avviato mantiene i fattori con cui è partito finché non viene riavviato.</translation>
+    </message>
+    <message>
+        <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
+        <translation>Scritto senza il blocco di scrittura, che questo file system non supporta: una modifica fatta nello stesso momento da un altro programma potrebbe andare persa.</translation>
+    </message>
+    <message>
+        <source>Not saved.</source>
+        <translation>Non salvato.</translation>
+    </message>
+    <message>
+        <source>Not saved: the wait for the other program was cancelled.</source>
+        <translation>Non salvato: l&apos;attesa dell&apos;altro programma è stata annullata.</translation>
+    </message>
+    <message>
+        <source>%1
+
+It is longer than a settings file, so it may be some other file. Write the nine factors over it?</source>
+        <translation>%1
+
+È più lungo di un file di impostazioni, quindi potrebbe essere un altro file. Scriverci sopra i nove fattori?</translation>
+    </message>
+    <message>
+        <source>Another program held the file for %1 seconds; try again once it is done.</source>
+        <translation>Un altro programma ha tenuto il file per %1 secondi; riprova quando ha finito.</translation>
+    </message>
+    <message>
+        <source>Import factors</source>
+        <translation>Importa fattori</translation>
+    </message>
+    <message>
+        <source>Factor texts (*.txt);;All files (*)</source>
+        <translation>Testi di fattori (*.txt);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>The factors from %1 are in the fields; Save writes them to the file.</source>
+        <translation>I fattori da %1 sono nei campi; «Salva» li scrive nel file.</translation>
+    </message>
+    <message>
+        <source>Nothing imported.</source>
+        <translation>Niente importato.</translation>
+    </message>
+    <message>
+        <source>Nothing imported: the text must give all nine factors.</source>
+        <translation>Niente importato: il testo deve dare tutti e nove i fattori.</translation>
+    </message>
+    <message>
+        <source>Export factors</source>
+        <translation>Esporta fattori</translation>
+    </message>
+    <message>
+        <source>Nothing exported.</source>
+        <translation>Niente esportato.</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Esportato in %1.</translation>
+    </message>
+    <message>
+        <source>The factors have unsaved changes.</source>
+        <translation>I fattori hanno modifiche non salvate.</translation>
+    </message>
+    <message>
+        <source>Not saved: every field needs a number.</source>
+        <translation>Non salvato: ogni campo richiede un numero.</translation>
+    </message>
+    <message>
+        <source>Save them before closing?</source>
+        <translation>Salvarle prima di chiudere?</translation>
+    </message>
+</context>
+</TS>

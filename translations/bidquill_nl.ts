@@ -1,0 +1,378 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid whole number</source>
+        <translation>‘%1’ is geen geldig geheel getal</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of range: the value must lie between -2147483648 and 2147483647</source>
+        <translation>‘%1’ valt buiten het bereik: het getal moet tussen -2147483648 en 2147483647 liggen</translation>
+    </message>
+    <message>
+        <source>Choose a player status and a reason</source>
+        <translation>Kies een spelerstatus en een reden</translation>
+    </message>
+    <message>
+        <source>The bid is out of range</source>
+        <translation>Het bod valt buiten het bereik</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Ongeldige drijvendekommabewerking</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Bestand niet gevonden</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Ongeldige bestandsnaam</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Te veel geopende bestanden</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Toegang tot bestand geweigerd</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lezen voorbij het einde van het bestand</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Schijf vol</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Ongeldige numerieke invoer</translation>
+    </message>
+    <message>
+        <source>the wait for another writer was ended</source>
+        <translation>het wachten op een ander programma dat het bestand schrijft is beëindigd</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>I/O-fout %1</translation>
+    </message>
+</context>
+<context>
+    <name>FactorNotes</name>
+    <message>
+        <source>not a number: never gives a bid</source>
+        <translation>geen getal: geeft nooit een bod</translation>
+    </message>
+    <message>
+        <source>infinite: never gives a bid</source>
+        <translation>oneindig: geeft nooit een bod</translation>
+    </message>
+    <message>
+        <source>zero: every bid is 0</source>
+        <translation>nul: elk bod is 0</translation>
+    </message>
+    <message>
+        <source>subnormal: every bid is 0</source>
+        <translation>subnormaal: elk bod is 0</translation>
+    </message>
+    <message>
+        <source>too large: no bid for a value of 1000 or more</source>
+        <translation>te groot: geen bod bij een waarde van 1000 of meer</translation>
+    </message>
+    <message>
+        <source>negative: bids turn negative</source>
+        <translation>negatief: biedingen worden negatief</translation>
+    </message>
+    <message>
+        <source>%1 is not a decimal number (such as 3.46)</source>
+        <translation>%1 is geen decimaal getal (zoals 3.46)</translation>
+    </message>
+    <message>
+        <source>%1 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
+        <translation>%1 valt buiten het bereik: een factor ligt tussen ongeveer 5e-324 en 1.8e308</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 tot %2</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 factors read (%3)</source>
+        <translation>%1 van de %2 factoren gelezen (%3)</translation>
+    </message>
+    <message>
+        <source>none of the factors read</source>
+        <translation>geen van de factoren gelezen</translation>
+    </message>
+</context>
+<context>
+    <name>Factors</name>
+    <message>
+        <source>Indispensable</source>
+        <translation>Onmisbaar</translation>
+    </message>
+    <message>
+        <source>Valuable Member of Squad</source>
+        <translation>Waardevol selectielid</translation>
+    </message>
+    <message>
+        <source>Important 1st Team Player</source>
+        <translation>Belangrijke basisspeler</translation>
+    </message>
+    <message>
+        <source>Hot Prospect for the future</source>
+        <translation>Groot toekomsttalent</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>Recently Bought by the club</source>
+        <translation>Net gekocht door de club</translation>
+    </message>
+    <message>
+        <source>You are a rival club</source>
+        <translation>Je bent een rivale club</translation>
+    </message>
+    <message>
+        <source>You are in the same division</source>
+        <translation>Je speelt in dezelfde divisie</translation>
+    </message>
+    <message>
+        <source>Player status</source>
+        <translation>Spelerstatus</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Reden</translation>
+    </message>
+</context>
+<context>
+    <name>FactorsProgram</name>
+    <message>
+        <source>Open… chooses a file.</source>
+        <translation>Openen… kiest een bestand.</translation>
+    </message>
+</context>
+<context>
+    <name>Note</name>
+    <message>
+        <source>your club-management game</source>
+        <translation>je clubmanagementspel</translation>
+    </message>
+    <message>
+        <source>OK, this Util, although helpful is still not perfect and we could do with 
+some help researching the prices.  Please e-mail %1 
+(%2) if you would like to be a researcher for this 
+utility.  It doesn&apos;t involve a lot of work, just that you note down some 
+information while you are playing %3.
+
+Also if you find that you cannot buy the player you want for the price 
+given here please e-mail %1 (%2)</source>
+        <translation>Dit hulpprogramma is handig, maar nog niet perfect, en we kunnen wel hulp gebruiken bij het onderzoeken van de prijzen. Mail %1 (%2) als je prijzen wilt verzamelen voor dit programma. Het is niet veel werk: je noteert alleen wat gegevens terwijl je %3 speelt.
+
+En als je de speler die je wilt niet kunt kopen voor de prijs die hier staat, mail dan ook %1 (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>all values *1000</source>
+        <translation>alle waarden *1000</translation>
+    </message>
+    <message>
+        <source>Bid to make</source>
+        <translation>Te doen bod</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Reden</translation>
+    </message>
+    <message>
+        <source>Player status</source>
+        <translation>Spelerstatus</translation>
+    </message>
+    <message>
+        <source>Bid made</source>
+        <translation>Gedaan bod</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Waarde</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berekenen</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Opmerking</translation>
+    </message>
+    <message>
+        <source>Writes the default factors to setting.dat, replacing the factors in the file.</source>
+        <translation>Schrijft de standaardfactoren naar setting.dat en vervangt de factoren in het bestand.</translation>
+    </message>
+</context>
+<context>
+    <name>factors::FactorsWindow</name>
+    <message>
+        <source>Value</source>
+        <translation>Waarde</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Openen…</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importeren…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exporteren…</translation>
+    </message>
+    <message>
+        <source>&amp;Reset to defaults</source>
+        <translation>Standaard&amp;waarden herstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Op&amp;slaan</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Slui&amp;ten</translation>
+    </message>
+    <message>
+        <source>Factors in %1</source>
+        <translation>Factoren in %1</translation>
+    </message>
+    <message>
+        <source>Reset to defaults or Import… fills the fields; Save makes the file.</source>
+        <translation>‘Standaardwaarden herstellen’ of ‘Importeren…’ vult de velden; ‘Opslaan’ maakt het bestand aan.</translation>
+    </message>
+    <message>
+        <source>%1 byte after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
+        <translation>%1 byte na de negen factoren, die Bidquill niet leest; ‘Opslaan’ vraagt het voordat die wordt overschreven.</translation>
+    </message>
+    <message>
+        <source>%1 bytes after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
+        <translation>%1 bytes na de negen factoren, die Bidquill niet leest; ‘Opslaan’ vraagt het voordat ze worden overschreven.</translation>
+    </message>
+    <message>
+        <source>Save them before opening another file?</source>
+        <translation>Eerst opslaan voordat een ander bestand wordt geopend?</translation>
+    </message>
+    <message>
+        <source>Open a settings file</source>
+        <translation>Een instellingenbestand openen</translation>
+    </message>
+    <message>
+        <source>Settings files (*.dat);;All files (*)</source>
+        <translation>Instellingenbestanden (*.dat);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>geen waarde</translation>
+    </message>
+    <message>
+        <source>%1, %2, default %3</source>
+        <translation>%1, %2, standaard %3</translation>
+    </message>
+    <message>
+        <source>The default factors are in the fields; Save writes them to the file.</source>
+        <translation>De standaardfactoren staan in de velden; ‘Opslaan’ schrijft ze naar het bestand.</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Opslaan…</translation>
+    </message>
+    <message>
+        <source>Waiting for another program that is writing this file…</source>
+        <translation>Wachten op een ander programma dat dit bestand schrijft…</translation>
+    </message>
+    <message>
+        <source>Saved. A running Bidquill keeps the factors it started with until it is started again.</source>
+        <translation>Opgeslagen. Een draaiende Bidquill houdt de factoren waarmee hij startte tot hij opnieuw wordt gestart.</translation>
+    </message>
+    <message>
+        <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
+        <translation>Geschreven zonder schrijfvergrendeling, die dit bestandssysteem niet ondersteunt: een wijziging die een ander programma op hetzelfde moment maakte, kan verloren gaan.</translation>
+    </message>
+    <message>
+        <source>Not saved.</source>
+        <translation>Niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Not saved: the wait for the other program was cancelled.</source>
+        <translation>Niet opgeslagen: het wachten op het andere programma is geannuleerd.</translation>
+    </message>
+    <message>
+        <source>%1
+
+It is longer than a settings file, so it may be some other file. Write the nine factors over it?</source>
+        <translation>%1
+
+Het is langer dan een instellingenbestand, dus het is misschien een ander bestand. De negen factoren eroverheen schrijven?</translation>
+    </message>
+    <message>
+        <source>Another program held the file for %1 seconds; try again once it is done.</source>
+        <translation>Een ander programma hield het bestand %1 seconden vast; probeer het opnieuw als het klaar is.</translation>
+    </message>
+    <message>
+        <source>Import factors</source>
+        <translation>Factoren importeren</translation>
+    </message>
+    <message>
+        <source>Factor texts (*.txt);;All files (*)</source>
+        <translation>Factorteksten (*.txt);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>The factors from %1 are in the fields; Save writes them to the file.</source>
+        <translation>De factoren uit %1 staan in de velden; ‘Opslaan’ schrijft ze naar het bestand.</translation>
+    </message>
+    <message>
+        <source>Nothing imported.</source>
+        <translation>Niets geïmporteerd.</translation>
+    </message>
+    <message>
+        <source>Nothing imported: the text must give all nine factors.</source>
+        <translation>Niets geïmporteerd: de tekst moet alle negen factoren geven.</translation>
+    </message>
+    <message>
+        <source>Export factors</source>
+        <translation>Factoren exporteren</translation>
+    </message>
+    <message>
+        <source>Nothing exported.</source>
+        <translation>Niets geëxporteerd.</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Geëxporteerd naar %1.</translation>
+    </message>
+    <message>
+        <source>The factors have unsaved changes.</source>
+        <translation>De factoren hebben niet-opgeslagen wijzigingen.</translation>
+    </message>
+    <message>
+        <source>Not saved: every field needs a number.</source>
+        <translation>Niet opgeslagen: elk veld heeft een getal nodig.</translation>
+    </message>
+    <message>
+        <source>Save them before closing?</source>
+        <translation>Eerst opslaan voordat het venster sluit?</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,378 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid whole number</source>
+        <translation>„%1” nie jest prawidłową liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of range: the value must lie between -2147483648 and 2147483647</source>
+        <translation>„%1” jest poza zakresem: liczba musi leżeć między -2147483648 a 2147483647</translation>
+    </message>
+    <message>
+        <source>Choose a player status and a reason</source>
+        <translation>Wybierz status zawodnika i powód</translation>
+    </message>
+    <message>
+        <source>The bid is out of range</source>
+        <translation>Oferta jest poza zakresem</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Nieprawidłowa operacja zmiennoprzecinkowa</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Nie znaleziono pliku</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nieprawidłowa nazwa pliku</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Za dużo otwartych plików</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Odmowa dostępu do pliku</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Odczyt poza końcem pliku</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Dysk pełny</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Nieprawidłowe dane liczbowe</translation>
+    </message>
+    <message>
+        <source>the wait for another writer was ended</source>
+        <translation>przerwano czekanie na inny program zapisujący plik</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Błąd wejścia-wyjścia %1</translation>
+    </message>
+</context>
+<context>
+    <name>FactorNotes</name>
+    <message>
+        <source>not a number: never gives a bid</source>
+        <translation>nie liczba: nigdy nie daje oferty</translation>
+    </message>
+    <message>
+        <source>infinite: never gives a bid</source>
+        <translation>nieskończoność: nigdy nie daje oferty</translation>
+    </message>
+    <message>
+        <source>zero: every bid is 0</source>
+        <translation>zero: każda oferta wynosi 0</translation>
+    </message>
+    <message>
+        <source>subnormal: every bid is 0</source>
+        <translation>subnormalna: każda oferta wynosi 0</translation>
+    </message>
+    <message>
+        <source>too large: no bid for a value of 1000 or more</source>
+        <translation>za duży: brak oferty dla wartości 1000 lub więcej</translation>
+    </message>
+    <message>
+        <source>negative: bids turn negative</source>
+        <translation>ujemny: oferty stają się ujemne</translation>
+    </message>
+    <message>
+        <source>%1 is not a decimal number (such as 3.46)</source>
+        <translation>%1 nie jest liczbą dziesiętną (taką jak 3.46)</translation>
+    </message>
+    <message>
+        <source>%1 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
+        <translation>%1 jest poza zakresem: współczynnik leży między około 5e-324 a 1.8e308</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 do %2</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 factors read (%3)</source>
+        <translation>odczytane współczynniki: %1 z %2 (%3)</translation>
+    </message>
+    <message>
+        <source>none of the factors read</source>
+        <translation>nie odczytano żadnego współczynnika</translation>
+    </message>
+</context>
+<context>
+    <name>Factors</name>
+    <message>
+        <source>Indispensable</source>
+        <translation>Niezastąpiony</translation>
+    </message>
+    <message>
+        <source>Valuable Member of Squad</source>
+        <translation>Wartościowy członek kadry</translation>
+    </message>
+    <message>
+        <source>Important 1st Team Player</source>
+        <translation>Ważny zawodnik 1. składu</translation>
+    </message>
+    <message>
+        <source>Hot Prospect for the future</source>
+        <translation>Wielki talent na przyszłość</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>Recently Bought by the club</source>
+        <translation>Świeżo kupiony przez klub</translation>
+    </message>
+    <message>
+        <source>You are a rival club</source>
+        <translation>Jesteś klubem rywalem</translation>
+    </message>
+    <message>
+        <source>You are in the same division</source>
+        <translation>Jesteś w tej samej lidze</translation>
+    </message>
+    <message>
+        <source>Player status</source>
+        <translation>Status zawodnika</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Powód</translation>
+    </message>
+</context>
+<context>
+    <name>FactorsProgram</name>
+    <message>
+        <source>Open… chooses a file.</source>
+        <translation>Otwórz… wybiera plik.</translation>
+    </message>
+</context>
+<context>
+    <name>Note</name>
+    <message>
+        <source>your club-management game</source>
+        <translation>swoją grę menedżerską</translation>
+    </message>
+    <message>
+        <source>OK, this Util, although helpful is still not perfect and we could do with 
+some help researching the prices.  Please e-mail %1 
+(%2) if you would like to be a researcher for this 
+utility.  It doesn&apos;t involve a lot of work, just that you note down some 
+information while you are playing %3.
+
+Also if you find that you cannot buy the player you want for the price 
+given here please e-mail %1 (%2)</source>
+        <translation>Ten program jest pomocny, ale wciąż nie jest doskonały i przyda nam się pomoc w badaniu cen. Napisz do %1 (%2), jeśli chcesz zbierać dane o cenach dla tego programu. Nie wymaga to dużo pracy: wystarczy notować kilka informacji, gdy grasz w %3.
+
+Jeśli nie możesz kupić zawodnika za podaną tu cenę, również napisz do %1 (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>all values *1000</source>
+        <translation>wszystkie wartości *1000</translation>
+    </message>
+    <message>
+        <source>Bid to make</source>
+        <translation>Oferta do złożenia</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Powód</translation>
+    </message>
+    <message>
+        <source>Player status</source>
+        <translation>Status zawodnika</translation>
+    </message>
+    <message>
+        <source>Bid made</source>
+        <translation>Złożona oferta</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Oblicz</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>Writes the default factors to setting.dat, replacing the factors in the file.</source>
+        <translation>Zapisuje domyślne współczynniki do setting.dat, zastępując współczynniki w pliku.</translation>
+    </message>
+</context>
+<context>
+    <name>factors::FactorsWindow</name>
+    <message>
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Domyślnie</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Otwórz…</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importuj…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Eksportuj…</translation>
+    </message>
+    <message>
+        <source>&amp;Reset to defaults</source>
+        <translation>&amp;Przywróć domyślne</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Zapisz</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Za&amp;mknij</translation>
+    </message>
+    <message>
+        <source>Factors in %1</source>
+        <translation>Współczynniki w %1</translation>
+    </message>
+    <message>
+        <source>Reset to defaults or Import… fills the fields; Save makes the file.</source>
+        <translation>„Przywróć domyślne” lub „Importuj…” wypełnia pola; „Zapisz” tworzy plik.</translation>
+    </message>
+    <message>
+        <source>%1 byte after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
+        <translation>Za dziewięcioma współczynnikami są dodatkowe bajty (%1), których Bidquill nie czyta; „Zapisz” zapyta przed ich nadpisaniem.</translation>
+    </message>
+    <message>
+        <source>%1 bytes after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
+        <translation>Za dziewięcioma współczynnikami są dodatkowe bajty (%1), których Bidquill nie czyta; „Zapisz” zapyta przed ich nadpisaniem.</translation>
+    </message>
+    <message>
+        <source>Save them before opening another file?</source>
+        <translation>Zapisać je przed otwarciem innego pliku?</translation>
+    </message>
+    <message>
+        <source>Open a settings file</source>
+        <translation>Otwórz plik ustawień</translation>
+    </message>
+    <message>
+        <source>Settings files (*.dat);;All files (*)</source>
+        <translation>Pliki ustawień (*.dat);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>brak wartości</translation>
+    </message>
+    <message>
+        <source>%1, %2, default %3</source>
+        <translation>%1, %2, domyślnie %3</translation>
+    </message>
+    <message>
+        <source>The default factors are in the fields; Save writes them to the file.</source>
+        <translation>Domyślne współczynniki są w polach; „Zapisz” zapisze je do pliku.</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Zapisywanie…</translation>
+    </message>
+    <message>
+        <source>Waiting for another program that is writing this file…</source>
+        <translation>Czekanie na inny program, który zapisuje ten plik…</translation>
+    </message>
+    <message>
+        <source>Saved. A running Bidquill keeps the factors it started with until it is started again.</source>
+        <translation>Zapisano. Uruchomiony Bidquill używa współczynników z chwili startu, dopóki nie zostanie uruchomiony ponownie.</translation>
+    </message>
+    <message>
+        <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
+        <translation>Zapisano bez blokady zapisu, której ten system plików nie obsługuje: zmiana wprowadzona w tej samej chwili przez inny program mogła zostać utracona.</translation>
+    </message>
+    <message>
+        <source>Not saved.</source>
+        <translation>Nie zapisano.</translation>
+    </message>
+    <message>
+        <source>Not saved: the wait for the other program was cancelled.</source>
+        <translation>Nie zapisano: anulowano czekanie na inny program.</translation>
+    </message>
+    <message>
+        <source>%1
+
+It is longer than a settings file, so it may be some other file. Write the nine factors over it?</source>
+        <translation>%1
+
+Ten plik jest dłuższy niż plik ustawień, więc może to być inny plik. Zapisać na nim dziewięć współczynników?</translation>
+    </message>
+    <message>
+        <source>Another program held the file for %1 seconds; try again once it is done.</source>
+        <translation>Inny program blokował plik przez %1 s; spróbuj ponownie, gdy skończy.</translation>
+    </message>
+    <message>
+        <source>Import factors</source>
+        <translation>Importuj współczynniki</translation>
+    </message>
+    <message>
+        <source>Factor texts (*.txt);;All files (*)</source>
+        <translation>Teksty współczynników (*.txt);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>The factors from %1 are in the fields; Save writes them to the file.</source>
+        <translation>Współczynniki z %1 są w polach; „Zapisz” zapisze je do pliku.</translation>
+    </message>
+    <message>
+        <source>Nothing imported.</source>
+        <translation>Nic nie zaimportowano.</translation>
+    </message>
+    <message>
+        <source>Nothing imported: the text must give all nine factors.</source>
+        <translation>Nic nie zaimportowano: tekst musi podawać wszystkie dziewięć współczynników.</translation>
+    </message>
+    <message>
+        <source>Export factors</source>
+        <translation>Eksportuj współczynniki</translation>
+    </message>
+    <message>
+        <source>Nothing exported.</source>
+        <translation>Nic nie wyeksportowano.</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Wyeksportowano do %1.</translation>
+    </message>
+    <message>
+        <source>The factors have unsaved changes.</source>
+        <translation>Współczynniki mają niezapisane zmiany.</translation>
+    </message>
+    <message>
+        <source>Not saved: every field needs a number.</source>
+        <translation>Nie zapisano: każde pole wymaga liczby.</translation>
+    </message>
+    <message>
+        <source>Save them before closing?</source>
+        <translation>Zapisać je przed zamknięciem?</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,378 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid whole number</source>
+        <translation>“%1” não é um número inteiro válido</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of range: the value must lie between -2147483648 and 2147483647</source>
+        <translation>“%1” está fora do intervalo: o número deve estar entre -2147483648 e 2147483647</translation>
+    </message>
+    <message>
+        <source>Choose a player status and a reason</source>
+        <translation>Escolha um status do jogador e um motivo</translation>
+    </message>
+    <message>
+        <source>The bid is out of range</source>
+        <translation>A proposta está fora do intervalo</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Operação de ponto flutuante inválida</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Arquivo não encontrado</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nome de arquivo inválido</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Arquivos abertos demais</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Acesso ao arquivo negado</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Leitura além do fim do arquivo</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco cheio</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Entrada numérica inválida</translation>
+    </message>
+    <message>
+        <source>the wait for another writer was ended</source>
+        <translation>a espera por outro programa que grava o arquivo foi encerrada</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Erro de E/S %1</translation>
+    </message>
+</context>
+<context>
+    <name>FactorNotes</name>
+    <message>
+        <source>not a number: never gives a bid</source>
+        <translation>não é um número: nunca dá uma proposta</translation>
+    </message>
+    <message>
+        <source>infinite: never gives a bid</source>
+        <translation>infinito: nunca dá uma proposta</translation>
+    </message>
+    <message>
+        <source>zero: every bid is 0</source>
+        <translation>zero: toda proposta é 0</translation>
+    </message>
+    <message>
+        <source>subnormal: every bid is 0</source>
+        <translation>subnormal: toda proposta é 0</translation>
+    </message>
+    <message>
+        <source>too large: no bid for a value of 1000 or more</source>
+        <translation>grande demais: nenhuma proposta para um valor de 1000 ou mais</translation>
+    </message>
+    <message>
+        <source>negative: bids turn negative</source>
+        <translation>negativo: as propostas ficam negativas</translation>
+    </message>
+    <message>
+        <source>%1 is not a decimal number (such as 3.46)</source>
+        <translation>%1 não é um número decimal (como 3.46)</translation>
+    </message>
+    <message>
+        <source>%1 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
+        <translation>%1 está fora do intervalo: um fator fica entre cerca de 5e-324 e 1.8e308</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 factors read (%3)</source>
+        <translation>%1 dos %2 fatores lidos (%3)</translation>
+    </message>
+    <message>
+        <source>none of the factors read</source>
+        <translation>nenhum fator lido</translation>
+    </message>
+</context>
+<context>
+    <name>Factors</name>
+    <message>
+        <source>Indispensable</source>
+        <translation>Indispensável</translation>
+    </message>
+    <message>
+        <source>Valuable Member of Squad</source>
+        <translation>Membro valioso do elenco</translation>
+    </message>
+    <message>
+        <source>Important 1st Team Player</source>
+        <translation>Titular importante</translation>
+    </message>
+    <message>
+        <source>Hot Prospect for the future</source>
+        <translation>Promessa para o futuro</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>Recently Bought by the club</source>
+        <translation>Reforço recente do clube</translation>
+    </message>
+    <message>
+        <source>You are a rival club</source>
+        <translation>Você é um clube rival</translation>
+    </message>
+    <message>
+        <source>You are in the same division</source>
+        <translation>Você é da mesma divisão</translation>
+    </message>
+    <message>
+        <source>Player status</source>
+        <translation>Status do jogador</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+</context>
+<context>
+    <name>FactorsProgram</name>
+    <message>
+        <source>Open… chooses a file.</source>
+        <translation>Abrir… escolhe um arquivo.</translation>
+    </message>
+</context>
+<context>
+    <name>Note</name>
+    <message>
+        <source>your club-management game</source>
+        <translation>seu jogo de gerenciamento de clube</translation>
+    </message>
+    <message>
+        <source>OK, this Util, although helpful is still not perfect and we could do with 
+some help researching the prices.  Please e-mail %1 
+(%2) if you would like to be a researcher for this 
+utility.  It doesn&apos;t involve a lot of work, just that you note down some 
+information while you are playing %3.
+
+Also if you find that you cannot buy the player you want for the price 
+given here please e-mail %1 (%2)</source>
+        <translation>Este utilitário ajuda, mas ainda não é perfeito e precisamos de ajuda para pesquisar os preços. Mande um e-mail para %1 (%2) se quiser pesquisar preços para este utilitário. Não dá muito trabalho: basta anotar algumas informações enquanto você joga %3.
+
+E se você não conseguir comprar o jogador que quer pelo preço indicado aqui, mande também um e-mail para %1 (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>all values *1000</source>
+        <translation>todos os valores *1000</translation>
+    </message>
+    <message>
+        <source>Bid to make</source>
+        <translation>Proposta a fazer</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Player status</source>
+        <translation>Status do jogador</translation>
+    </message>
+    <message>
+        <source>Bid made</source>
+        <translation>Proposta feita</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Observação</translation>
+    </message>
+    <message>
+        <source>Writes the default factors to setting.dat, replacing the factors in the file.</source>
+        <translation>Grava os fatores padrão em setting.dat, substituindo os fatores do arquivo.</translation>
+    </message>
+</context>
+<context>
+    <name>factors::FactorsWindow</name>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Abrir…</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importar…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exportar…</translation>
+    </message>
+    <message>
+        <source>&amp;Reset to defaults</source>
+        <translation>&amp;Restaurar padrões</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Factors in %1</source>
+        <translation>Fatores em %1</translation>
+    </message>
+    <message>
+        <source>Reset to defaults or Import… fills the fields; Save makes the file.</source>
+        <translation>“Restaurar padrões” ou “Importar…” preenche os campos; “Salvar” cria o arquivo.</translation>
+    </message>
+    <message>
+        <source>%1 byte after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
+        <translation>%1 byte depois dos nove fatores, que o Bidquill não lê; “Salvar” pergunta antes de sobrescrevê-lo.</translation>
+    </message>
+    <message>
+        <source>%1 bytes after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
+        <translation>%1 bytes depois dos nove fatores, que o Bidquill não lê; “Salvar” pergunta antes de sobrescrevê-los.</translation>
+    </message>
+    <message>
+        <source>Save them before opening another file?</source>
+        <translation>Salvá-las antes de abrir outro arquivo?</translation>
+    </message>
+    <message>
+        <source>Open a settings file</source>
+        <translation>Abrir um arquivo de configurações</translation>
+    </message>
+    <message>
+        <source>Settings files (*.dat);;All files (*)</source>
+        <translation>Arquivos de configurações (*.dat);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>sem valor</translation>
+    </message>
+    <message>
+        <source>%1, %2, default %3</source>
+        <translation>%1, %2, padrão %3</translation>
+    </message>
+    <message>
+        <source>The default factors are in the fields; Save writes them to the file.</source>
+        <translation>Os fatores padrão estão nos campos; “Salvar” os grava no arquivo.</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Salvando…</translation>
+    </message>
+    <message>
+        <source>Waiting for another program that is writing this file…</source>
+        <translation>Aguardando outro programa que está gravando este arquivo…</translation>
+    </message>
+    <message>
+        <source>Saved. A running Bidquill keeps the factors it started with until it is started again.</source>
+        <translation>Salvo. Um Bidquill já aberto mantém os fatores com que começou até ser aberto de novo.</translation>
+    </message>
+    <message>
+        <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
+        <translation>Gravado sem a trava de gravação, que este sistema de arquivos não permite: uma alteração feita no mesmo momento por outro programa pode se perder.</translation>
+    </message>
+    <message>
+        <source>Not saved.</source>
+        <translation>Não salvo.</translation>
+    </message>
+    <message>
+        <source>Not saved: the wait for the other program was cancelled.</source>
+        <translation>Não salvo: a espera pelo outro programa foi cancelada.</translation>
+    </message>
+    <message>
+        <source>%1
+
+It is longer than a settings file, so it may be some other file. Write the nine factors over it?</source>
+        <translation>%1
+
+Ele é maior que um arquivo de configurações, então pode ser outro arquivo. Gravar os nove fatores por cima?</translation>
+    </message>
+    <message>
+        <source>Another program held the file for %1 seconds; try again once it is done.</source>
+        <translation>Outro programa reteve o arquivo por %1 segundos; tente de novo quando ele terminar.</translation>
+    </message>
+    <message>
+        <source>Import factors</source>
+        <translation>Importar fatores</translation>
+    </message>
+    <message>
+        <source>Factor texts (*.txt);;All files (*)</source>
+        <translation>Textos de fatores (*.txt);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>The factors from %1 are in the fields; Save writes them to the file.</source>
+        <translation>Os fatores de %1 estão nos campos; “Salvar” os grava no arquivo.</translation>
+    </message>
+    <message>
+        <source>Nothing imported.</source>
+        <translation>Nada importado.</translation>
+    </message>
+    <message>
+        <source>Nothing imported: the text must give all nine factors.</source>
+        <translation>Nada importado: o texto precisa dar os nove fatores.</translation>
+    </message>
+    <message>
+        <source>Export factors</source>
+        <translation>Exportar fatores</translation>
+    </message>
+    <message>
+        <source>Nothing exported.</source>
+        <translation>Nada exportado.</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Exportado para %1.</translation>
+    </message>
+    <message>
+        <source>The factors have unsaved changes.</source>
+        <translation>Os fatores têm alterações não salvas.</translation>
+    </message>
+    <message>
+        <source>Not saved: every field needs a number.</source>
+        <translation>Não salvo: cada campo precisa de um número.</translation>
+    </message>
+    <message>
+        <source>Save them before closing?</source>
+        <translation>Salvá-las antes de fechar?</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,378 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr">
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid whole number</source>
+        <translation>&apos;%1&apos; geçerli bir tam sayı değil</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of range: the value must lie between -2147483648 and 2147483647</source>
+        <translation>&apos;%1&apos; aralık dışında: sayı -2147483648 ile 2147483647 arasında olmalı</translation>
+    </message>
+    <message>
+        <source>Choose a player status and a reason</source>
+        <translation>Bir oyuncu durumu ve bir neden seçin</translation>
+    </message>
+    <message>
+        <source>The bid is out of range</source>
+        <translation>Teklif aralık dışında</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Geçersiz kayan nokta işlemi</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Dosya bulunamadı</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Geçersiz dosya adı</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Çok fazla açık dosya</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Dosyaya erişim reddedildi</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Dosya sonunun ötesinde okuma</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disk dolu</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Geçersiz sayısal giriş</translation>
+    </message>
+    <message>
+        <source>the wait for another writer was ended</source>
+        <translation>dosyaya yazan başka bir programı bekleme sona erdirildi</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>G/Ç hatası %1</translation>
+    </message>
+</context>
+<context>
+    <name>FactorNotes</name>
+    <message>
+        <source>not a number: never gives a bid</source>
+        <translation>sayı değil: hiçbir zaman teklif vermez</translation>
+    </message>
+    <message>
+        <source>infinite: never gives a bid</source>
+        <translation>sonsuz: hiçbir zaman teklif vermez</translation>
+    </message>
+    <message>
+        <source>zero: every bid is 0</source>
+        <translation>sıfır: her teklif 0 olur</translation>
+    </message>
+    <message>
+        <source>subnormal: every bid is 0</source>
+        <translation>alt normal: her teklif 0 olur</translation>
+    </message>
+    <message>
+        <source>too large: no bid for a value of 1000 or more</source>
+        <translation>çok büyük: 1000 veya üzeri değerde teklif yok</translation>
+    </message>
+    <message>
+        <source>negative: bids turn negative</source>
+        <translation>negatif: teklifler eksiye düşer</translation>
+    </message>
+    <message>
+        <source>%1 is not a decimal number (such as 3.46)</source>
+        <translation>%1 bir ondalık sayı değil (3.46 gibi)</translation>
+    </message>
+    <message>
+        <source>%1 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
+        <translation>%1 aralık dışında: bir katsayı yaklaşık 5e-324 ile 1.8e308 arasındadır</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 factors read (%3)</source>
+        <translation>%2 katsayının %1 tanesi okundu (%3)</translation>
+    </message>
+    <message>
+        <source>none of the factors read</source>
+        <translation>hiçbir katsayı okunmadı</translation>
+    </message>
+</context>
+<context>
+    <name>Factors</name>
+    <message>
+        <source>Indispensable</source>
+        <translation>Vazgeçilmez</translation>
+    </message>
+    <message>
+        <source>Valuable Member of Squad</source>
+        <translation>Kadronun değerli üyesi</translation>
+    </message>
+    <message>
+        <source>Important 1st Team Player</source>
+        <translation>Önemli as oyuncu</translation>
+    </message>
+    <message>
+        <source>Hot Prospect for the future</source>
+        <translation>Geleceğin büyük yeteneği</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>yok</translation>
+    </message>
+    <message>
+        <source>Recently Bought by the club</source>
+        <translation>Kulübün yeni aldığı oyuncu</translation>
+    </message>
+    <message>
+        <source>You are a rival club</source>
+        <translation>Rakip bir kulüpsünüz</translation>
+    </message>
+    <message>
+        <source>You are in the same division</source>
+        <translation>Aynı ligdesiniz</translation>
+    </message>
+    <message>
+        <source>Player status</source>
+        <translation>Oyuncu durumu</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Neden</translation>
+    </message>
+</context>
+<context>
+    <name>FactorsProgram</name>
+    <message>
+        <source>Open… chooses a file.</source>
+        <translation>Aç… bir dosya seçer.</translation>
+    </message>
+</context>
+<context>
+    <name>Note</name>
+    <message>
+        <source>your club-management game</source>
+        <translation>kulüp menajerliği oyununuzu</translation>
+    </message>
+    <message>
+        <source>OK, this Util, although helpful is still not perfect and we could do with 
+some help researching the prices.  Please e-mail %1 
+(%2) if you would like to be a researcher for this 
+utility.  It doesn&apos;t involve a lot of work, just that you note down some 
+information while you are playing %3.
+
+Also if you find that you cannot buy the player you want for the price 
+given here please e-mail %1 (%2)</source>
+        <translation>Bu araç yararlı olsa da henüz kusursuz değil ve fiyatları araştırmak için yardıma ihtiyacımız var. Bu araç için fiyat araştırmak isterseniz %1 (%2) adresine e-posta gönderin. Çok iş gerektirmez: %3 oynarken yalnızca bazı bilgileri not edersiniz.
+
+Ayrıca istediğiniz oyuncuyu burada verilen fiyata alamazsanız yine %1 (%2) adresine e-posta gönderin.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>all values *1000</source>
+        <translation>tüm değerler *1000</translation>
+    </message>
+    <message>
+        <source>Bid to make</source>
+        <translation>Yapılacak teklif</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Neden</translation>
+    </message>
+    <message>
+        <source>Player status</source>
+        <translation>Oyuncu durumu</translation>
+    </message>
+    <message>
+        <source>Bid made</source>
+        <translation>Yapılan teklif</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Değer</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Hesapla</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Not</translation>
+    </message>
+    <message>
+        <source>Writes the default factors to setting.dat, replacing the factors in the file.</source>
+        <translation>Varsayılan katsayıları setting.dat dosyasına yazar ve dosyadaki katsayıların yerine koyar.</translation>
+    </message>
+</context>
+<context>
+    <name>factors::FactorsWindow</name>
+    <message>
+        <source>Value</source>
+        <translation>Değer</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Varsayılan</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Aç…</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;İçe aktar…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Dışa aktar…</translation>
+    </message>
+    <message>
+        <source>&amp;Reset to defaults</source>
+        <translation>&amp;Varsayılanlara dön</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Kaydet</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Ka&amp;pat</translation>
+    </message>
+    <message>
+        <source>Factors in %1</source>
+        <translation>%1 içindeki katsayılar</translation>
+    </message>
+    <message>
+        <source>Reset to defaults or Import… fills the fields; Save makes the file.</source>
+        <translation>“Varsayılanlara dön” veya “İçe aktar…” alanları doldurur; “Kaydet” dosyayı oluşturur.</translation>
+    </message>
+    <message>
+        <source>%1 byte after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
+        <translation>Dokuz katsayıdan sonra Bidquill&apos;in okumadığı %1 bayt var; “Kaydet” bunların üzerine yazmadan önce sorar.</translation>
+    </message>
+    <message>
+        <source>%1 bytes after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
+        <translation>Dokuz katsayıdan sonra Bidquill&apos;in okumadığı %1 bayt var; “Kaydet” bunların üzerine yazmadan önce sorar.</translation>
+    </message>
+    <message>
+        <source>Save them before opening another file?</source>
+        <translation>Başka bir dosyayı açmadan önce kaydedilsin mi?</translation>
+    </message>
+    <message>
+        <source>Open a settings file</source>
+        <translation>Bir ayar dosyası aç</translation>
+    </message>
+    <message>
+        <source>Settings files (*.dat);;All files (*)</source>
+        <translation>Ayar dosyaları (*.dat);;Tüm dosyalar (*)</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>değer yok</translation>
+    </message>
+    <message>
+        <source>%1, %2, default %3</source>
+        <translation>%1, %2, varsayılan %3</translation>
+    </message>
+    <message>
+        <source>The default factors are in the fields; Save writes them to the file.</source>
+        <translation>Varsayılan katsayılar alanlarda; “Kaydet” onları dosyaya yazar.</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Kaydediliyor…</translation>
+    </message>
+    <message>
+        <source>Waiting for another program that is writing this file…</source>
+        <translation>Bu dosyaya yazan başka bir program bekleniyor…</translation>
+    </message>
+    <message>
+        <source>Saved. A running Bidquill keeps the factors it started with until it is started again.</source>
+        <translation>Kaydedildi. Çalışan bir Bidquill, yeniden başlatılana kadar başladığı katsayıları kullanır.</translation>
+    </message>
+    <message>
+        <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
+        <translation>Bu dosya sisteminin desteklemediği yazma kilidi olmadan yazıldı: başka bir programın aynı anda yaptığı bir değişiklik kaybolmuş olabilir.</translation>
+    </message>
+    <message>
+        <source>Not saved.</source>
+        <translation>Kaydedilmedi.</translation>
+    </message>
+    <message>
+        <source>Not saved: the wait for the other program was cancelled.</source>
+        <translation>Kaydedilmedi: diğer programı bekleme iptal edildi.</translation>
+    </message>
+    <message>
+        <source>%1
+
+It is longer than a settings file, so it may be some other file. Write the nine factors over it?</source>
+        <translation>%1
+
+Bir ayar dosyasından uzun, yani başka bir dosya olabilir. Dokuz katsayı üzerine yazılsın mı?</translation>
+    </message>
+    <message>
+        <source>Another program held the file for %1 seconds; try again once it is done.</source>
+        <translation>Başka bir program dosyayı %1 saniye tuttu; o işini bitirince yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Import factors</source>
+        <translation>Katsayıları içe aktar</translation>
+    </message>
+    <message>
+        <source>Factor texts (*.txt);;All files (*)</source>
+        <translation>Katsayı metinleri (*.txt);;Tüm dosyalar (*)</translation>
+    </message>
+    <message>
+        <source>The factors from %1 are in the fields; Save writes them to the file.</source>
+        <translation>%1 dosyasındaki katsayılar alanlarda; “Kaydet” onları dosyaya yazar.</translation>
+    </message>
+    <message>
+        <source>Nothing imported.</source>
+        <translation>Hiçbir şey içe aktarılmadı.</translation>
+    </message>
+    <message>
+        <source>Nothing imported: the text must give all nine factors.</source>
+        <translation>Hiçbir şey içe aktarılmadı: metin dokuz katsayının hepsini vermeli.</translation>
+    </message>
+    <message>
+        <source>Export factors</source>
+        <translation>Katsayıları dışa aktar</translation>
+    </message>
+    <message>
+        <source>Nothing exported.</source>
+        <translation>Hiçbir şey dışa aktarılmadı.</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>%1 dosyasına aktarıldı.</translation>
+    </message>
+    <message>
+        <source>The factors have unsaved changes.</source>
+        <translation>Katsayılarda kaydedilmemiş değişiklikler var.</translation>
+    </message>
+    <message>
+        <source>Not saved: every field needs a number.</source>
+        <translation>Kaydedilmedi: her alana bir sayı gerekir.</translation>
+    </message>
+    <message>
+        <source>Save them before closing?</source>
+        <translation>Kapatmadan önce kaydedilsin mi?</translation>
+    </message>
+</context>
+</TS>
