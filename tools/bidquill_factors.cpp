@@ -98,7 +98,7 @@ int main(int argc, char* argv[]) {
         try {
             path = factors::DefaultSettingsPath();
         } catch (const factors::Refusal& refusal) {
-            trouble = QString::fromStdString(refusal.what());
+            trouble = factors::RefusalText(refusal);
         }
     }
 

@@ -126,9 +126,47 @@ std::string Quoted(std::string_view text) {
     return "'" + Escaped(text.substr(0, cut)) + "'... (" + std::to_string(text.size()) + " bytes)";
 }
 
-void Problems::Add(std::string message) {
+std::string Filled(std::string_view format, const std::vector<std::string>& arguments) {
+    std::string text;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '%' && i + 1 < format.size() && format[i + 1] >= '1' &&
+            format[i + 1] <= '9') {
+            const std::size_t n = static_cast<std::size_t>(format[i + 1] - '1');
+            if (n < arguments.size()) {
+                text += arguments[n];
+                ++i;
+                continue;
+            }
+        }
+        text += format[i];
+    }
+    return text;
+}
+
+std::string Wording::Text() const {
+    return (where.empty() ? std::string() : where + ": ") + Filled(format, arguments);
+}
+
+Refusal::Refusal(std::vector<Wording> wordings)
+    : std::runtime_error(wordings.empty() ? std::string() : wordings.front().Text()),
+      wordings_(std::move(wordings)) {
+    for (const Wording& wording : wordings_) {
+        messages_.push_back(wording.Text());
+    }
+}
+
+Refusal::Refusal(const std::vector<std::string>& messages)
+    : Refusal([&] {
+          std::vector<Wording> wordings;
+          for (const std::string& message : messages) {
+              wordings.push_back(Wording{{}, "%1", {message}, {}});
+          }
+          return wordings;
+      }()) {}
+
+void Problems::Add(Wording problem) {
     if (shown_.size() < MostShown) {
-        shown_.push_back(std::move(message));
+        shown_.push_back(std::move(problem));
     } else {
         ++more_;
     }
@@ -138,12 +176,14 @@ void Problems::RefuseAny() const {
     if (shown_.empty()) {
         return;
     }
-    std::vector<std::string> messages = shown_;
-    if (more_ > 0) {
-        messages.push_back("and " + std::to_string(more_) + " more " +
-                           (more_ == 1 ? "problem" : "problems") + ", not shown");
+    std::vector<Wording> problems = shown_;
+    if (more_ == 1) {
+        problems.push_back(Wording{{}, "and 1 more problem, not shown", {}, {}});
+    } else if (more_ > 1) {
+        problems.push_back(
+            Wording{{}, "and %1 more problems, not shown", {std::to_string(more_)}, {}});
     }
-    throw Refusal(messages);
+    throw Refusal(problems);
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -230,20 +270,25 @@ int FactorByName(std::string_view name) {
     }
     if (matches.empty()) {
         if (const std::optional<std::string> meant = LikelyMeant(name)) {
-            throw Refusal("no factor is called " + Quoted(name) + "; did you mean " +
-                          Quoted(*meant) + "?");
+            throw Refusal(Wording{{},
+                                  "no factor is called %1; did you mean %2?",
+                                  {Quoted(name), Quoted(*meant)},
+                                  {}});
         }
-        throw Refusal("no factor is called " + Quoted(name) +
-                      " (the names are listed by 'bidquill-settings --help')");
+        throw Refusal(Wording{{},
+                              "no factor is called %1 (the names are listed by 'bidquill-settings "
+                              "--help')",
+                              {Quoted(name)},
+                              {}});
     }
     if (matches.size() > 1) {
-        std::string message = Quoted(name) + " is in both lists: write";
-        for (std::size_t i = 0; i < matches.size(); ++i) {
-            const pricing::MultiplierName& entry = pricing::MultiplierNames[matches[i]];
-            message += (i == 0 ? " " : " or ");
-            message += std::string(entry.position) + " (" + entry.group + ")";
+        // Only "none" stands in both lists.
+        std::vector<std::string> arguments{Quoted(name)};
+        for (const int k : matches) {
+            const pricing::MultiplierName& entry = pricing::MultiplierNames[k];
+            arguments.push_back(std::string(entry.position) + " (" + entry.group + ")");
         }
-        throw Refusal(message);
+        throw Refusal(Wording{{}, "%1 is in both lists: write %2 or %3", arguments, {}});
     }
     return matches.front();
 }
@@ -263,11 +308,15 @@ double ParseFactorValue(std::string_view text) {
     const char* const end = text.data() + text.size();
     const std::from_chars_result result = std::from_chars(text.data(), end, value);
     if (result.ec == std::errc::result_out_of_range && result.ptr == end) {
-        throw Refusal(Quoted(given) + " is out of range: a factor's size lies between about " +
-                      "5e-324 and 1.8e308");
+        throw Refusal(Wording{{},
+                              "%1 is out of range: a factor's size lies between about 5e-324 and "
+                              "1.8e308",
+                              {Quoted(given)},
+                              {}});
     }
     if (text.empty() || result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) {
-        throw Refusal(Quoted(given) + " is not a decimal number (such as 3.46)");
+        throw Refusal(
+            Wording{{}, "%1 is not a decimal number (such as 3.46)", {Quoted(given)}, {}});
     }
     return value;
 }
@@ -349,13 +398,38 @@ void WriteFactorsText(std::ostream& out, const pricing::MultiplierTable& table,
     }
 }
 
+namespace {
+
+// A value's refusal with the factor it was given for in front: "%1: " and its format, each
+// %N one further on.
+Wording Labelled(const std::string& label, const Wording& refusal) {
+    Wording wording{refusal.where, "%1: ", {label}, refusal.error};
+    for (std::size_t i = 0; i < refusal.format.size(); ++i) {
+        const char c = refusal.format[i];
+        if (c == '%' && i + 1 < refusal.format.size() && refusal.format[i + 1] >= '1' &&
+            refusal.format[i + 1] < '9') {
+            wording.format += '%';
+            wording.format += static_cast<char>(refusal.format[i + 1] + 1);
+            ++i;
+        } else {
+            wording.format += c;
+        }
+    }
+    wording.arguments.insert(wording.arguments.end(), refusal.arguments.begin(),
+                             refusal.arguments.end());
+    return wording;
+}
+
+} // namespace
+
 pricing::MultiplierTable ReadFactorsText(std::istream& in, const std::string& source) {
     pricing::MultiplierTable table{};
     std::array<int, pricing::MultiplierCount> givenOnLine{}; // 0: not given yet
     const std::string shownSource = Escaped(source);
     Problems problems;
-    const auto problem = [&](int line, const std::string& message) {
-        problems.Add(shownSource + ":" + std::to_string(line) + ": " + message);
+    const auto problem = [&](int line, Wording wording) {
+        wording.where = shownSource + ":" + std::to_string(line);
+        problems.Add(std::move(wording));
     };
 
     int lineNumber = 0;
@@ -374,7 +448,7 @@ pricing::MultiplierTable ReadFactorsText(std::istream& in, const std::string& so
         anyFactor = true;
         const std::size_t equals = text.find('=');
         if (equals == std::string_view::npos) {
-            problem(lineNumber, Quoted(text) + " is not NAME = VALUE");
+            problem(lineNumber, Wording{{}, "%1 is not NAME = VALUE", {Quoted(text)}, {}});
             continue;
         }
         const std::string_view name = Trimmed(text.substr(0, equals));
@@ -383,12 +457,14 @@ pricing::MultiplierTable ReadFactorsText(std::istream& in, const std::string& so
         try {
             k = FactorByName(name);
         } catch (const Refusal& refusal) {
-            problem(lineNumber, refusal.what());
+            problem(lineNumber, refusal.wordings().front());
             continue;
         }
         if (givenOnLine[k] != 0) {
-            problem(lineNumber, FactorLabel(k) + " is given again, first on line " +
-                                    std::to_string(givenOnLine[k]));
+            problem(lineNumber, Wording{{},
+                                        "%1 is given again, first on line %2",
+                                        {FactorLabel(k), std::to_string(givenOnLine[k])},
+                                        {}});
             continue;
         }
         // Given, even where the value is refused: the file does not also miss it.
@@ -397,16 +473,16 @@ pricing::MultiplierTable ReadFactorsText(std::istream& in, const std::string& so
         try {
             value = ParseFactorValue(valueText);
         } catch (const Refusal& refusal) {
-            problem(lineNumber, FactorLabel(k) + ": " + refusal.what());
+            problem(lineNumber, Labelled(FactorLabel(k), refusal.wordings().front()));
             continue;
         }
         pricing::MultiplierEntry(table, k) = value;
     }
     if (in.bad()) {
-        throw Refusal(shownSource + ": cannot read: " + std::strerror(errno));
+        throw Refusal(Wording{shownSource, "cannot read: %1", {std::strerror(errno)}, {}});
     }
     if (!anyFactor) {
-        problems.Add(shownSource + ": holds no factors (NAME = VALUE, one a line)");
+        problems.Add(Wording{shownSource, "holds no factors (NAME = VALUE, one a line)", {}, {}});
     } else {
         std::string missing;
         for (int k = 0; k < pricing::MultiplierCount; ++k) {
@@ -415,7 +491,7 @@ pricing::MultiplierTable ReadFactorsText(std::istream& in, const std::string& so
             }
         }
         if (!missing.empty()) {
-            problem(lineNumber, "the text ends without " + missing);
+            problem(lineNumber, Wording{{}, "the text ends without %1", {missing}, {}});
         }
     }
     problems.RefuseAny();
@@ -456,7 +532,8 @@ settings::IOError IOErrorFromErrno(int error) {
 // A text that cannot be opened or read says so as the settings file would: one wording for
 // one failure, whichever file it is.
 [[noreturn]] void RefuseUnreadable(const std::string& source, int error) {
-    throw Refusal(Escaped(source) + ": " + IOErrorText(IOErrorFromErrno(error)));
+    const settings::IOError failure = IOErrorFromErrno(error);
+    throw Refusal(Wording{Escaped(source), "%1", {IOErrorText(failure)}, failure});
 }
 
 std::string ReadText(std::istream& in, const std::string& source) {
@@ -465,8 +542,10 @@ std::string ReadText(std::istream& in, const std::string& source) {
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
         text.append(buffer, static_cast<std::size_t>(in.gcount()));
         if (text.size() > LongestText) {
-            throw Refusal(Escaped(source) + ": longer than " + std::to_string(LongestText) +
-                          " bytes: not a text of factors");
+            throw Refusal(Wording{Escaped(source),
+                                  "longer than %1 bytes: not a text of factors",
+                                  {std::to_string(LongestText)},
+                                  {}});
         }
     }
     if (in.bad()) {
@@ -488,9 +567,9 @@ pricing::MultiplierTable ReadFactorsInput(const std::string& input, std::istream
         // the reading of a folder fails with its own reason.
         std::error_code ignored;
         if (std::filesystem::is_directory(path, ignored)) {
-            throw Refusal(
-                Escaped(source) + ": " +
-                IOErrorText(settings::IOError(settings::AccessDeniedCode).Because("a folder")));
+            const settings::IOError folder =
+                settings::IOError(settings::AccessDeniedCode).Because("a folder");
+            throw Refusal(Wording{Escaped(source), "%1", {IOErrorText(folder)}, folder});
         }
         std::ifstream file(path, std::ios::binary);
         if (!file.is_open()) {

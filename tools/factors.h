@@ -7,6 +7,7 @@
 #include "settings/io_error.h"
 
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -15,16 +16,38 @@
 
 namespace factors {
 
+// A message as a translation can word it again: an English format with %1, %2, ... and the
+// texts that fill them (factor names, quoted user text, numbers), after where it is about (a
+// file, or "file:LINE"), which no translation changes. A file that could not be read keeps
+// its error, so that a window can word the error and its reason too.
+struct Wording {
+    std::string where;
+    std::string format;
+    std::vector<std::string> arguments;
+    std::optional<settings::IOError> error;
+
+    // "where: " and the format filled, in English.
+    std::string Text() const;
+};
+
+// format with each %N (1 to 9) replaced by arguments[N-1], in one pass, so that an argument's
+// own "%2" stays as it is; a %N with no argument stays too.
+std::string Filled(std::string_view format, const std::vector<std::string>& arguments);
+
 // The input or the file was refused. Holds one message a line, each naming what it is about.
 class Refusal : public std::runtime_error {
   public:
-    explicit Refusal(std::vector<std::string> messages)
-        : std::runtime_error(messages.empty() ? std::string() : messages.front()),
-          messages_(std::move(messages)) {}
-    explicit Refusal(const std::string& message) : Refusal(std::vector<std::string>{message}) {}
+    explicit Refusal(std::vector<Wording> wordings);
+    explicit Refusal(Wording wording) : Refusal(std::vector<Wording>{std::move(wording)}) {}
+    // A message no translation words again.
+    explicit Refusal(const std::string& message) : Refusal(Wording{{}, "%1", {message}, {}}) {}
+    explicit Refusal(const std::vector<std::string>& messages);
+    // The messages in English, one a line.
     const std::vector<std::string>& messages() const { return messages_; }
+    const std::vector<Wording>& wordings() const { return wordings_; }
 
   private:
+    std::vector<Wording> wordings_;
     std::vector<std::string> messages_;
 };
 
@@ -33,12 +56,13 @@ class Refusal : public std::runtime_error {
 class Problems {
   public:
     static constexpr std::size_t MostShown = 20;
-    void Add(std::string message);
+    void Add(Wording problem);
+    void Add(const std::string& message) { Add(Wording{{}, "%1", {message}, {}}); }
     // Raises Refusal with the problems kept, if there are any.
     void RefuseAny() const;
 
   private:
-    std::vector<std::string> shown_;
+    std::vector<Wording> shown_;
     std::size_t more_ = 0;
 };
 

@@ -42,8 +42,10 @@ std::wstring ProgramFolder() {
         const DWORD length =
             GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
         if (length == 0) {
-            throw Refusal("cannot find where the program is: error " +
-                          std::to_string(GetLastError()));
+            throw Refusal(Wording{{},
+                                  "cannot find where the program is: error %1",
+                                  {std::to_string(GetLastError())},
+                                  {}});
         }
         if (length < path.size()) {
             path.resize(length);
@@ -88,7 +90,8 @@ std::string DefaultSettingsPath() {
     }
     const wchar_t* appData = _wgetenv(L"APPDATA");
     if (appData == nullptr || appData[0] == L'\0') {
-        throw Refusal("no settings folder to find the settings file in: APPDATA is not set");
+        throw Refusal(Wording{
+            {}, "no settings folder to find the settings file in: APPDATA is not set", {}, {}});
     }
     return Utf8(appData) + "\\Bidquill\\" + settings::SettingsFileName;
 #else
@@ -98,8 +101,11 @@ std::string DefaultSettingsPath() {
     } else if (const std::optional<std::string> home = AbsoluteDirectory("HOME")) {
         base = *home + "/.local/share";
     } else {
-        throw Refusal("no home directory to find the settings file in: set HOME (or "
-                      "XDG_DATA_HOME), or name the file with --file");
+        throw Refusal(Wording{{},
+                              "no home directory to find the settings file in: set HOME (or "
+                              "XDG_DATA_HOME), or name the file with --file",
+                              {},
+                              {}});
     }
     while (base.size() > 1 && base.back() == '/') {
         base.pop_back();
@@ -171,8 +177,10 @@ void MakeDirectoryFor(const std::string& path) {
     std::error_code error;
     std::filesystem::create_directories(directory, error);
     if (error) {
-        throw Refusal("cannot create the directory " + Escaped(TextOf(directory)) + ": " +
-                      error.message());
+        throw Refusal(Wording{{},
+                              "cannot create the directory %1: %2",
+                              {Escaped(TextOf(directory)), error.message()},
+                              {}});
     }
 }
 

@@ -53,14 +53,6 @@ std::optional<double> ValueOf(const QString& text) {
     }
 }
 
-QString Lines(const std::vector<std::string>& messages) {
-    QStringList lines;
-    for (const std::string& message : messages) {
-        lines << Text(message);
-    }
-    return lines.join(QLatin1Char('\n'));
-}
-
 // The folder a file dialog starts in: that of the settings file.
 QString FolderOf(const std::string& path) {
     return QFileInfo(Text(path)).absolutePath();
@@ -85,36 +77,69 @@ QString MarkText(const std::string& mark) {
     return Text(mark);
 }
 
-// A refusal of ParseFactorValue: the typed text, quoted, then why. The why is translated and
-// the quote kept as the command makes it.
-QString RefusalText(const std::string& refusal) {
-    const std::string_view text = refusal;
-    constexpr std::string_view NotDecimal = " is not a decimal number (such as 3.46)";
-    constexpr std::string_view OutOfRange =
-        " is out of range: a factor's size lies between about 5e-324 and 1.8e308";
-    if (text.ends_with(NotDecimal)) {
-        return QCoreApplication::translate("FactorNotes",
-                                           "%1 is not a decimal number (such as 3.46)")
-            .arg(Text(std::string(text.substr(0, text.size() - NotDecimal.size()))));
-    }
-    if (text.ends_with(OutOfRange)) {
-        return QCoreApplication::translate(
-                   "FactorNotes",
-                   "%1 is out of range: a factor's size lies between about 5e-324 and 1.8e308")
-            .arg(Text(std::string(text.substr(0, text.size() - OutOfRange.size()))));
-    }
-    return Text(refusal);
-}
+// The formats of the factors' messages (tools/factors.cpp, tools/factors_file.cpp), which a
+// window shows translated; the quoted user text, names and numbers in them stay as they are.
+[[maybe_unused]] constexpr const char* Formats[] = {
+    QT_TRANSLATE_NOOP("FactorNotes", "%1 is not a decimal number (such as 3.46)"),
+    QT_TRANSLATE_NOOP("FactorNotes",
+                      "%1 is out of range: a factor's size lies between about 5e-324 and 1.8e308"),
+    QT_TRANSLATE_NOOP("FactorNotes", "%1: %2 is not a decimal number (such as 3.46)"),
+    QT_TRANSLATE_NOOP(
+        "FactorNotes",
+        "%1: %2 is out of range: a factor's size lies between about 5e-324 and 1.8e308"),
+    QT_TRANSLATE_NOOP("FactorNotes", "no factor is called %1; did you mean %2?"),
+    QT_TRANSLATE_NOOP(
+        "FactorNotes",
+        "no factor is called %1 (the names are listed by 'bidquill-settings --help')"),
+    QT_TRANSLATE_NOOP("FactorNotes", "%1 is in both lists: write %2 or %3"),
+    QT_TRANSLATE_NOOP("FactorNotes", "%1 is not NAME = VALUE"),
+    QT_TRANSLATE_NOOP("FactorNotes", "%1 is given again, first on line %2"),
+    QT_TRANSLATE_NOOP("FactorNotes", "the text ends without %1"),
+    QT_TRANSLATE_NOOP("FactorNotes", "holds no factors (NAME = VALUE, one a line)"),
+    QT_TRANSLATE_NOOP("FactorNotes", "cannot read: %1"),
+    QT_TRANSLATE_NOOP("FactorNotes", "longer than %1 bytes: not a text of factors"),
+    QT_TRANSLATE_NOOP("FactorNotes", "and 1 more problem, not shown"),
+    QT_TRANSLATE_NOOP("FactorNotes", "and %1 more problems, not shown"),
+    QT_TRANSLATE_NOOP("FactorNotes", "cannot find where the program is: error %1"),
+    QT_TRANSLATE_NOOP("FactorNotes",
+                      "no settings folder to find the settings file in: APPDATA is not set"),
+    QT_TRANSLATE_NOOP("FactorNotes", "no home directory to find the settings file in: set HOME (or "
+                                     "XDG_DATA_HOME), or name the file with --file"),
+    QT_TRANSLATE_NOOP("FactorNotes", "cannot create the directory %1: %2"),
+};
 
-// IOErrorText with the message translated; the reason, in parentheses, stays the command's.
+// IOErrorText translated: the message and, in parentheses, the reason.
 QString ErrorText(const settings::IOError& error) {
     const std::string& reason = error.reason();
     QString text = bidquill::TranslatedMessage(error.what());
     if (!reason.empty()) {
-        text += QStringLiteral(" (") + Text(Escaped(reason)) + u')';
+        text += QStringLiteral(" (") + bidquill::TranslatedReason(Escaped(reason)) + u')';
     }
     return text;
 }
+
+// A message of the factors in the program's language.
+QString WordingText(const Wording& wording) {
+    const QString where =
+        wording.where.empty() ? QString() : Text(wording.where) + QStringLiteral(": ");
+    if (wording.error) {
+        return where + ErrorText(*wording.error);
+    }
+    const QString format = QCoreApplication::translate("FactorNotes", wording.format.c_str());
+    return where + Text(Filled(format.toStdString(), wording.arguments));
+}
+
+} // namespace
+
+QString RefusalText(const Refusal& refusal) {
+    QStringList lines;
+    for (const Wording& wording : refusal.wordings()) {
+        lines << WordingText(wording);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+namespace {
 
 // ReadFailure as the window shows it, translated.
 QString ReadFailureText(const std::string& path, const FactorsRead& read) {
@@ -262,7 +287,7 @@ void FactorsWindow::OpenFile(const std::string& path) {
         } catch (const settings::IOError& error) {
             trouble = Shown(path) + QStringLiteral(": ") + ErrorText(error);
         } catch (const Refusal& refusal) {
-            trouble = Lines(refusal.messages());
+            trouble = RefusalText(refusal);
         }
     }
     const FactorsRead read = ReadFactors(path);
@@ -352,7 +377,7 @@ void FactorsWindow::CheckField(int k) {
     try {
         note = MarkText(FactorMark(ParseFactorValue(Trimmed(text))));
     } catch (const Refusal& refusal) {
-        note = Trimmed(text).empty() ? tr("no value") : RefusalText(refusal.what());
+        note = Trimmed(text).empty() ? tr("no value") : RefusalText(refusal);
     }
     row.note->setText(note);
     QString description =
@@ -457,7 +482,7 @@ void FactorsWindow::SaveFinished(std::exception_ptr failure, bool withoutLock) {
         Warn(text);
     } catch (const Refusal& refusal) {
         Say(notSaved);
-        Warn(notSaved + QStringLiteral("\n\n") + Lines(refusal.messages()));
+        Warn(notSaved + QStringLiteral("\n\n") + RefusalText(refusal));
     } catch (const std::exception& error) {
         Say(notSaved);
         Warn(notSaved + QStringLiteral("\n\n") + Shown(path) + QStringLiteral(": ") +
@@ -496,7 +521,7 @@ void FactorsWindow::Import() {
     } catch (const Refusal& refusal) {
         Say(tr("Nothing imported."));
         Warn(tr("Nothing imported: the text must give all nine factors.") + QStringLiteral("\n\n") +
-             Lines(refusal.messages()));
+             RefusalText(refusal));
     }
 }
 

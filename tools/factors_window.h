@@ -20,6 +20,11 @@ class QPushButton;
 
 namespace factors {
 
+class Refusal;
+
+// A refusal's messages as the window shows them: in the program's language, one a line.
+QString RefusalText(const Refusal& refusal);
+
 class FactorsWindow : public QWidget {
     Q_OBJECT
 

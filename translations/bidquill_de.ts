@@ -106,6 +106,74 @@
         <source>none of the factors read</source>
         <translation>keiner der Faktoren gelesen</translation>
     </message>
+    <message>
+        <source>%1: %2 is not a decimal number (such as 3.46)</source>
+        <translation>%1: %2 ist keine Dezimalzahl (wie 3.46)</translation>
+    </message>
+    <message>
+        <source>%1: %2 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
+        <translation>%1: %2 liegt außerhalb des Bereichs: ein Faktor liegt dem Betrag nach zwischen etwa 5e-324 und 1.8e308</translation>
+    </message>
+    <message>
+        <source>no factor is called %1; did you mean %2?</source>
+        <translation>kein Faktor heißt %1; meinten Sie %2?</translation>
+    </message>
+    <message>
+        <source>no factor is called %1 (the names are listed by &apos;bidquill-settings --help&apos;)</source>
+        <translation>kein Faktor heißt %1 (die Namen nennt &apos;bidquill-settings --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1 is in both lists: write %2 or %3</source>
+        <translation>%1 steht in beiden Listen: schreiben Sie %2 oder %3</translation>
+    </message>
+    <message>
+        <source>%1 is not NAME = VALUE</source>
+        <translation>%1 ist nicht NAME = WERT</translation>
+    </message>
+    <message>
+        <source>%1 is given again, first on line %2</source>
+        <translation>%1 steht noch einmal da, zuerst in Zeile %2</translation>
+    </message>
+    <message>
+        <source>the text ends without %1</source>
+        <translation>der Text endet ohne %1</translation>
+    </message>
+    <message>
+        <source>holds no factors (NAME = VALUE, one a line)</source>
+        <translation>enthält keine Faktoren (NAME = WERT, einer pro Zeile)</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes: not a text of factors</source>
+        <translation>länger als %1 Bytes: kein Faktortext</translation>
+    </message>
+    <message>
+        <source>and 1 more problem, not shown</source>
+        <translation>und 1 weiteres Problem, nicht gezeigt</translation>
+    </message>
+    <message>
+        <source>and %1 more problems, not shown</source>
+        <translation>und %1 weitere Probleme, nicht gezeigt</translation>
+    </message>
+    <message>
+        <source>cannot find where the program is: error %1</source>
+        <translation>der Ort des Programms ist nicht zu finden: Fehler %1</translation>
+    </message>
+    <message>
+        <source>no settings folder to find the settings file in: APPDATA is not set</source>
+        <translation>kein Einstellungsordner, in dem die Einstellungsdatei zu finden wäre: APPDATA ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>no home directory to find the settings file in: set HOME (or XDG_DATA_HOME), or name the file with --file</source>
+        <translation>kein Home-Verzeichnis, in dem die Einstellungsdatei zu finden wäre: setzen Sie HOME (oder XDG_DATA_HOME) oder nennen Sie die Datei mit --file</translation>
+    </message>
+    <message>
+        <source>cannot create the directory %1: %2</source>
+        <translation>der Ordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>Factors</name>
@@ -175,6 +243,109 @@ given here please e-mail %1 (%2)</source>
         <translation>Dieses Programm ist zwar hilfreich, aber noch nicht perfekt, und wir könnten Hilfe bei der Erforschung der Preise gebrauchen. Bitte schreiben Sie an %1 (%2), wenn Sie für dieses Programm Preise erforschen möchten. Das ist nicht viel Arbeit: Sie notieren nur einige Angaben, während Sie %3 spielen.
 
 Falls Sie einen Spieler nicht zu dem hier angegebenen Preis kaufen können, schreiben Sie bitte ebenfalls an %1 (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>Reasons</name>
+    <message>
+        <source>a file of another program&apos;s where the lock file goes</source>
+        <translation>eine Datei eines anderen Programms, wo die Sperrdatei hingehört</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a folder on the path is missing</source>
+        <translation>ein Ordner auf dem Pfad fehlt</translation>
+    </message>
+    <message>
+        <source>a folder that takes no new files</source>
+        <translation>ein Ordner, der keine neuen Dateien annimmt</translation>
+    </message>
+    <message>
+        <source>a link of another user&apos;s in a shared folder, not followed</source>
+        <translation>ein Link eines anderen Benutzers in einem geteilten Ordner, nicht verfolgt</translation>
+    </message>
+    <message>
+        <source>a link, not followed</source>
+        <translation>ein Link, nicht verfolgt</translation>
+    </message>
+    <message>
+        <source>a lock file of another user&apos;s in a shared folder</source>
+        <translation>eine Sperrdatei eines anderen Benutzers in einem geteilten Ordner</translation>
+    </message>
+    <message>
+        <source>a mount point, or in use by the system</source>
+        <translation>ein Einhängepunkt, oder vom System belegt</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>ein Teil des Pfads ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>a pipe or a device</source>
+        <translation>eine Pipe oder ein Gerät</translation>
+    </message>
+    <message>
+        <source>a read-only file system</source>
+        <translation>ein schreibgeschütztes Dateisystem</translation>
+    </message>
+    <message>
+        <source>a socket or a device</source>
+        <translation>ein Socket oder ein Gerät</translation>
+    </message>
+    <message>
+        <source>another program has it open</source>
+        <translation>ein anderes Programm hat sie geöffnet</translation>
+    </message>
+    <message>
+        <source>another program is changing it</source>
+        <translation>ein anderes Programm ändert sie gerade</translation>
+    </message>
+    <message>
+        <source>beyond the file-size limit</source>
+        <translation>über der Grenze für Dateigrößen</translation>
+    </message>
+    <message>
+        <source>marked read-only</source>
+        <translation>als schreibgeschützt markiert</translation>
+    </message>
+    <message>
+        <source>no permission</source>
+        <translation>keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>no space left on the device</source>
+        <translation>kein Platz mehr auf dem Gerät</translation>
+    </message>
+    <message>
+        <source>no space left on the disk</source>
+        <translation>kein Platz mehr auf dem Datenträger</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>das Speicherkontingent ist aufgebraucht</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>der Name ist zu lang</translation>
+    </message>
+    <message>
+        <source>the system has too many files open</source>
+        <translation>das System hat zu viele Dateien geöffnet</translation>
+    </message>
+    <message>
+        <source>this program has too many files open</source>
+        <translation>dieses Programm hat zu viele Dateien geöffnet</translation>
+    </message>
+    <message>
+        <source>too many links</source>
+        <translation>zu viele Links</translation>
+    </message>
+    <message>
+        <source>%1 bytes, longer than a settings file</source>
+        <translation>%1 Bytes, länger als eine Einstellungsdatei</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,74 @@
         <source>none of the factors read</source>
         <translation>no se leyó ningún factor</translation>
     </message>
+    <message>
+        <source>%1: %2 is not a decimal number (such as 3.46)</source>
+        <translation>%1: %2 no es un número decimal (como 3.46)</translation>
+    </message>
+    <message>
+        <source>%1: %2 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
+        <translation>%1: %2 está fuera de rango: el tamaño de un factor está entre unos 5e-324 y 1.8e308</translation>
+    </message>
+    <message>
+        <source>no factor is called %1; did you mean %2?</source>
+        <translation>ningún factor se llama %1; ¿quería decir %2?</translation>
+    </message>
+    <message>
+        <source>no factor is called %1 (the names are listed by &apos;bidquill-settings --help&apos;)</source>
+        <translation>ningún factor se llama %1 (los nombres los lista &apos;bidquill-settings --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1 is in both lists: write %2 or %3</source>
+        <translation>%1 está en las dos listas: escriba %2 o %3</translation>
+    </message>
+    <message>
+        <source>%1 is not NAME = VALUE</source>
+        <translation>%1 no tiene la forma NOMBRE = VALOR</translation>
+    </message>
+    <message>
+        <source>%1 is given again, first on line %2</source>
+        <translation>%1 aparece otra vez, primero en la línea %2</translation>
+    </message>
+    <message>
+        <source>the text ends without %1</source>
+        <translation>el texto termina sin %1</translation>
+    </message>
+    <message>
+        <source>holds no factors (NAME = VALUE, one a line)</source>
+        <translation>no contiene factores (NOMBRE = VALOR, uno por línea)</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes: not a text of factors</source>
+        <translation>más de %1 bytes: no es un texto de factores</translation>
+    </message>
+    <message>
+        <source>and 1 more problem, not shown</source>
+        <translation>y 1 problema más, no mostrado</translation>
+    </message>
+    <message>
+        <source>and %1 more problems, not shown</source>
+        <translation>y %1 problemas más, no mostrados</translation>
+    </message>
+    <message>
+        <source>cannot find where the program is: error %1</source>
+        <translation>no se encuentra dónde está el programa: error %1</translation>
+    </message>
+    <message>
+        <source>no settings folder to find the settings file in: APPDATA is not set</source>
+        <translation>no hay carpeta de configuración donde buscar el archivo de configuración: APPDATA no está definida</translation>
+    </message>
+    <message>
+        <source>no home directory to find the settings file in: set HOME (or XDG_DATA_HOME), or name the file with --file</source>
+        <translation>no hay carpeta personal donde buscar el archivo de configuración: defina HOME (o XDG_DATA_HOME), o indique el archivo con --file</translation>
+    </message>
+    <message>
+        <source>cannot create the directory %1: %2</source>
+        <translation>no se puede crear la carpeta %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Factors</name>
@@ -175,6 +243,109 @@ given here please e-mail %1 (%2)</source>
         <translation>Esta utilidad es práctica, pero aún no es perfecta y nos vendría bien ayuda para investigar los precios. Escribe a %1 (%2) si quieres investigar precios para esta utilidad. No supone mucho trabajo: solo anotar algunos datos mientras juegas a %3.
 
 Y si no puedes comprar al jugador que quieres por el precio indicado aquí, escribe también a %1 (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>Reasons</name>
+    <message>
+        <source>a file of another program&apos;s where the lock file goes</source>
+        <translation>un archivo de otro programa donde va el archivo de bloqueo</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a folder on the path is missing</source>
+        <translation>falta una carpeta de la ruta</translation>
+    </message>
+    <message>
+        <source>a folder that takes no new files</source>
+        <translation>una carpeta que no admite archivos nuevos</translation>
+    </message>
+    <message>
+        <source>a link of another user&apos;s in a shared folder, not followed</source>
+        <translation>un enlace de otro usuario en una carpeta compartida, no seguido</translation>
+    </message>
+    <message>
+        <source>a link, not followed</source>
+        <translation>un enlace, no seguido</translation>
+    </message>
+    <message>
+        <source>a lock file of another user&apos;s in a shared folder</source>
+        <translation>un archivo de bloqueo de otro usuario en una carpeta compartida</translation>
+    </message>
+    <message>
+        <source>a mount point, or in use by the system</source>
+        <translation>un punto de montaje, o en uso por el sistema</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>una parte de la ruta no es una carpeta</translation>
+    </message>
+    <message>
+        <source>a pipe or a device</source>
+        <translation>una tubería o un dispositivo</translation>
+    </message>
+    <message>
+        <source>a read-only file system</source>
+        <translation>un sistema de archivos de solo lectura</translation>
+    </message>
+    <message>
+        <source>a socket or a device</source>
+        <translation>un socket o un dispositivo</translation>
+    </message>
+    <message>
+        <source>another program has it open</source>
+        <translation>otro programa lo tiene abierto</translation>
+    </message>
+    <message>
+        <source>another program is changing it</source>
+        <translation>otro programa lo está cambiando</translation>
+    </message>
+    <message>
+        <source>beyond the file-size limit</source>
+        <translation>más allá del límite de tamaño de archivo</translation>
+    </message>
+    <message>
+        <source>marked read-only</source>
+        <translation>marcado como de solo lectura</translation>
+    </message>
+    <message>
+        <source>no permission</source>
+        <translation>sin permiso</translation>
+    </message>
+    <message>
+        <source>no space left on the device</source>
+        <translation>no queda espacio en el dispositivo</translation>
+    </message>
+    <message>
+        <source>no space left on the disk</source>
+        <translation>no queda espacio en el disco</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>la cuota de disco está agotada</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>el nombre es demasiado largo</translation>
+    </message>
+    <message>
+        <source>the system has too many files open</source>
+        <translation>el sistema tiene demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>this program has too many files open</source>
+        <translation>este programa tiene demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>too many links</source>
+        <translation>demasiados enlaces</translation>
+    </message>
+    <message>
+        <source>%1 bytes, longer than a settings file</source>
+        <translation>%1 bytes, más largo que un archivo de configuración</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,74 @@
         <source>none of the factors read</source>
         <translation>aucun facteur lu</translation>
     </message>
+    <message>
+        <source>%1: %2 is not a decimal number (such as 3.46)</source>
+        <translation>%1 : %2 n&apos;est pas un nombre décimal (comme 3.46)</translation>
+    </message>
+    <message>
+        <source>%1: %2 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
+        <translation>%1 : %2 est hors limites : la taille d&apos;un facteur est comprise entre environ 5e-324 et 1.8e308</translation>
+    </message>
+    <message>
+        <source>no factor is called %1; did you mean %2?</source>
+        <translation>aucun facteur ne s&apos;appelle %1 ; vouliez-vous dire %2 ?</translation>
+    </message>
+    <message>
+        <source>no factor is called %1 (the names are listed by &apos;bidquill-settings --help&apos;)</source>
+        <translation>aucun facteur ne s&apos;appelle %1 (les noms sont listés par &apos;bidquill-settings --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1 is in both lists: write %2 or %3</source>
+        <translation>%1 figure dans les deux listes : écrivez %2 ou %3</translation>
+    </message>
+    <message>
+        <source>%1 is not NAME = VALUE</source>
+        <translation>%1 n&apos;est pas de la forme NOM = VALEUR</translation>
+    </message>
+    <message>
+        <source>%1 is given again, first on line %2</source>
+        <translation>%1 est donné une seconde fois, d&apos;abord à la ligne %2</translation>
+    </message>
+    <message>
+        <source>the text ends without %1</source>
+        <translation>le texte se termine sans %1</translation>
+    </message>
+    <message>
+        <source>holds no factors (NAME = VALUE, one a line)</source>
+        <translation>ne contient aucun facteur (NOM = VALEUR, un par ligne)</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>lecture impossible : %1</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes: not a text of factors</source>
+        <translation>plus long que %1 octets : pas un texte de facteurs</translation>
+    </message>
+    <message>
+        <source>and 1 more problem, not shown</source>
+        <translation>et 1 autre problème, non affiché</translation>
+    </message>
+    <message>
+        <source>and %1 more problems, not shown</source>
+        <translation>et %1 autres problèmes, non affichés</translation>
+    </message>
+    <message>
+        <source>cannot find where the program is: error %1</source>
+        <translation>impossible de trouver où est le programme : erreur %1</translation>
+    </message>
+    <message>
+        <source>no settings folder to find the settings file in: APPDATA is not set</source>
+        <translation>aucun dossier de paramètres où trouver le fichier de paramètres : APPDATA n&apos;est pas défini</translation>
+    </message>
+    <message>
+        <source>no home directory to find the settings file in: set HOME (or XDG_DATA_HOME), or name the file with --file</source>
+        <translation>aucun dossier personnel où trouver le fichier de paramètres : définissez HOME (ou XDG_DATA_HOME), ou nommez le fichier avec --file</translation>
+    </message>
+    <message>
+        <source>cannot create the directory %1: %2</source>
+        <translation>impossible de créer le dossier %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>Factors</name>
@@ -175,6 +243,109 @@ given here please e-mail %1 (%2)</source>
         <translation>Cet utilitaire est utile, mais il n&apos;est pas encore parfait et nous aurions besoin d&apos;aide pour étudier les prix. Écrivez à %1 (%2) si vous voulez relever des prix pour cet utilitaire. Cela ne demande pas beaucoup de travail : il suffit de noter quelques informations pendant que vous jouez à %3.
 
 Et si vous ne pouvez pas acheter le joueur voulu au prix indiqué ici, écrivez aussi à %1 (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>Reasons</name>
+    <message>
+        <source>a file of another program&apos;s where the lock file goes</source>
+        <translation>un fichier d&apos;un autre programme à la place du fichier de verrou</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a folder on the path is missing</source>
+        <translation>un dossier du chemin manque</translation>
+    </message>
+    <message>
+        <source>a folder that takes no new files</source>
+        <translation>un dossier qui n&apos;accepte pas de nouveaux fichiers</translation>
+    </message>
+    <message>
+        <source>a link of another user&apos;s in a shared folder, not followed</source>
+        <translation>un lien d&apos;un autre utilisateur dans un dossier partagé, non suivi</translation>
+    </message>
+    <message>
+        <source>a link, not followed</source>
+        <translation>un lien, non suivi</translation>
+    </message>
+    <message>
+        <source>a lock file of another user&apos;s in a shared folder</source>
+        <translation>un fichier de verrou d&apos;un autre utilisateur dans un dossier partagé</translation>
+    </message>
+    <message>
+        <source>a mount point, or in use by the system</source>
+        <translation>un point de montage, ou utilisé par le système</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>une partie du chemin n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>a pipe or a device</source>
+        <translation>un tube ou un périphérique</translation>
+    </message>
+    <message>
+        <source>a read-only file system</source>
+        <translation>un système de fichiers en lecture seule</translation>
+    </message>
+    <message>
+        <source>a socket or a device</source>
+        <translation>un socket ou un périphérique</translation>
+    </message>
+    <message>
+        <source>another program has it open</source>
+        <translation>un autre programme l&apos;a ouvert</translation>
+    </message>
+    <message>
+        <source>another program is changing it</source>
+        <translation>un autre programme est en train de le modifier</translation>
+    </message>
+    <message>
+        <source>beyond the file-size limit</source>
+        <translation>au-delà de la taille de fichier permise</translation>
+    </message>
+    <message>
+        <source>marked read-only</source>
+        <translation>marqué en lecture seule</translation>
+    </message>
+    <message>
+        <source>no permission</source>
+        <translation>pas d&apos;autorisation</translation>
+    </message>
+    <message>
+        <source>no space left on the device</source>
+        <translation>plus de place sur le périphérique</translation>
+    </message>
+    <message>
+        <source>no space left on the disk</source>
+        <translation>plus de place sur le disque</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>le quota de disque est épuisé</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>le nom est trop long</translation>
+    </message>
+    <message>
+        <source>the system has too many files open</source>
+        <translation>le système a trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>this program has too many files open</source>
+        <translation>ce programme a trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>too many links</source>
+        <translation>trop de liens</translation>
+    </message>
+    <message>
+        <source>%1 bytes, longer than a settings file</source>
+        <translation>%1 octets, plus long qu&apos;un fichier de paramètres</translation>
     </message>
 </context>
 <context>

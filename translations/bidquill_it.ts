@@ -106,6 +106,74 @@
         <source>none of the factors read</source>
         <translation>nessun fattore letto</translation>
     </message>
+    <message>
+        <source>%1: %2 is not a decimal number (such as 3.46)</source>
+        <translation>%1: %2 non è un numero decimale (come 3.46)</translation>
+    </message>
+    <message>
+        <source>%1: %2 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
+        <translation>%1: %2 è fuori intervallo: la grandezza di un fattore è tra circa 5e-324 e 1.8e308</translation>
+    </message>
+    <message>
+        <source>no factor is called %1; did you mean %2?</source>
+        <translation>nessun fattore si chiama %1; intendevi %2?</translation>
+    </message>
+    <message>
+        <source>no factor is called %1 (the names are listed by &apos;bidquill-settings --help&apos;)</source>
+        <translation>nessun fattore si chiama %1 (i nomi sono elencati da &apos;bidquill-settings --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1 is in both lists: write %2 or %3</source>
+        <translation>%1 è in entrambe le liste: scrivi %2 o %3</translation>
+    </message>
+    <message>
+        <source>%1 is not NAME = VALUE</source>
+        <translation>%1 non è nella forma NOME = VALORE</translation>
+    </message>
+    <message>
+        <source>%1 is given again, first on line %2</source>
+        <translation>%1 è dato di nuovo, la prima volta alla riga %2</translation>
+    </message>
+    <message>
+        <source>the text ends without %1</source>
+        <translation>il testo finisce senza %1</translation>
+    </message>
+    <message>
+        <source>holds no factors (NAME = VALUE, one a line)</source>
+        <translation>non contiene fattori (NOME = VALORE, uno per riga)</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>impossibile leggere: %1</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes: not a text of factors</source>
+        <translation>più lungo di %1 byte: non è un testo di fattori</translation>
+    </message>
+    <message>
+        <source>and 1 more problem, not shown</source>
+        <translation>e 1 altro problema, non mostrato</translation>
+    </message>
+    <message>
+        <source>and %1 more problems, not shown</source>
+        <translation>e altri %1 problemi, non mostrati</translation>
+    </message>
+    <message>
+        <source>cannot find where the program is: error %1</source>
+        <translation>impossibile trovare dove si trova il programma: errore %1</translation>
+    </message>
+    <message>
+        <source>no settings folder to find the settings file in: APPDATA is not set</source>
+        <translation>nessuna cartella delle impostazioni in cui trovare il file di impostazioni: APPDATA non è impostata</translation>
+    </message>
+    <message>
+        <source>no home directory to find the settings file in: set HOME (or XDG_DATA_HOME), or name the file with --file</source>
+        <translation>nessuna cartella home in cui trovare il file di impostazioni: imposta HOME (o XDG_DATA_HOME), o indica il file con --file</translation>
+    </message>
+    <message>
+        <source>cannot create the directory %1: %2</source>
+        <translation>impossibile creare la cartella %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Factors</name>
@@ -175,6 +243,109 @@ given here please e-mail %1 (%2)</source>
         <translation>Questa utility è utile, ma non è ancora perfetta e ci servirebbe aiuto per studiare i prezzi. Scrivi a %1 (%2) se vuoi raccogliere prezzi per questa utility. Non richiede molto lavoro: basta annotare alcune informazioni mentre giochi con %3.
 
 E se non riesci a comprare il giocatore che vuoi al prezzo indicato qui, scrivi anche a %1 (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>Reasons</name>
+    <message>
+        <source>a file of another program&apos;s where the lock file goes</source>
+        <translation>un file di un altro programma al posto del file di blocco</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una cartella</translation>
+    </message>
+    <message>
+        <source>a folder on the path is missing</source>
+        <translation>manca una cartella del percorso</translation>
+    </message>
+    <message>
+        <source>a folder that takes no new files</source>
+        <translation>una cartella che non accetta nuovi file</translation>
+    </message>
+    <message>
+        <source>a link of another user&apos;s in a shared folder, not followed</source>
+        <translation>un collegamento di un altro utente in una cartella condivisa, non seguito</translation>
+    </message>
+    <message>
+        <source>a link, not followed</source>
+        <translation>un collegamento, non seguito</translation>
+    </message>
+    <message>
+        <source>a lock file of another user&apos;s in a shared folder</source>
+        <translation>un file di blocco di un altro utente in una cartella condivisa</translation>
+    </message>
+    <message>
+        <source>a mount point, or in use by the system</source>
+        <translation>un punto di montaggio, o in uso dal sistema</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>una parte del percorso non è una cartella</translation>
+    </message>
+    <message>
+        <source>a pipe or a device</source>
+        <translation>una pipe o un dispositivo</translation>
+    </message>
+    <message>
+        <source>a read-only file system</source>
+        <translation>un file system di sola lettura</translation>
+    </message>
+    <message>
+        <source>a socket or a device</source>
+        <translation>un socket o un dispositivo</translation>
+    </message>
+    <message>
+        <source>another program has it open</source>
+        <translation>un altro programma lo ha aperto</translation>
+    </message>
+    <message>
+        <source>another program is changing it</source>
+        <translation>un altro programma lo sta modificando</translation>
+    </message>
+    <message>
+        <source>beyond the file-size limit</source>
+        <translation>oltre il limite di dimensione dei file</translation>
+    </message>
+    <message>
+        <source>marked read-only</source>
+        <translation>contrassegnato di sola lettura</translation>
+    </message>
+    <message>
+        <source>no permission</source>
+        <translation>nessun permesso</translation>
+    </message>
+    <message>
+        <source>no space left on the device</source>
+        <translation>spazio esaurito sul dispositivo</translation>
+    </message>
+    <message>
+        <source>no space left on the disk</source>
+        <translation>spazio esaurito sul disco</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>la quota del disco è esaurita</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>il nome è troppo lungo</translation>
+    </message>
+    <message>
+        <source>the system has too many files open</source>
+        <translation>il sistema ha troppi file aperti</translation>
+    </message>
+    <message>
+        <source>this program has too many files open</source>
+        <translation>questo programma ha troppi file aperti</translation>
+    </message>
+    <message>
+        <source>too many links</source>
+        <translation>troppi collegamenti</translation>
+    </message>
+    <message>
+        <source>%1 bytes, longer than a settings file</source>
+        <translation>%1 byte, più lungo di un file di impostazioni</translation>
     </message>
 </context>
 <context>

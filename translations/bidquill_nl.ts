@@ -106,6 +106,74 @@
         <source>none of the factors read</source>
         <translation>geen van de factoren gelezen</translation>
     </message>
+    <message>
+        <source>%1: %2 is not a decimal number (such as 3.46)</source>
+        <translation>%1: %2 is geen decimaal getal (zoals 3.46)</translation>
+    </message>
+    <message>
+        <source>%1: %2 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
+        <translation>%1: %2 valt buiten het bereik: de grootte van een factor ligt tussen ongeveer 5e-324 en 1.8e308</translation>
+    </message>
+    <message>
+        <source>no factor is called %1; did you mean %2?</source>
+        <translation>geen factor heet %1; bedoelde je %2?</translation>
+    </message>
+    <message>
+        <source>no factor is called %1 (the names are listed by &apos;bidquill-settings --help&apos;)</source>
+        <translation>geen factor heet %1 (de namen staan in &apos;bidquill-settings --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1 is in both lists: write %2 or %3</source>
+        <translation>%1 staat in beide lijsten: schrijf %2 of %3</translation>
+    </message>
+    <message>
+        <source>%1 is not NAME = VALUE</source>
+        <translation>%1 is niet NAAM = WAARDE</translation>
+    </message>
+    <message>
+        <source>%1 is given again, first on line %2</source>
+        <translation>%1 staat er nog een keer, eerst op regel %2</translation>
+    </message>
+    <message>
+        <source>the text ends without %1</source>
+        <translation>de tekst eindigt zonder %1</translation>
+    </message>
+    <message>
+        <source>holds no factors (NAME = VALUE, one a line)</source>
+        <translation>bevat geen factoren (NAAM = WAARDE, één per regel)</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>kan niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes: not a text of factors</source>
+        <translation>langer dan %1 bytes: geen factortekst</translation>
+    </message>
+    <message>
+        <source>and 1 more problem, not shown</source>
+        <translation>en nog 1 probleem, niet getoond</translation>
+    </message>
+    <message>
+        <source>and %1 more problems, not shown</source>
+        <translation>en nog %1 problemen, niet getoond</translation>
+    </message>
+    <message>
+        <source>cannot find where the program is: error %1</source>
+        <translation>kan niet vinden waar het programma staat: fout %1</translation>
+    </message>
+    <message>
+        <source>no settings folder to find the settings file in: APPDATA is not set</source>
+        <translation>geen map met instellingen om het instellingenbestand in te vinden: APPDATA is niet gezet</translation>
+    </message>
+    <message>
+        <source>no home directory to find the settings file in: set HOME (or XDG_DATA_HOME), or name the file with --file</source>
+        <translation>geen thuismap om het instellingenbestand in te vinden: zet HOME (of XDG_DATA_HOME), of noem het bestand met --file</translation>
+    </message>
+    <message>
+        <source>cannot create the directory %1: %2</source>
+        <translation>kan de map %1 niet maken: %2</translation>
+    </message>
 </context>
 <context>
     <name>Factors</name>
@@ -175,6 +243,109 @@ given here please e-mail %1 (%2)</source>
         <translation>Dit hulpprogramma is handig, maar nog niet perfect, en we kunnen wel hulp gebruiken bij het onderzoeken van de prijzen. Mail %1 (%2) als je prijzen wilt verzamelen voor dit programma. Het is niet veel werk: je noteert alleen wat gegevens terwijl je %3 speelt.
 
 En als je de speler die je wilt niet kunt kopen voor de prijs die hier staat, mail dan ook %1 (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>Reasons</name>
+    <message>
+        <source>a file of another program&apos;s where the lock file goes</source>
+        <translation>een bestand van een ander programma waar het vergrendelbestand hoort</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>een map</translation>
+    </message>
+    <message>
+        <source>a folder on the path is missing</source>
+        <translation>een map op het pad ontbreekt</translation>
+    </message>
+    <message>
+        <source>a folder that takes no new files</source>
+        <translation>een map die geen nieuwe bestanden aanneemt</translation>
+    </message>
+    <message>
+        <source>a link of another user&apos;s in a shared folder, not followed</source>
+        <translation>een koppeling van een andere gebruiker in een gedeelde map, niet gevolgd</translation>
+    </message>
+    <message>
+        <source>a link, not followed</source>
+        <translation>een koppeling, niet gevolgd</translation>
+    </message>
+    <message>
+        <source>a lock file of another user&apos;s in a shared folder</source>
+        <translation>een vergrendelbestand van een andere gebruiker in een gedeelde map</translation>
+    </message>
+    <message>
+        <source>a mount point, or in use by the system</source>
+        <translation>een koppelpunt, of in gebruik door het systeem</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>een deel van het pad is geen map</translation>
+    </message>
+    <message>
+        <source>a pipe or a device</source>
+        <translation>een pipe of een apparaat</translation>
+    </message>
+    <message>
+        <source>a read-only file system</source>
+        <translation>een alleen-lezen bestandssysteem</translation>
+    </message>
+    <message>
+        <source>a socket or a device</source>
+        <translation>een socket of een apparaat</translation>
+    </message>
+    <message>
+        <source>another program has it open</source>
+        <translation>een ander programma heeft het open</translation>
+    </message>
+    <message>
+        <source>another program is changing it</source>
+        <translation>een ander programma wijzigt het</translation>
+    </message>
+    <message>
+        <source>beyond the file-size limit</source>
+        <translation>voorbij de grens voor bestandsgrootte</translation>
+    </message>
+    <message>
+        <source>marked read-only</source>
+        <translation>gemarkeerd als alleen-lezen</translation>
+    </message>
+    <message>
+        <source>no permission</source>
+        <translation>geen toestemming</translation>
+    </message>
+    <message>
+        <source>no space left on the device</source>
+        <translation>geen ruimte meer op het apparaat</translation>
+    </message>
+    <message>
+        <source>no space left on the disk</source>
+        <translation>geen ruimte meer op de schijf</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>het schijfquotum is op</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>de naam is te lang</translation>
+    </message>
+    <message>
+        <source>the system has too many files open</source>
+        <translation>het systeem heeft te veel bestanden open</translation>
+    </message>
+    <message>
+        <source>this program has too many files open</source>
+        <translation>dit programma heeft te veel bestanden open</translation>
+    </message>
+    <message>
+        <source>too many links</source>
+        <translation>te veel koppelingen</translation>
+    </message>
+    <message>
+        <source>%1 bytes, longer than a settings file</source>
+        <translation>%1 bytes, langer dan een instellingenbestand</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,74 @@
         <source>none of the factors read</source>
         <translation>nie odczytano żadnego współczynnika</translation>
     </message>
+    <message>
+        <source>%1: %2 is not a decimal number (such as 3.46)</source>
+        <translation>%1: %2 nie jest liczbą dziesiętną (taką jak 3.46)</translation>
+    </message>
+    <message>
+        <source>%1: %2 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
+        <translation>%1: %2 jest poza zakresem: wielkość współczynnika mieści się między około 5e-324 a 1.8e308</translation>
+    </message>
+    <message>
+        <source>no factor is called %1; did you mean %2?</source>
+        <translation>żaden współczynnik nie nazywa się %1; czy chodziło o %2?</translation>
+    </message>
+    <message>
+        <source>no factor is called %1 (the names are listed by &apos;bidquill-settings --help&apos;)</source>
+        <translation>żaden współczynnik nie nazywa się %1 (nazwy podaje &apos;bidquill-settings --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1 is in both lists: write %2 or %3</source>
+        <translation>%1 jest na obu listach: napisz %2 lub %3</translation>
+    </message>
+    <message>
+        <source>%1 is not NAME = VALUE</source>
+        <translation>%1 nie ma postaci NAZWA = WARTOŚĆ</translation>
+    </message>
+    <message>
+        <source>%1 is given again, first on line %2</source>
+        <translation>%1 podano ponownie, pierwszy raz w wierszu %2</translation>
+    </message>
+    <message>
+        <source>the text ends without %1</source>
+        <translation>tekst kończy się bez: %1</translation>
+    </message>
+    <message>
+        <source>holds no factors (NAME = VALUE, one a line)</source>
+        <translation>nie zawiera współczynników (NAZWA = WARTOŚĆ, jeden w wierszu)</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>nie można odczytać: %1</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes: not a text of factors</source>
+        <translation>dłuższy niż %1 bajtów: to nie tekst współczynników</translation>
+    </message>
+    <message>
+        <source>and 1 more problem, not shown</source>
+        <translation>i jeszcze 1 problem, niepokazany</translation>
+    </message>
+    <message>
+        <source>and %1 more problems, not shown</source>
+        <translation>i dalsze niepokazane problemy: %1</translation>
+    </message>
+    <message>
+        <source>cannot find where the program is: error %1</source>
+        <translation>nie można ustalić, gdzie jest program: błąd %1</translation>
+    </message>
+    <message>
+        <source>no settings folder to find the settings file in: APPDATA is not set</source>
+        <translation>brak folderu ustawień, w którym byłby plik ustawień: APPDATA nie jest ustawione</translation>
+    </message>
+    <message>
+        <source>no home directory to find the settings file in: set HOME (or XDG_DATA_HOME), or name the file with --file</source>
+        <translation>brak katalogu domowego, w którym byłby plik ustawień: ustaw HOME (lub XDG_DATA_HOME) albo wskaż plik przez --file</translation>
+    </message>
+    <message>
+        <source>cannot create the directory %1: %2</source>
+        <translation>nie można utworzyć folderu %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Factors</name>
@@ -175,6 +243,109 @@ given here please e-mail %1 (%2)</source>
         <translation>Ten program jest pomocny, ale wciąż nie jest doskonały i przyda nam się pomoc w badaniu cen. Napisz do %1 (%2), jeśli chcesz zbierać dane o cenach dla tego programu. Nie wymaga to dużo pracy: wystarczy notować kilka informacji, gdy grasz w %3.
 
 Jeśli nie możesz kupić zawodnika za podaną tu cenę, również napisz do %1 (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>Reasons</name>
+    <message>
+        <source>a file of another program&apos;s where the lock file goes</source>
+        <translation>plik innego programu w miejscu pliku blokady</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>a folder on the path is missing</source>
+        <translation>brakuje folderu na ścieżce</translation>
+    </message>
+    <message>
+        <source>a folder that takes no new files</source>
+        <translation>folder, który nie przyjmuje nowych plików</translation>
+    </message>
+    <message>
+        <source>a link of another user&apos;s in a shared folder, not followed</source>
+        <translation>dowiązanie innego użytkownika we wspólnym folderze, nieśledzone</translation>
+    </message>
+    <message>
+        <source>a link, not followed</source>
+        <translation>dowiązanie, nieśledzone</translation>
+    </message>
+    <message>
+        <source>a lock file of another user&apos;s in a shared folder</source>
+        <translation>plik blokady innego użytkownika we wspólnym folderze</translation>
+    </message>
+    <message>
+        <source>a mount point, or in use by the system</source>
+        <translation>punkt montowania lub w użyciu przez system</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>część ścieżki nie jest folderem</translation>
+    </message>
+    <message>
+        <source>a pipe or a device</source>
+        <translation>potok lub urządzenie</translation>
+    </message>
+    <message>
+        <source>a read-only file system</source>
+        <translation>system plików tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>a socket or a device</source>
+        <translation>gniazdo lub urządzenie</translation>
+    </message>
+    <message>
+        <source>another program has it open</source>
+        <translation>inny program ma go otwartego</translation>
+    </message>
+    <message>
+        <source>another program is changing it</source>
+        <translation>inny program właśnie go zmienia</translation>
+    </message>
+    <message>
+        <source>beyond the file-size limit</source>
+        <translation>ponad limit rozmiaru pliku</translation>
+    </message>
+    <message>
+        <source>marked read-only</source>
+        <translation>oznaczony jako tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>no permission</source>
+        <translation>brak uprawnień</translation>
+    </message>
+    <message>
+        <source>no space left on the device</source>
+        <translation>brak miejsca na urządzeniu</translation>
+    </message>
+    <message>
+        <source>no space left on the disk</source>
+        <translation>brak miejsca na dysku</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>limit miejsca na dysku jest wyczerpany</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>nazwa jest za długa</translation>
+    </message>
+    <message>
+        <source>the system has too many files open</source>
+        <translation>system ma otwartych za dużo plików</translation>
+    </message>
+    <message>
+        <source>this program has too many files open</source>
+        <translation>ten program ma otwartych za dużo plików</translation>
+    </message>
+    <message>
+        <source>too many links</source>
+        <translation>za dużo dowiązań</translation>
+    </message>
+    <message>
+        <source>%1 bytes, longer than a settings file</source>
+        <translation>%1 bajtów, więcej niż plik ustawień</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,74 @@
         <source>none of the factors read</source>
         <translation>nenhum fator lido</translation>
     </message>
+    <message>
+        <source>%1: %2 is not a decimal number (such as 3.46)</source>
+        <translation>%1: %2 não é um número decimal (como 3.46)</translation>
+    </message>
+    <message>
+        <source>%1: %2 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
+        <translation>%1: %2 está fora do intervalo: o tamanho de um fator fica entre cerca de 5e-324 e 1.8e308</translation>
+    </message>
+    <message>
+        <source>no factor is called %1; did you mean %2?</source>
+        <translation>nenhum fator se chama %1; você quis dizer %2?</translation>
+    </message>
+    <message>
+        <source>no factor is called %1 (the names are listed by &apos;bidquill-settings --help&apos;)</source>
+        <translation>nenhum fator se chama %1 (os nomes são listados por &apos;bidquill-settings --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1 is in both lists: write %2 or %3</source>
+        <translation>%1 está nas duas listas: escreva %2 ou %3</translation>
+    </message>
+    <message>
+        <source>%1 is not NAME = VALUE</source>
+        <translation>%1 não está na forma NOME = VALOR</translation>
+    </message>
+    <message>
+        <source>%1 is given again, first on line %2</source>
+        <translation>%1 aparece de novo, primeiro na linha %2</translation>
+    </message>
+    <message>
+        <source>the text ends without %1</source>
+        <translation>o texto termina sem %1</translation>
+    </message>
+    <message>
+        <source>holds no factors (NAME = VALUE, one a line)</source>
+        <translation>não contém fatores (NOME = VALOR, um por linha)</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>não é possível ler: %1</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes: not a text of factors</source>
+        <translation>mais de %1 bytes: não é um texto de fatores</translation>
+    </message>
+    <message>
+        <source>and 1 more problem, not shown</source>
+        <translation>e mais 1 problema, não mostrado</translation>
+    </message>
+    <message>
+        <source>and %1 more problems, not shown</source>
+        <translation>e mais %1 problemas, não mostrados</translation>
+    </message>
+    <message>
+        <source>cannot find where the program is: error %1</source>
+        <translation>não foi possível achar onde está o programa: erro %1</translation>
+    </message>
+    <message>
+        <source>no settings folder to find the settings file in: APPDATA is not set</source>
+        <translation>nenhuma pasta de configurações onde achar o arquivo de configurações: APPDATA não está definida</translation>
+    </message>
+    <message>
+        <source>no home directory to find the settings file in: set HOME (or XDG_DATA_HOME), or name the file with --file</source>
+        <translation>nenhuma pasta pessoal onde achar o arquivo de configurações: defina HOME (ou XDG_DATA_HOME), ou indique o arquivo com --file</translation>
+    </message>
+    <message>
+        <source>cannot create the directory %1: %2</source>
+        <translation>não é possível criar a pasta %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Factors</name>
@@ -175,6 +243,109 @@ given here please e-mail %1 (%2)</source>
         <translation>Este utilitário ajuda, mas ainda não é perfeito e precisamos de ajuda para pesquisar os preços. Mande um e-mail para %1 (%2) se quiser pesquisar preços para este utilitário. Não dá muito trabalho: basta anotar algumas informações enquanto você joga %3.
 
 E se você não conseguir comprar o jogador que quer pelo preço indicado aqui, mande também um e-mail para %1 (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>Reasons</name>
+    <message>
+        <source>a file of another program&apos;s where the lock file goes</source>
+        <translation>um arquivo de outro programa onde fica o arquivo de bloqueio</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>uma pasta</translation>
+    </message>
+    <message>
+        <source>a folder on the path is missing</source>
+        <translation>falta uma pasta do caminho</translation>
+    </message>
+    <message>
+        <source>a folder that takes no new files</source>
+        <translation>uma pasta que não aceita arquivos novos</translation>
+    </message>
+    <message>
+        <source>a link of another user&apos;s in a shared folder, not followed</source>
+        <translation>um link de outro usuário numa pasta compartilhada, não seguido</translation>
+    </message>
+    <message>
+        <source>a link, not followed</source>
+        <translation>um link, não seguido</translation>
+    </message>
+    <message>
+        <source>a lock file of another user&apos;s in a shared folder</source>
+        <translation>um arquivo de bloqueio de outro usuário numa pasta compartilhada</translation>
+    </message>
+    <message>
+        <source>a mount point, or in use by the system</source>
+        <translation>um ponto de montagem, ou em uso pelo sistema</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>uma parte do caminho não é uma pasta</translation>
+    </message>
+    <message>
+        <source>a pipe or a device</source>
+        <translation>um pipe ou um dispositivo</translation>
+    </message>
+    <message>
+        <source>a read-only file system</source>
+        <translation>um sistema de arquivos somente leitura</translation>
+    </message>
+    <message>
+        <source>a socket or a device</source>
+        <translation>um socket ou um dispositivo</translation>
+    </message>
+    <message>
+        <source>another program has it open</source>
+        <translation>outro programa está com ele aberto</translation>
+    </message>
+    <message>
+        <source>another program is changing it</source>
+        <translation>outro programa está alterando o arquivo</translation>
+    </message>
+    <message>
+        <source>beyond the file-size limit</source>
+        <translation>além do limite de tamanho de arquivo</translation>
+    </message>
+    <message>
+        <source>marked read-only</source>
+        <translation>marcado como somente leitura</translation>
+    </message>
+    <message>
+        <source>no permission</source>
+        <translation>sem permissão</translation>
+    </message>
+    <message>
+        <source>no space left on the device</source>
+        <translation>sem espaço no dispositivo</translation>
+    </message>
+    <message>
+        <source>no space left on the disk</source>
+        <translation>sem espaço no disco</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>a cota de disco se esgotou</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>o nome é longo demais</translation>
+    </message>
+    <message>
+        <source>the system has too many files open</source>
+        <translation>o sistema tem arquivos abertos demais</translation>
+    </message>
+    <message>
+        <source>this program has too many files open</source>
+        <translation>este programa tem arquivos abertos demais</translation>
+    </message>
+    <message>
+        <source>too many links</source>
+        <translation>links demais</translation>
+    </message>
+    <message>
+        <source>%1 bytes, longer than a settings file</source>
+        <translation>%1 bytes, maior que um arquivo de configurações</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,74 @@
         <source>none of the factors read</source>
         <translation>hiçbir katsayı okunmadı</translation>
     </message>
+    <message>
+        <source>%1: %2 is not a decimal number (such as 3.46)</source>
+        <translation>%1: %2 bir ondalık sayı değil (3.46 gibi)</translation>
+    </message>
+    <message>
+        <source>%1: %2 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
+        <translation>%1: %2 aralık dışında: bir katsayının büyüklüğü yaklaşık 5e-324 ile 1.8e308 arasındadır</translation>
+    </message>
+    <message>
+        <source>no factor is called %1; did you mean %2?</source>
+        <translation>%1 adında bir katsayı yok; %2 mi demek istediniz?</translation>
+    </message>
+    <message>
+        <source>no factor is called %1 (the names are listed by &apos;bidquill-settings --help&apos;)</source>
+        <translation>%1 adında bir katsayı yok (adları &apos;bidquill-settings --help&apos; listeler)</translation>
+    </message>
+    <message>
+        <source>%1 is in both lists: write %2 or %3</source>
+        <translation>%1 iki listede de var: %2 ya da %3 yazın</translation>
+    </message>
+    <message>
+        <source>%1 is not NAME = VALUE</source>
+        <translation>%1, AD = DEĞER biçiminde değil</translation>
+    </message>
+    <message>
+        <source>%1 is given again, first on line %2</source>
+        <translation>%1 yeniden verilmiş, ilk olarak %2. satırda</translation>
+    </message>
+    <message>
+        <source>the text ends without %1</source>
+        <translation>metin %1 olmadan bitiyor</translation>
+    </message>
+    <message>
+        <source>holds no factors (NAME = VALUE, one a line)</source>
+        <translation>hiç katsayı içermiyor (AD = DEĞER, her satırda bir tane)</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>okunamıyor: %1</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes: not a text of factors</source>
+        <translation>%1 bayttan uzun: bir katsayı metni değil</translation>
+    </message>
+    <message>
+        <source>and 1 more problem, not shown</source>
+        <translation>ve gösterilmeyen 1 sorun daha</translation>
+    </message>
+    <message>
+        <source>and %1 more problems, not shown</source>
+        <translation>ve gösterilmeyen %1 sorun daha</translation>
+    </message>
+    <message>
+        <source>cannot find where the program is: error %1</source>
+        <translation>programın yeri bulunamıyor: hata %1</translation>
+    </message>
+    <message>
+        <source>no settings folder to find the settings file in: APPDATA is not set</source>
+        <translation>ayar dosyasının aranacağı bir ayar klasörü yok: APPDATA tanımlı değil</translation>
+    </message>
+    <message>
+        <source>no home directory to find the settings file in: set HOME (or XDG_DATA_HOME), or name the file with --file</source>
+        <translation>ayar dosyasının aranacağı bir ev dizini yok: HOME (ya da XDG_DATA_HOME) tanımlayın veya dosyayı --file ile belirtin</translation>
+    </message>
+    <message>
+        <source>cannot create the directory %1: %2</source>
+        <translation>%1 klasörü oluşturulamıyor: %2</translation>
+    </message>
 </context>
 <context>
     <name>Factors</name>
@@ -175,6 +243,109 @@ given here please e-mail %1 (%2)</source>
         <translation>Bu araç yararlı olsa da henüz kusursuz değil ve fiyatları araştırmak için yardıma ihtiyacımız var. Bu araç için fiyat araştırmak isterseniz %1 (%2) adresine e-posta gönderin. Çok iş gerektirmez: %3 oynarken yalnızca bazı bilgileri not edersiniz.
 
 Ayrıca istediğiniz oyuncuyu burada verilen fiyata alamazsanız yine %1 (%2) adresine e-posta gönderin.</translation>
+    </message>
+</context>
+<context>
+    <name>Reasons</name>
+    <message>
+        <source>a file of another program&apos;s where the lock file goes</source>
+        <translation>kilit dosyasının yerinde başka bir programın dosyası</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>bir klasör</translation>
+    </message>
+    <message>
+        <source>a folder on the path is missing</source>
+        <translation>yoldaki bir klasör eksik</translation>
+    </message>
+    <message>
+        <source>a folder that takes no new files</source>
+        <translation>yeni dosya almayan bir klasör</translation>
+    </message>
+    <message>
+        <source>a link of another user&apos;s in a shared folder, not followed</source>
+        <translation>paylaşılan bir klasörde başka bir kullanıcının bağlantısı, izlenmedi</translation>
+    </message>
+    <message>
+        <source>a link, not followed</source>
+        <translation>bir bağlantı, izlenmedi</translation>
+    </message>
+    <message>
+        <source>a lock file of another user&apos;s in a shared folder</source>
+        <translation>paylaşılan bir klasörde başka bir kullanıcının kilit dosyası</translation>
+    </message>
+    <message>
+        <source>a mount point, or in use by the system</source>
+        <translation>bir bağlama noktası ya da sistemin kullanımında</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>yolun bir parçası klasör değil</translation>
+    </message>
+    <message>
+        <source>a pipe or a device</source>
+        <translation>bir boru ya da aygıt</translation>
+    </message>
+    <message>
+        <source>a read-only file system</source>
+        <translation>salt okunur bir dosya sistemi</translation>
+    </message>
+    <message>
+        <source>a socket or a device</source>
+        <translation>bir soket ya da aygıt</translation>
+    </message>
+    <message>
+        <source>another program has it open</source>
+        <translation>başka bir program onu açık tutuyor</translation>
+    </message>
+    <message>
+        <source>another program is changing it</source>
+        <translation>başka bir program onu değiştiriyor</translation>
+    </message>
+    <message>
+        <source>beyond the file-size limit</source>
+        <translation>dosya boyutu sınırının ötesinde</translation>
+    </message>
+    <message>
+        <source>marked read-only</source>
+        <translation>salt okunur olarak işaretli</translation>
+    </message>
+    <message>
+        <source>no permission</source>
+        <translation>izin yok</translation>
+    </message>
+    <message>
+        <source>no space left on the device</source>
+        <translation>aygıtta yer kalmadı</translation>
+    </message>
+    <message>
+        <source>no space left on the disk</source>
+        <translation>diskte yer kalmadı</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>disk kotası doldu</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>ad çok uzun</translation>
+    </message>
+    <message>
+        <source>the system has too many files open</source>
+        <translation>sistemde çok fazla dosya açık</translation>
+    </message>
+    <message>
+        <source>this program has too many files open</source>
+        <translation>bu programda çok fazla dosya açık</translation>
+    </message>
+    <message>
+        <source>too many links</source>
+        <translation>çok fazla bağlantı</translation>
+    </message>
+    <message>
+        <source>%1 bytes, longer than a settings file</source>
+        <translation>%1 bayt, bir ayar dosyasından uzun</translation>
     </message>
 </context>
 <context>

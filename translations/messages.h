@@ -1,5 +1,5 @@
-// The English messages of the pricing core and the settings file (standard C++ alone, no Qt)
-// in the program's language, known by their text.
+// The English messages and reasons of the pricing core and the settings file (standard C++ alone,
+// no Qt) in the program's language, known by their text.
 #pragma once
 
 #include <QString>
@@ -11,5 +11,9 @@ namespace bidquill {
 // The message as the loaded translation words it; the message itself when it is not one of
 // theirs or no translation is loaded.
 QString TranslatedMessage(std::string_view message);
+
+// Why a file could not be read or written, as the settings file words it ("a folder",
+// "no permission"), in the program's language; the reason itself when not one of theirs.
+QString TranslatedReason(std::string_view reason);
 
 } // namespace bidquill

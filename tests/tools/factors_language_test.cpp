@@ -3,6 +3,7 @@
 #include "pricing/multiplier_names.h"
 #include "pricing/multipliers.h"
 #include "settings/little_endian.h"
+#include "tools/factors.h"
 #include "tools/factors_window.h"
 #include "translations/language.h"
 
@@ -20,6 +21,7 @@
 
 #include <map>
 #include <memory>
+#include <sstream>
 
 using factors::FactorsWindow;
 
@@ -199,6 +201,70 @@ class FactorsLanguageTest : public QObject {
         QCOMPARE(discard, want.discard);
         QCOMPARE(cancel, want.cancel);
         QVERIFY(window_->isVisible());
+    }
+    // The messages of an import and of a file that cannot be read: each line translated in
+    // full, after the same place; the user's text, names and numbers in it as they were.
+    // In English, byte for byte the command's.
+    void refusalsInTheLanguage() {
+        const std::string text = "status.0 = 3.46\n"
+                                 "this line has no equals sign\n"
+                                 "indispensible = 2\n"
+                                 "qqqqqqqqqqqq = 2\n"
+                                 "none = 1\n"
+                                 "status.0 = 3.5\n"
+                                 "status.1 = abc\n"
+                                 "status.2 = 1e999\n";
+        const std::string folder = scratch_.path().toStdString();
+        std::vector<factors::Refusal> refusals;
+        const auto refused = [&](auto read) {
+            try {
+                read();
+            } catch (const factors::Refusal& refusal) {
+                refusals.push_back(refusal);
+                return;
+            }
+            QFAIL("not refused");
+        };
+        refused([&] {
+            std::istringstream in(text);
+            factors::ReadFactorsText(in, "factors.txt");
+        });
+        refused([&] {
+            std::istringstream none;
+            factors::ReadFactorsInput(folder, none);
+        });
+        std::string many;
+        for (int line = 0; line < 30; ++line)
+            many += "nonsense\n";
+        refused([&] {
+            std::istringstream in(many);
+            factors::ReadFactorsText(in, "many.txt");
+        });
+        for (const factors::Refusal& refusal : refusals) {
+            const QStringList shown = factors::RefusalText(refusal).split(u'\n');
+            QCOMPARE(shown.size(), static_cast<qsizetype>(refusal.messages().size()));
+            for (qsizetype i = 0; i < shown.size(); ++i) {
+                const QString english = QString::fromStdString(refusal.messages()[i]);
+                const factors::Wording& wording = refusal.wordings()[i];
+                if (Language() == u"en") {
+                    QCOMPARE(shown[i], english);
+                    continue;
+                }
+                QVERIFY2(shown[i] != english, qPrintable(english));
+                if (wording.error)
+                    QVERIFY2(!shown[i].contains(QString::fromStdString(wording.error->reason())),
+                             qPrintable(shown[i]));
+                QVERIFY2(shown[i].startsWith(QString::fromStdString(wording.where)),
+                         qPrintable(shown[i]));
+                // A file's error is worded again whole; other arguments are kept.
+                for (const std::string& argument :
+                     wording.error ? std::vector<std::string>{} : wording.arguments)
+                    QVERIFY2(shown[i].contains(QString::fromStdString(argument)),
+                             qPrintable(shown[i]));
+            }
+        }
+        QCOMPARE(refusals[0].messages().size(), std::size_t{8});
+        QVERIFY(refusals[1].wordings()[0].error.has_value());
     }
 };
 
