@@ -2,7 +2,9 @@
 # Start-up benchmark: times the program from exec to its window being mapped and to its first
 # paint, and reads its resident memory once shown, beside the toolkit's floor for the same
 # window, an empty Qt window, xcalc and galculator; and the factors window (bidquill-factors,
-# on a copy of the default settings file) beside its own floor. Every program runs once a
+# on a copy of the default settings file) beside its own floor. Both windows and their floors
+# run in English and again in German (LANG=de_DE.UTF-8: the windows load their translations and
+# Qt's, the floors load none), so that the loading is measured too. Every program runs once a
 # round, in an order that rotates from round to round, all under one private Xvfb, so drift
 # hits all alike.
 #
@@ -77,7 +79,8 @@ cp "$defaults" "$work/factors/setting.dat"
 export QT_QPA_PLATFORM=xcb HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
     XDG_DATA_HOME="$work/home/.local/share"
 unset DBUS_SESSION_BUS_ADDRESS XDG_CURRENT_DESKTOP DESKTOP_SESSION SESSION_MANAGER \
-    QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR GTK_MODULES
+    QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR GTK_MODULES LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 
 # The factors window opens the copy named on its command line; its floor only shows the name.
 names=(bidquill floor empty_qt xcalc galculator factors factors_floor)
@@ -87,16 +90,26 @@ commands=("$build/ui/bidquill" "$build/bench/startup/floor_window"
     "$build/bench/startup/empty_window" xcalc galculator "$build/tools/bidquill-factors"
     "$build/bench/startup/factors_floor_window")
 arguments=("" "" "" "" "" "$work/factors/setting.dat" "$work/factors/setting.dat")
+languages=(C.UTF-8 C.UTF-8 C.UTF-8 C.UTF-8 C.UTF-8 C.UTF-8 C.UTF-8)
+# The two windows and their floors again, in German.
+for i in 0 1 5 6; do
+    names+=("${names[$i]}_de")
+    dirs+=("${dirs[$i]}")
+    commands+=("${commands[$i]}")
+    arguments+=("${arguments[$i]}")
+    languages+=(de_DE.UTF-8)
+done
 for extra in ${STARTUP_EXTRA:-}; do
     names+=("${extra%%=*}")
     dirs+=("$work/bidquill")
     commands+=("${extra#*=}")
     arguments+=("")
+    languages+=(C.UTF-8)
 done
 
 run() { # index round
     local line
-    if ! line=$(cd "${dirs[$1]}" && "$probe" -s "$settle_ms" "${commands[$1]}" \
+    if ! line=$(cd "${dirs[$1]}" && LANG=${languages[$1]} "$probe" -s "$settle_ms" "${commands[$1]}" \
         ${arguments[$1]:+"${arguments[$1]}"} 2>>"$work/stderr"); then
         echo "startup_bench.sh: ${names[$1]} failed in round $2:" >&2
         tail -n 5 "$work/stderr" >&2
@@ -134,8 +147,11 @@ def spread(values):
     return f"{median:8.1f}  [{q1:7.1f} {q3:7.1f}]  {min(values):7.1f} {max(values):7.1f}"
 
 names = ("bidquill", "floor", "empty_qt", "xcalc", "galculator")
-pair = ("factors", "factors_floor")
-names += tuple(name for name in runs if name not in names + pair) + pair
+pairs = (("bidquill", "floor"), ("factors", "factors_floor"), ("bidquill_de", "floor_de"),
+         ("factors_de", "factors_floor_de"))
+paired_names = tuple(name for pair in pairs[1:] for name in pair)
+others = tuple(name for name in runs if name not in names + paired_names)
+names += others + paired_names
 print("\nmedian  [quartiles]  min max, over", len(runs["bidquill"]), "rounds")
 for key, title in (("map", "exec to window mapped, ms"), ("paint", "exec to first paint, ms"),
                    ("rss", "resident memory once shown, MiB"),
@@ -149,7 +165,7 @@ for key, title in (("map", "exec to window mapped, ms"), ("paint", "exec to firs
 # runs), its memory at most 1.10 times.
 budgets = {"map": 1.05, "paint": 1.05, "rss": 1.10}
 missed = []
-for name, floor_name in (("bidquill", "floor"), pair):
+for name, floor_name in pairs:
     print(f"\n{name} / {floor_name}: ratio of the medians; per-round ratios median [quartiles]; "
           "budget")
     floor, program = runs[floor_name], runs[name]
@@ -168,7 +184,8 @@ for name, floor_name in (("bidquill", "floor"), pair):
             missed.append(f"{name} {title}")
         print(f"  {title:<14}{ratio:6.3f}   {median:6.3f} [{q1:.3f} {q3:.3f}]   {verdict}")
 print("\nother / floor, ratio of the medians:")
-for name in names[2:-len(pair)]:
+floor = runs["floor"]
+for name in names[2:5] + others:
     cells = "  ".join(
         f"{key} {statistics.median(r[key] for r in runs[name].values()) / statistics.median(r[key] for r in floor.values()):.3f}"
         for key in ("map", "paint", "rss", "cpu"))
