@@ -112,9 +112,14 @@ soak: configure
 # The window rendered in a real X window under Xvfb, for the README.
 .PHONY: screenshot
 screenshot: test-deps build
-	@scripts/screenshot.sh $(BUILD) docs/screenshot.png
-	@QT_SCALE_FACTOR=2 scripts/screenshot.sh $(BUILD) docs/screenshot@2x.png
-	@WINDOW=factors scripts/screenshot.sh $(BUILD) docs/screenshot-factors.png
+	@LANG=C.UTF-8 scripts/screenshot.sh $(BUILD) docs/screenshot.png
+	@LANG=C.UTF-8 QT_SCALE_FACTOR=2 scripts/screenshot.sh $(BUILD) docs/screenshot@2x.png
+	@LANG=C.UTF-8 WINDOW=factors scripts/screenshot.sh $(BUILD) docs/screenshot-factors.png
+	@for language in de_DE:de pl_PL:pl; do \
+		LANG=$${language%:*}.UTF-8 scripts/screenshot.sh $(BUILD) docs/screenshot-$${language#*:}.png && \
+		LANG=$${language%:*}.UTF-8 WINDOW=factors scripts/screenshot.sh $(BUILD) \
+			docs/screenshot-factors-$${language#*:}.png; \
+	done
 
 # --- Start-up benchmark ---------------------------------------------------------------------
 .PHONY: bench-startup

@@ -3,6 +3,7 @@
 #include "pricing/multipliers.h"
 #include "tools/factors_file.h"
 #include "tools/factors_window.h"
+#include "translations/language.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,6 +18,9 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // The desktop's language (LANG), from the build's translations: this tool is not where
+    // the programs are, beside which they are found.
+    bidquill::LoadTranslations(application, {QStringLiteral(BIDQUILL_QM_DIR)});
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() != 2) {
         std::fprintf(stderr, "usage: factors_window_screenshot OUTPUT.png\n");

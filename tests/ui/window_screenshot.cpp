@@ -2,6 +2,7 @@
 // Run under an X server (scripts/screenshot.sh starts Xvfb): window_screenshot OUTPUT.png
 #include "pricing/multipliers.h"
 #include "settings/settings_file.h"
+#include "translations/language.h"
 #include "ui/Unit1.h"
 #include "ui/bidquill_application.h"
 #include "ui/spin_field.h"
@@ -18,6 +19,9 @@
 
 int main(int argc, char* argv[]) {
     bidquill::TBidquillApplication application(argc, argv);
+    // The desktop's language (LANG), from the build's translations: this tool is not where
+    // the programs are, beside which they are found.
+    bidquill::LoadTranslations(application, {QStringLiteral(BIDQUILL_QM_DIR)});
     const QStringList arguments = application.Arguments();
     if (arguments.size() != 1) {
         std::fprintf(stderr, "usage: window_screenshot OUTPUT.png\n");
