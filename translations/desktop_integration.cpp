@@ -4,7 +4,7 @@
 // build makes gettext catalogs of these contexts (packaging/CMakeLists.txt); no program
 // compiles this file. Each text stands exactly as in its file, an AppStream paragraph with its
 // white space joined into single blanks as gettext reads it; the packaging test
-// desktop_texts_declared fails when a text here and its file differ.
+// desktop_texts_translated fails when a text here and its file differ.
 #include <QtGlobal>
 
 namespace {
