@@ -14,7 +14,7 @@
     </message>
     <message>
         <source>Bidquill is a small calculator for players of a club-management game. Enter a player&apos;s value, choose his status in his club and the reason the selling club may ask for more, and Bidquill shows the bid to make: the value times a status factor and a reason factor, cut to a whole number. All values are in thousands.</source>
-        <translation>Bidquill è una piccola calcolatrice per chi gioca a un gioco manageriale di calcio. Inserisci il valore di un giocatore, scegli il suo stato nel club e il motivo per cui il club venditore può chiedere di più, e Bidquill mostra l&apos;offerta da fare: il valore moltiplicato per un fattore di stato e un fattore di motivo, senza la parte decimale. Tutti i valori sono in migliaia.</translation>
+        <translation>Bidquill è una piccola calcolatrice da usare con un gioco manageriale di calcio. Inserisci il valore di un giocatore, scegli il suo stato nel club e il motivo per cui il club venditore può chiedere di più, e Bidquill mostra l&apos;offerta da fare: il valore moltiplicato per un fattore di stato e un fattore di motivo, senza la parte decimale. Tutti i valori sono in migliaia.</translation>
     </message>
     <message>
         <source>The nine factors live in a small settings file that can be reset to the built-in defaults at any time. A window of their own, &quot;Edit factors&quot; on Bidquill&apos;s icon, shows them beside their defaults, changes them, and imports or exports them as text.</source>

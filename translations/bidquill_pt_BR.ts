@@ -14,7 +14,7 @@
     </message>
     <message>
         <source>Bidquill is a small calculator for players of a club-management game. Enter a player&apos;s value, choose his status in his club and the reason the selling club may ask for more, and Bidquill shows the bid to make: the value times a status factor and a reason factor, cut to a whole number. All values are in thousands.</source>
-        <translation>O Bidquill é uma pequena calculadora para quem joga um jogo de gerenciamento de clube. Informe o valor de um jogador, escolha o status dele no clube e o motivo pelo qual o clube vendedor pode pedir mais, e o Bidquill mostra a proposta a fazer: o valor multiplicado por um fator de status e um fator de motivo, sem a parte decimal. Todos os valores estão em milhares.</translation>
+        <translation>O Bidquill é uma pequena calculadora para usar com um jogo de gerenciamento de clube. Informe o valor de um jogador, escolha o status dele no clube e o motivo pelo qual o clube vendedor pode pedir mais, e o Bidquill mostra a proposta a fazer: o valor multiplicado por um fator de status e um fator de motivo, sem a parte decimal. Todos os valores estão em milhares.</translation>
     </message>
     <message>
         <source>The nine factors live in a small settings file that can be reset to the built-in defaults at any time. A window of their own, &quot;Edit factors&quot; on Bidquill&apos;s icon, shows them beside their defaults, changes them, and imports or exports them as text.</source>
