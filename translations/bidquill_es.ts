@@ -2,6 +2,58 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AppStream</name>
+    <message>
+        <source>Bidquill</source>
+        <extracomment>The program&apos;s name: the same in every language.</extracomment>
+        <translation>Bidquill</translation>
+    </message>
+    <message>
+        <source>Work out the bid to make for a player of another club</source>
+        <translation>Calcula la oferta a hacer por un jugador de otro club</translation>
+    </message>
+    <message>
+        <source>Bidquill is a small calculator for players of a club-management game. Enter a player&apos;s value, choose his status in his club and the reason the selling club may ask for more, and Bidquill shows the bid to make: the value times a status factor and a reason factor, cut to a whole number. All values are in thousands.</source>
+        <translation>Bidquill es una pequeña calculadora para jugadores de un juego de gestión de clubes. Introduce el valor de un jugador, elige su estado en su club y el motivo por el que el club vendedor puede pedir más, y Bidquill muestra la oferta a hacer: el valor multiplicado por un factor de estado y un factor de motivo, sin la parte decimal. Todos los valores están en miles.</translation>
+    </message>
+    <message>
+        <source>The nine factors live in a small settings file that can be reset to the built-in defaults at any time. A window of their own, &quot;Edit factors&quot; on Bidquill&apos;s icon, shows them beside their defaults, changes them, and imports or exports them as text.</source>
+        <extracomment>&quot;Edit factors&quot; is the desktop entry&apos;s action.</extracomment>
+        <translation>Los nueve factores se guardan en un pequeño archivo de configuración que puedes restablecer en cualquier momento a los valores predeterminados de fábrica. Una ventana propia, «Editar factores» en el icono de Bidquill, los muestra junto a sus valores predeterminados, los cambia y los importa o exporta como texto.</translation>
+    </message>
+    <message>
+        <source>The bid for a player of value 100 who is indispensable to his club</source>
+        <extracomment>The caption of the screenshot.</extracomment>
+        <translation>La oferta por un jugador de valor 100 imprescindible para su club</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop entry</name>
+    <message>
+        <source>Bidquill</source>
+        <extracomment>The program&apos;s name: the same in every language.</extracomment>
+        <translation>Bidquill</translation>
+    </message>
+    <message>
+        <source>Transfer Bid Calculator</source>
+        <translation>Calculadora de ofertas de traspaso</translation>
+    </message>
+    <message>
+        <source>Work out the bid to make for a player of another club</source>
+        <translation>Calcula la oferta a hacer por un jugador de otro club</translation>
+    </message>
+    <message>
+        <source>bid;transfer;player;club;calculator;</source>
+        <extracomment>Search words of the desktop&apos;s menu, each ended by &quot;;&quot;.</extracomment>
+        <translation>oferta;traspaso;jugador;club;calculadora;</translation>
+    </message>
+    <message>
+        <source>Edit factors</source>
+        <extracomment>The action on the icon that opens the factors window.</extracomment>
+        <translation>Editar factores</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid whole number</source>
@@ -223,6 +275,58 @@
     <message>
         <source>Open… chooses a file.</source>
         <translation>Abrir… elige un archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>Bidquill cannot start</source>
+        <extracomment>The summary of the desktop notification that says why the launcher stopped.</extracomment>
+        <translation>Bidquill no puede iniciarse</translation>
+    </message>
+    <message>
+        <source>cannot find where I am installed</source>
+        <translation>no se encuentra la carpeta de instalación</translation>
+    </message>
+    <message>
+        <source>the program is missing: %1</source>
+        <extracomment>%1 is the program&apos;s file name.</extracomment>
+        <translation>falta el programa: %1</translation>
+    </message>
+    <message>
+        <source>no home directory: set HOME (or XDG_DATA_HOME)</source>
+        <extracomment>HOME and XDG_DATA_HOME are the names of environment variables: not translated.</extracomment>
+        <translation>no hay carpeta personal: define HOME (o XDG_DATA_HOME)</translation>
+    </message>
+    <message>
+        <source>the data directory must be an absolute path, not &apos;%1&apos;</source>
+        <extracomment>%1 is the relative path found instead.</extracomment>
+        <translation>la carpeta de datos debe ser una ruta absoluta, no «%1»</translation>
+    </message>
+    <message>
+        <source>cannot create the directory %1: %2</source>
+        <extracomment>%1 is a directory&apos;s name; %2 the system&apos;s reason, in the desktop&apos;s language.</extracomment>
+        <translation>no se puede crear la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>the default settings are missing: %1</source>
+        <extracomment>%1 is the file name of the installed default settings.</extracomment>
+        <translation>falta la configuración predeterminada: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the settings file in %1: %2</source>
+        <extracomment>%1 is the data directory&apos;s name; %2 the system&apos;s reason, in the desktop&apos;s language.</extracomment>
+        <translation>no se puede escribir el archivo de configuración en %1: %2</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <extracomment>The launcher was stopped by a signal while copying the default settings.</extracomment>
+        <translation>interrumpido</translation>
+    </message>
+    <message>
+        <source>cannot enter %1</source>
+        <extracomment>%1 is the data directory&apos;s name.</extracomment>
+        <translation>no se puede entrar en %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,58 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>AppStream</name>
+    <message>
+        <source>Bidquill</source>
+        <extracomment>The program&apos;s name: the same in every language.</extracomment>
+        <translation>Bidquill</translation>
+    </message>
+    <message>
+        <source>Work out the bid to make for a player of another club</source>
+        <translation>Calcola l&apos;offerta da fare per un giocatore di un altro club</translation>
+    </message>
+    <message>
+        <source>Bidquill is a small calculator for players of a club-management game. Enter a player&apos;s value, choose his status in his club and the reason the selling club may ask for more, and Bidquill shows the bid to make: the value times a status factor and a reason factor, cut to a whole number. All values are in thousands.</source>
+        <translation>Bidquill è una piccola calcolatrice da usare con un gioco manageriale di calcio. Inserisci il valore di un giocatore, scegli il suo stato nel club e il motivo per cui il club venditore può chiedere di più, e Bidquill mostra l&apos;offerta da fare: il valore moltiplicato per un fattore di stato e un fattore di motivo, senza la parte decimale. Tutti i valori sono in migliaia.</translation>
+    </message>
+    <message>
+        <source>The nine factors live in a small settings file that can be reset to the built-in defaults at any time. A window of their own, &quot;Edit factors&quot; on Bidquill&apos;s icon, shows them beside their defaults, changes them, and imports or exports them as text.</source>
+        <extracomment>&quot;Edit factors&quot; is the desktop entry&apos;s action.</extracomment>
+        <translation>I nove fattori si trovano in un piccolo file di impostazioni che puoi ripristinare in qualsiasi momento ai valori predefiniti integrati. Una finestra apposita, «Modifica fattori» sull&apos;icona di Bidquill, li mostra accanto ai loro valori predefiniti, li modifica e li importa o esporta come testo.</translation>
+    </message>
+    <message>
+        <source>The bid for a player of value 100 who is indispensable to his club</source>
+        <extracomment>The caption of the screenshot.</extracomment>
+        <translation>L&apos;offerta per un giocatore di valore 100 indispensabile per il suo club</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop entry</name>
+    <message>
+        <source>Bidquill</source>
+        <extracomment>The program&apos;s name: the same in every language.</extracomment>
+        <translation>Bidquill</translation>
+    </message>
+    <message>
+        <source>Transfer Bid Calculator</source>
+        <translation>Calcolatrice per offerte di trasferimento</translation>
+    </message>
+    <message>
+        <source>Work out the bid to make for a player of another club</source>
+        <translation>Calcola l&apos;offerta da fare per un giocatore di un altro club</translation>
+    </message>
+    <message>
+        <source>bid;transfer;player;club;calculator;</source>
+        <extracomment>Search words of the desktop&apos;s menu, each ended by &quot;;&quot;.</extracomment>
+        <translation>offerta;trasferimento;giocatore;club;calcolatrice;</translation>
+    </message>
+    <message>
+        <source>Edit factors</source>
+        <extracomment>The action on the icon that opens the factors window.</extracomment>
+        <translation>Modifica fattori</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid whole number</source>
@@ -223,6 +275,58 @@
     <message>
         <source>Open… chooses a file.</source>
         <translation>Apri… sceglie un file.</translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>Bidquill cannot start</source>
+        <extracomment>The summary of the desktop notification that says why the launcher stopped.</extracomment>
+        <translation>Impossibile avviare Bidquill</translation>
+    </message>
+    <message>
+        <source>cannot find where I am installed</source>
+        <translation>impossibile trovare la cartella di installazione</translation>
+    </message>
+    <message>
+        <source>the program is missing: %1</source>
+        <extracomment>%1 is the program&apos;s file name.</extracomment>
+        <translation>manca il programma: %1</translation>
+    </message>
+    <message>
+        <source>no home directory: set HOME (or XDG_DATA_HOME)</source>
+        <extracomment>HOME and XDG_DATA_HOME are the names of environment variables: not translated.</extracomment>
+        <translation>nessuna cartella home: imposta HOME (o XDG_DATA_HOME)</translation>
+    </message>
+    <message>
+        <source>the data directory must be an absolute path, not &apos;%1&apos;</source>
+        <extracomment>%1 is the relative path found instead.</extracomment>
+        <translation>la cartella dei dati deve essere un percorso assoluto, non «%1»</translation>
+    </message>
+    <message>
+        <source>cannot create the directory %1: %2</source>
+        <extracomment>%1 is a directory&apos;s name; %2 the system&apos;s reason, in the desktop&apos;s language.</extracomment>
+        <translation>impossibile creare la cartella %1: %2</translation>
+    </message>
+    <message>
+        <source>the default settings are missing: %1</source>
+        <extracomment>%1 is the file name of the installed default settings.</extracomment>
+        <translation>mancano le impostazioni predefinite: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the settings file in %1: %2</source>
+        <extracomment>%1 is the data directory&apos;s name; %2 the system&apos;s reason, in the desktop&apos;s language.</extracomment>
+        <translation>impossibile scrivere il file di impostazioni in %1: %2</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <extracomment>The launcher was stopped by a signal while copying the default settings.</extracomment>
+        <translation>interrotto</translation>
+    </message>
+    <message>
+        <source>cannot enter %1</source>
+        <extracomment>%1 is the data directory&apos;s name.</extracomment>
+        <translation>impossibile entrare in %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,58 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>AppStream</name>
+    <message>
+        <source>Bidquill</source>
+        <extracomment>The program&apos;s name: the same in every language.</extracomment>
+        <translation>Bidquill</translation>
+    </message>
+    <message>
+        <source>Work out the bid to make for a player of another club</source>
+        <translation>Bereken het te doen bod voor een speler van een andere club</translation>
+    </message>
+    <message>
+        <source>Bidquill is a small calculator for players of a club-management game. Enter a player&apos;s value, choose his status in his club and the reason the selling club may ask for more, and Bidquill shows the bid to make: the value times a status factor and a reason factor, cut to a whole number. All values are in thousands.</source>
+        <translation>Bidquill is een kleine rekenhulp voor spelers van een clubmanagementspel. Voer de waarde van een speler in, kies zijn status in zijn club en de reden waarom de verkopende club meer kan vragen, en Bidquill toont het te doen bod: de waarde maal een statusfactor en een redenfactor, zonder cijfers achter de komma. Alle waarden zijn in duizenden.</translation>
+    </message>
+    <message>
+        <source>The nine factors live in a small settings file that can be reset to the built-in defaults at any time. A window of their own, &quot;Edit factors&quot; on Bidquill&apos;s icon, shows them beside their defaults, changes them, and imports or exports them as text.</source>
+        <extracomment>&quot;Edit factors&quot; is the desktop entry&apos;s action.</extracomment>
+        <translation>De negen factoren staan in een klein instellingenbestand dat je altijd naar de ingebouwde standaardwaarden kunt terugzetten. Een eigen venster, ‘Factoren bewerken’ op het pictogram van Bidquill, toont ze naast hun standaardwaarden, wijzigt ze en importeert of exporteert ze als tekst.</translation>
+    </message>
+    <message>
+        <source>The bid for a player of value 100 who is indispensable to his club</source>
+        <extracomment>The caption of the screenshot.</extracomment>
+        <translation>Het bod voor een speler met waarde 100 die onmisbaar is voor zijn club</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop entry</name>
+    <message>
+        <source>Bidquill</source>
+        <extracomment>The program&apos;s name: the same in every language.</extracomment>
+        <translation>Bidquill</translation>
+    </message>
+    <message>
+        <source>Transfer Bid Calculator</source>
+        <translation>Calculator voor transferbiedingen</translation>
+    </message>
+    <message>
+        <source>Work out the bid to make for a player of another club</source>
+        <translation>Bereken het te doen bod voor een speler van een andere club</translation>
+    </message>
+    <message>
+        <source>bid;transfer;player;club;calculator;</source>
+        <extracomment>Search words of the desktop&apos;s menu, each ended by &quot;;&quot;.</extracomment>
+        <translation>bod;transfer;speler;club;rekenmachine;</translation>
+    </message>
+    <message>
+        <source>Edit factors</source>
+        <extracomment>The action on the icon that opens the factors window.</extracomment>
+        <translation>Factoren bewerken</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid whole number</source>
@@ -223,6 +275,58 @@
     <message>
         <source>Open… chooses a file.</source>
         <translation>Openen… kiest een bestand.</translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>Bidquill cannot start</source>
+        <extracomment>The summary of the desktop notification that says why the launcher stopped.</extracomment>
+        <translation>Bidquill kan niet starten</translation>
+    </message>
+    <message>
+        <source>cannot find where I am installed</source>
+        <translation>kan de installatiemap niet vinden</translation>
+    </message>
+    <message>
+        <source>the program is missing: %1</source>
+        <extracomment>%1 is the program&apos;s file name.</extracomment>
+        <translation>het programma ontbreekt: %1</translation>
+    </message>
+    <message>
+        <source>no home directory: set HOME (or XDG_DATA_HOME)</source>
+        <extracomment>HOME and XDG_DATA_HOME are the names of environment variables: not translated.</extracomment>
+        <translation>geen thuismap: stel HOME in (of XDG_DATA_HOME)</translation>
+    </message>
+    <message>
+        <source>the data directory must be an absolute path, not &apos;%1&apos;</source>
+        <extracomment>%1 is the relative path found instead.</extracomment>
+        <translation>de gegevensmap moet een absoluut pad zijn, niet ‘%1’</translation>
+    </message>
+    <message>
+        <source>cannot create the directory %1: %2</source>
+        <extracomment>%1 is a directory&apos;s name; %2 the system&apos;s reason, in the desktop&apos;s language.</extracomment>
+        <translation>kan de map %1 niet aanmaken: %2</translation>
+    </message>
+    <message>
+        <source>the default settings are missing: %1</source>
+        <extracomment>%1 is the file name of the installed default settings.</extracomment>
+        <translation>de standaardinstellingen ontbreken: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the settings file in %1: %2</source>
+        <extracomment>%1 is the data directory&apos;s name; %2 the system&apos;s reason, in the desktop&apos;s language.</extracomment>
+        <translation>kan het instellingenbestand niet schrijven in %1: %2</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <extracomment>The launcher was stopped by a signal while copying the default settings.</extracomment>
+        <translation>onderbroken</translation>
+    </message>
+    <message>
+        <source>cannot enter %1</source>
+        <extracomment>%1 is the data directory&apos;s name.</extracomment>
+        <translation>kan niet naar %1 gaan</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,58 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>AppStream</name>
+    <message>
+        <source>Bidquill</source>
+        <extracomment>The program&apos;s name: the same in every language.</extracomment>
+        <translation>Bidquill</translation>
+    </message>
+    <message>
+        <source>Work out the bid to make for a player of another club</source>
+        <translation>Oblicz ofertę do złożenia za zawodnika innego klubu</translation>
+    </message>
+    <message>
+        <source>Bidquill is a small calculator for players of a club-management game. Enter a player&apos;s value, choose his status in his club and the reason the selling club may ask for more, and Bidquill shows the bid to make: the value times a status factor and a reason factor, cut to a whole number. All values are in thousands.</source>
+        <translation>Bidquill to mały kalkulator dla graczy gry menedżerskiej. Wpisz wartość zawodnika, wybierz jego status w klubie i powód, dla którego klub sprzedający może żądać więcej, a Bidquill pokaże ofertę do złożenia: wartość pomnożoną przez współczynnik statusu i współczynnik powodu, bez części ułamkowej. Wszystkie wartości są w tysiącach.</translation>
+    </message>
+    <message>
+        <source>The nine factors live in a small settings file that can be reset to the built-in defaults at any time. A window of their own, &quot;Edit factors&quot; on Bidquill&apos;s icon, shows them beside their defaults, changes them, and imports or exports them as text.</source>
+        <extracomment>&quot;Edit factors&quot; is the desktop entry&apos;s action.</extracomment>
+        <translation>Dziewięć współczynników jest zapisanych w małym pliku ustawień, który w każdej chwili możesz przywrócić do wbudowanych wartości domyślnych. Osobne okno, „Edytuj współczynniki” na ikonie Bidquill, pokazuje je obok wartości domyślnych, zmienia je oraz importuje lub eksportuje jako tekst.</translation>
+    </message>
+    <message>
+        <source>The bid for a player of value 100 who is indispensable to his club</source>
+        <extracomment>The caption of the screenshot.</extracomment>
+        <translation>Oferta za zawodnika o wartości 100, który jest niezastąpiony dla swojego klubu</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop entry</name>
+    <message>
+        <source>Bidquill</source>
+        <extracomment>The program&apos;s name: the same in every language.</extracomment>
+        <translation>Bidquill</translation>
+    </message>
+    <message>
+        <source>Transfer Bid Calculator</source>
+        <translation>Kalkulator ofert transferowych</translation>
+    </message>
+    <message>
+        <source>Work out the bid to make for a player of another club</source>
+        <translation>Oblicz ofertę do złożenia za zawodnika innego klubu</translation>
+    </message>
+    <message>
+        <source>bid;transfer;player;club;calculator;</source>
+        <extracomment>Search words of the desktop&apos;s menu, each ended by &quot;;&quot;.</extracomment>
+        <translation>oferta;transfer;zawodnik;klub;kalkulator;</translation>
+    </message>
+    <message>
+        <source>Edit factors</source>
+        <extracomment>The action on the icon that opens the factors window.</extracomment>
+        <translation>Edytuj współczynniki</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid whole number</source>
@@ -223,6 +275,58 @@
     <message>
         <source>Open… chooses a file.</source>
         <translation>Otwórz… wybiera plik.</translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>Bidquill cannot start</source>
+        <extracomment>The summary of the desktop notification that says why the launcher stopped.</extracomment>
+        <translation>Nie można uruchomić programu Bidquill</translation>
+    </message>
+    <message>
+        <source>cannot find where I am installed</source>
+        <translation>nie można ustalić katalogu instalacji</translation>
+    </message>
+    <message>
+        <source>the program is missing: %1</source>
+        <extracomment>%1 is the program&apos;s file name.</extracomment>
+        <translation>brak programu: %1</translation>
+    </message>
+    <message>
+        <source>no home directory: set HOME (or XDG_DATA_HOME)</source>
+        <extracomment>HOME and XDG_DATA_HOME are the names of environment variables: not translated.</extracomment>
+        <translation>brak katalogu domowego: ustaw HOME (lub XDG_DATA_HOME)</translation>
+    </message>
+    <message>
+        <source>the data directory must be an absolute path, not &apos;%1&apos;</source>
+        <extracomment>%1 is the relative path found instead.</extracomment>
+        <translation>katalog danych musi być ścieżką bezwzględną, a nie „%1”</translation>
+    </message>
+    <message>
+        <source>cannot create the directory %1: %2</source>
+        <extracomment>%1 is a directory&apos;s name; %2 the system&apos;s reason, in the desktop&apos;s language.</extracomment>
+        <translation>nie można utworzyć katalogu %1: %2</translation>
+    </message>
+    <message>
+        <source>the default settings are missing: %1</source>
+        <extracomment>%1 is the file name of the installed default settings.</extracomment>
+        <translation>brak ustawień domyślnych: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the settings file in %1: %2</source>
+        <extracomment>%1 is the data directory&apos;s name; %2 the system&apos;s reason, in the desktop&apos;s language.</extracomment>
+        <translation>nie można zapisać pliku ustawień w %1: %2</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <extracomment>The launcher was stopped by a signal while copying the default settings.</extracomment>
+        <translation>przerwano</translation>
+    </message>
+    <message>
+        <source>cannot enter %1</source>
+        <extracomment>%1 is the data directory&apos;s name.</extracomment>
+        <translation>nie można wejść do %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,58 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AppStream</name>
+    <message>
+        <source>Bidquill</source>
+        <extracomment>The program&apos;s name: the same in every language.</extracomment>
+        <translation>Bidquill</translation>
+    </message>
+    <message>
+        <source>Work out the bid to make for a player of another club</source>
+        <translation>Calcule a proposta a fazer por um jogador de outro clube</translation>
+    </message>
+    <message>
+        <source>Bidquill is a small calculator for players of a club-management game. Enter a player&apos;s value, choose his status in his club and the reason the selling club may ask for more, and Bidquill shows the bid to make: the value times a status factor and a reason factor, cut to a whole number. All values are in thousands.</source>
+        <translation>O Bidquill é uma pequena calculadora para usar com um jogo de gerenciamento de clube. Informe o valor de um jogador, escolha o status dele no clube e o motivo pelo qual o clube vendedor pode pedir mais, e o Bidquill mostra a proposta a fazer: o valor multiplicado por um fator de status e um fator de motivo, sem a parte decimal. Todos os valores estão em milhares.</translation>
+    </message>
+    <message>
+        <source>The nine factors live in a small settings file that can be reset to the built-in defaults at any time. A window of their own, &quot;Edit factors&quot; on Bidquill&apos;s icon, shows them beside their defaults, changes them, and imports or exports them as text.</source>
+        <extracomment>&quot;Edit factors&quot; is the desktop entry&apos;s action.</extracomment>
+        <translation>Os nove fatores ficam em um pequeno arquivo de configurações que você pode restaurar aos padrões embutidos a qualquer momento. Uma janela própria, “Editar fatores” no ícone do Bidquill, mostra os fatores ao lado dos padrões, altera-os e os importa ou exporta como texto.</translation>
+    </message>
+    <message>
+        <source>The bid for a player of value 100 who is indispensable to his club</source>
+        <extracomment>The caption of the screenshot.</extracomment>
+        <translation>A proposta por um jogador de valor 100 indispensável para o clube dele</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop entry</name>
+    <message>
+        <source>Bidquill</source>
+        <extracomment>The program&apos;s name: the same in every language.</extracomment>
+        <translation>Bidquill</translation>
+    </message>
+    <message>
+        <source>Transfer Bid Calculator</source>
+        <translation>Calculadora de propostas de transferência</translation>
+    </message>
+    <message>
+        <source>Work out the bid to make for a player of another club</source>
+        <translation>Calcule a proposta a fazer por um jogador de outro clube</translation>
+    </message>
+    <message>
+        <source>bid;transfer;player;club;calculator;</source>
+        <extracomment>Search words of the desktop&apos;s menu, each ended by &quot;;&quot;.</extracomment>
+        <translation>proposta;transferência;jogador;clube;calculadora;</translation>
+    </message>
+    <message>
+        <source>Edit factors</source>
+        <extracomment>The action on the icon that opens the factors window.</extracomment>
+        <translation>Editar fatores</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid whole number</source>
@@ -223,6 +275,58 @@
     <message>
         <source>Open… chooses a file.</source>
         <translation>Abrir… escolhe um arquivo.</translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>Bidquill cannot start</source>
+        <extracomment>The summary of the desktop notification that says why the launcher stopped.</extracomment>
+        <translation>Não é possível iniciar o Bidquill</translation>
+    </message>
+    <message>
+        <source>cannot find where I am installed</source>
+        <translation>não foi possível encontrar a pasta de instalação</translation>
+    </message>
+    <message>
+        <source>the program is missing: %1</source>
+        <extracomment>%1 is the program&apos;s file name.</extracomment>
+        <translation>o programa não foi encontrado: %1</translation>
+    </message>
+    <message>
+        <source>no home directory: set HOME (or XDG_DATA_HOME)</source>
+        <extracomment>HOME and XDG_DATA_HOME are the names of environment variables: not translated.</extracomment>
+        <translation>nenhuma pasta pessoal: defina HOME (ou XDG_DATA_HOME)</translation>
+    </message>
+    <message>
+        <source>the data directory must be an absolute path, not &apos;%1&apos;</source>
+        <extracomment>%1 is the relative path found instead.</extracomment>
+        <translation>a pasta de dados deve ser um caminho absoluto, não “%1”</translation>
+    </message>
+    <message>
+        <source>cannot create the directory %1: %2</source>
+        <extracomment>%1 is a directory&apos;s name; %2 the system&apos;s reason, in the desktop&apos;s language.</extracomment>
+        <translation>não foi possível criar a pasta %1: %2</translation>
+    </message>
+    <message>
+        <source>the default settings are missing: %1</source>
+        <extracomment>%1 is the file name of the installed default settings.</extracomment>
+        <translation>as configurações padrão não foram encontradas: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the settings file in %1: %2</source>
+        <extracomment>%1 is the data directory&apos;s name; %2 the system&apos;s reason, in the desktop&apos;s language.</extracomment>
+        <translation>não foi possível gravar o arquivo de configurações em %1: %2</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <extracomment>The launcher was stopped by a signal while copying the default settings.</extracomment>
+        <translation>interrompido</translation>
+    </message>
+    <message>
+        <source>cannot enter %1</source>
+        <extracomment>%1 is the data directory&apos;s name.</extracomment>
+        <translation>não foi possível entrar em %1</translation>
     </message>
 </context>
 <context>

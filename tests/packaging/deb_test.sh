@@ -58,6 +58,12 @@ for language in de es fr it nl pl pt_BR tr; do
 done
 check "package recommends Qt's translations" \
     grep -qw qt6-translations-l10n <<<"$(dpkg-deb -f "$deb" Recommends)"
+# The launcher's messages: its catalogues, read by gettext (gettext-base), English without it.
+for language in de es fr it nl pl pt_BR tr en; do
+    check "launcher's catalogue $language installed" \
+        msgunfmt -o /dev/null "$root/usr/share/locale/$language/LC_MESSAGES/bidquill-launch.mo"
+done
+check "package recommends gettext-base" grep -qw gettext-base <<<"$(dpkg-deb -f "$deb" Recommends)"
 entry=$root/usr/share/applications/example.bidquill.Bidquill.desktop
 check "desktop entry starts the launcher" grep -q '^Exec=bidquill-launch' "$entry"
 # The value of KEY in the entry's group GROUP (without brackets).
@@ -78,6 +84,31 @@ while read -r group; do
     check "$group starts a program the package installs (${program:-none})" \
         test -n "$program" -a -x "$root/usr/bin/$program"
 done < <(sed -n 's/^\[\(.*\)\]$/\1/p' "$entry")
+# In each language: the entry's names, comment and search words, and the action's name.
+for language in de es fr it nl pl pt_BR tr; do
+    for key in Name GenericName Comment Keywords; do
+        check "desktop entry has ${key}[$language]" test -n "$(entry_value "Desktop Entry" "${key}[$language]")"
+    done
+    check "the action has Name[$language]" test -n "$(entry_value "Desktop Action edit-factors" "Name[$language]")"
+done
+check "the entry's German generic name" \
+    test "$(entry_value "Desktop Entry" "GenericName[de]")" = "Rechner für Transfergebote"
+check "the action's German name" \
+    test "$(entry_value "Desktop Action edit-factors" "Name[de]")" = "Faktoren bearbeiten"
+check "the entry's English name unchanged" test "$(entry_value "Desktop Action edit-factors" Name)" = "Edit factors"
+metainfo=$root/usr/share/metainfo/example.bidquill.Bidquill.metainfo.xml
+check "AppStream file's German summary" grep -qF \
+    '<summary xml:lang="de">Berechnen Sie das Gebot für einen Spieler eines anderen Vereins</summary>' "$metainfo"
+# The installed launcher finds its catalogues beside itself: German by LANGUAGE (which gettext
+# reads beside C.UTF-8, a locale every system has), English without.
+for case in "de|kein Home-Verzeichnis: Setzen Sie HOME (oder XDG_DATA_HOME)" \
+    "|no home directory: set HOME (or XDG_DATA_HOME)"; do
+    language=${case%%|*}
+    message=$(env -u HOME -u XDG_DATA_HOME -u LC_ALL -u LC_MESSAGES \
+        LANG=C.UTF-8 LANGUAGE="$language" "$root/usr/bin/bidquill-launch" 2>&1 </dev/null)
+    check "installed launcher speaks ${language:-English}" \
+        test "$message" = "bidquill-launch: ${case#*|}"
+done
 check "licence installed" grep -q '^License: Expat' "$root/usr/share/doc/bidquill/copyright"
 check "changelog installed" test -s "$root/usr/share/doc/bidquill/changelog.gz"
 
