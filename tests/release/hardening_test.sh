@@ -36,11 +36,26 @@ int main(int argc, char** argv) {
     return 0;
 }
 PROGRAM
-mkdir "$scratch/hardened" "$scratch/plain"
+# One whose only fortifiable call has a size the compiler proves right: it calls the plain
+# readlink, hardening-check's false positive, as the calculator does.
+cat >"$scratch/proved.cpp" <<'PROGRAM'
+#include <climits>
+#include <unistd.h>
+int main() {
+    char target[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", target, sizeof target);
+    return n > 0 && target[0] == '/' ? 0 : 1;
+}
+PROGRAM
+mkdir "$scratch/hardened" "$scratch/plain" "$scratch/lazy" "$scratch/proved"
 # shellcheck disable=SC2086
 g++ $cxx "$scratch/program.cpp" -o "$scratch/hardened/program" $ld
+g++ $cxx "$scratch/proved.cpp" -o "$scratch/proved/program" $ld
 g++ -O2 -fno-stack-protector -Wl,-z,norelro "$scratch/program.cpp" -o "$scratch/plain/program"
+g++ $cxx "$scratch/program.cpp" -o "$scratch/lazy/program" -Wl,-z,relro -Wl,-z,lazy
 check "a program built with them passes hardening-check" "$src/scripts/release/hardening.sh" "$scratch/hardened"
 check "one built without them fails it" bash -c "! '$src/scripts/release/hardening.sh' '$scratch/plain' >/dev/null"
+check "one without BIND_NOW fails it" bash -c "! '$src/scripts/release/hardening.sh' '$scratch/lazy' >/dev/null"
+check "one whose calls need no check passes" "$src/scripts/release/hardening.sh" "$scratch/proved"
 check "a folder without programs fails" bash -c "! '$src/scripts/release/hardening.sh' '$scratch/empty' 2>/dev/null"
 summary
