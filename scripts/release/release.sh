@@ -30,8 +30,11 @@ cd "$root"
 info=$("$root/scripts/release/version.sh" "$root" ${2:+"$2"})
 version=$(sed -n 's/^version=//p' <<<"$info")
 commit=$(sed -n 's/^commit=//p' <<<"$info")
-if [ -z "${2:-}" ] && [ "$(git rev-parse --show-toplevel 2>/dev/null || true)" = "$root" ] &&
-    [ -n "$(git status --porcelain --untracked-files=no)" ]; then
+# From a git checkout, that commit whatever happens to the checkout meanwhile; from an unpacked
+# source archive, the archive.
+checkout=
+[ "$(git rev-parse --show-toplevel 2>/dev/null || true)" != "$root" ] || checkout=$commit
+if [ -z "${2:-}" ] && [ -n "$checkout" ] && [ -n "$(git status --porcelain --untracked-files=no)" ]; then
     say "uncommitted changes are not part of the release: it is made from $commit"
 fi
 [ "$version" = "${version%+git.*}" ] || say "$commit is not tagged v${version%+git.*}: $version is not a release"
@@ -66,7 +69,7 @@ mkdir -p "$out"
 
 # The source archive (source-archive.sh), from which everything else is built.
 name=bidquill-$version
-"$root/scripts/release/source-archive.sh" "$root" "$out" "$commit" >/dev/null
+"$root/scripts/release/source-archive.sh" "$root" "$out" $checkout >/dev/null
 tar -xJf "$out/$name.tar.xz" -C "$work"
 src=$work/$name
 say "$out/$name.tar.xz"

@@ -84,6 +84,8 @@ with tempfile.TemporaryDirectory(prefix="bidquill-sbom-") as scratch:
         members = {i.filename.split("/", 1)[1]: archive.read(i) for i in archive.infolist()
                    if not i.is_dir()}
     dlls = [m for m in members if m.lower().endswith(".dll")]
+    notices = members["licenses/THIRD-PARTY-NOTICES.txt"].decode().replace("\r", "").splitlines()
+    programs = [line[2:] for line in notices if line.startswith("- ")]
     check(f"the zip has DLLs ({len(dlls)})", len(dlls) > 0)
     for dll in sorted(dlls):
         entry = files.get(dll)
@@ -100,11 +102,12 @@ with tempfile.TemporaryDirectory(prefix="bidquill-sbom-") as scratch:
               source is not None and source.get("versionInfo")
               and source.get("licenseDeclared", "NOASSERTION") != "NOASSERTION"
               and entry["licenseConcluded"] == source["licenseDeclared"])
-    for program in ["bidquill.exe", "bidquill-settings.exe"]:
+    check(f"the notices name Bidquill's programs ({len(programs)})", "bidquill.exe" in programs)
+    for program in programs:
         check(f"{program} is listed as Bidquill's own",
               program in files and files[program]["licenseConcluded"] == "MIT")
     check("nothing else is listed (README, notices)",
-          sorted(files) == sorted(dlls + ["bidquill.exe", "bidquill-settings.exe"]))
+          sorted(files) == sorted(dlls + programs))
 
     if len(sys.argv) <= 2:
         qt = made_from.get(files.get("platforms/qwindows.dll", {}).get("SPDXID"))
