@@ -19,7 +19,9 @@ InstallDirRegKey HKCU "Software\Bidquill" "InstallDir"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Bidquill"
 !define WM_CLOSE 0x0010
 
-VIProductVersion "${VERSION}.0"
+; Windows' four-number version: the numbers of VERSION, without a build's "+git.<hash>".
+!searchparse "${VERSION}+" "" VERSION_NUMBERS "+"
+VIProductVersion "${VERSION_NUMBERS}.0"
 VIAddVersionKey /LANG=1033 "ProductName" "Bidquill"
 VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"

@@ -7,11 +7,19 @@
 #   qt6-base-source/                               the Corresponding Source of the Qt DLLs in
 #                                                  the zip and the installer: Debian's source
 #                                                  package, the script that built them
-#   RELEASE-NOTES.md, SHA256SUMS
+#   bidquill-VERSION-windows-x86_64.spdx.json    the zip's bill of materials (SPDX 2.3)
+#   RELEASE-NOTES.md
+#   bidquill_VERSION_amd64.buildinfo               the record of the build: the artefacts'
+#                                                  checksums, the packages the build used
+#   SHA256SUMS, and with SIGN_KEY=<gpg key> SHA256SUMS.asc, its OpenPGP signature
 # Everything is built from the source archive, unpacked into a scratch folder, with
 # SOURCE_DATE_EPOCH from the commit, so that the artefacts are the archive's and the same
 # commit gives the same bytes wherever and whenever it is built (make release-check).
-# The version is the CMake project's.
+# VERSION is the CMake project's for the commit tagged v<that version>, and
+# <version>+git.<hash> for any other, which is not a release (version.sh). Run from an
+# unpacked source archive, without git, it releases that archive (its release-info).
+# BIDQUILL_BUILD_PACKAGES: the packages the build needs, which the record lists with what
+# they depend on (make release gives them; without, every installed package).
 # Usage: release.sh [OUT [COMMIT]]      (COMMIT: HEAD by default)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -19,39 +27,64 @@ out=$(realpath -m "${1:-$root/dist}")
 say() { echo "release.sh: $*" >&2; }
 
 cd "$root"
-commit=$(git rev-parse --verify "${2:-HEAD}^{commit}")
-if [ -z "${2:-}" ] && [ -n "$(git status --porcelain --untracked-files=no)" ]; then
+info=$("$root/scripts/release/version.sh" "$root" ${2:+"$2"})
+version=$(sed -n 's/^version=//p' <<<"$info")
+commit=$(sed -n 's/^commit=//p' <<<"$info")
+# From a git checkout, that commit whatever happens to the checkout meanwhile; from an unpacked
+# source archive, the archive.
+checkout=
+[ "$(git rev-parse --show-toplevel 2>/dev/null || true)" != "$root" ] || checkout=$commit
+if [ -z "${2:-}" ] && [ -n "$checkout" ] && [ -n "$(git status --porcelain --untracked-files=no)" ]; then
     say "uncommitted changes are not part of the release: it is made from $commit"
 fi
-version=$(git show "$commit:CMakeLists.txt" | sed -n 's/^project(bidquill VERSION \([0-9.]*\).*/\1/p')
-[ -n "$version" ] || { say "no version in CMakeLists.txt"; exit 1; }
+[ "$version" = "${version%+git.*}" ] || say "$commit is not tagged v${version%+git.*}: $version is not a release"
+# The signing key, asked for before the build rather than after it.
+if [ -n "${SIGN_KEY:-}" ] && ! gpg --batch --list-secret-keys "$SIGN_KEY" >/dev/null 2>&1; then
+    say "gpg has no secret key $SIGN_KEY to sign the release with"
+    exit 1
+fi
 export SOURCE_DATE_EPOCH
-SOURCE_DATE_EPOCH=$(git log -1 --format=%ct "$commit")
+SOURCE_DATE_EPOCH=$(sed -n 's/^source_date_epoch=//p' <<<"$info")
 export TZ=UTC LC_ALL=C.UTF-8
 # The Qt for Windows archive beside this repository, for the build from the scratch folder.
 export BIDQUILL_QT_MINGW_ARCHIVE=${BIDQUILL_QT_MINGW_ARCHIVE:-$(realpath -m "$root/../shared/toolchains")/qt6-$(
     dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/^[0-9]*://; s/[+~-].*//')-mingw-w64-x86_64.tar.xz}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/bidquill-release-XXXXXX")
-trap 'rm -rf "$work"' EXIT
+# The deb-src entry build-qt.sh adds to fetch Qt's source is taken out again when it was not
+# there before (apt's lists forget it at the next update).
+deb_src_entries=()
+for entry in /etc/apt/sources.list.d/bidquill-deb-src.sources /etc/apt/sources.list.d/bidquill-deb-src.list; do
+    [ -e "$entry" ] || deb_src_entries+=("$entry")
+done
+cleanup() {
+    rm -rf "$work"
+    for entry in "${deb_src_entries[@]}"; do
+        [ ! -e "$entry" ] || { rm -f "$entry" && say "removed $entry, which fetching Qt's source added"; }
+    done
+}
+trap cleanup EXIT
 rm -rf "$out"
 mkdir -p "$out"
 
-# The source archive: git's tar (entries in git's order, the commit's time, owner root),
-# compressed single-threaded, which gives the same bytes every time.
+# The source archive (source-archive.sh), from which everything else is built.
 name=bidquill-$version
-git archive --format=tar --prefix="$name/" "$commit" >"$work/$name.tar"
-xz -9 -T1 -c "$work/$name.tar" >"$out/$name.tar.xz"
-tar -xf "$work/$name.tar" -C "$work"
+"$root/scripts/release/source-archive.sh" "$root" "$out" $checkout >/dev/null
+tar -xJf "$out/$name.tar.xz" -C "$work"
 src=$work/$name
 say "$out/$name.tar.xz"
 
 # Paths of the scratch folder are kept out of what is built.
 flags="-ffile-prefix-map=$work=/usr/src"
 
-# The Debian package.
+# The Debian package, with dpkg-buildflags' hardening (buildflags.sh); the version is the
+# archive's (release-info).
+deb_ld=$("$src/scripts/release/buildflags.sh" ld)
 cmake -S "$src" -B "$work/build-deb" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DBIDQUILL_BUILD_TESTS=OFF -DBIDQUILL_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="$flags" >/dev/null
+    -DBIDQUILL_BUILD_TESTS=OFF -DBIDQUILL_BUILD_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS="$("$src/scripts/release/buildflags.sh" cxx) $flags" \
+    -DCMAKE_EXE_LINKER_FLAGS="$deb_ld" -DCMAKE_SHARED_LINKER_FLAGS="$deb_ld" \
+    -DCMAKE_MODULE_LINKER_FLAGS="$deb_ld" >/dev/null
 cmake --build "$work/build-deb" -j"${JOBS:-2}" >/dev/null
 (cd "$work/build-deb" && cpack -G DEB >/dev/null)
 deb=$(find "$work/build-deb" -maxdepth 1 -name 'bidquill_*.deb' -print -quit)
@@ -63,6 +96,8 @@ find "$work/deb-root" -type d -exec chmod 755 {} +
 find "$work/deb-root" -type f -perm /111 -exec chmod 755 {} +
 find "$work/deb-root" -type f ! -perm /111 -exec chmod 644 {} +
 find "$work/deb-root" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+"$src/scripts/release/hardening.sh" "$work/deb-root" >"$work/hardening.log" ||
+    { cat "$work/hardening.log" >&2; say "the .deb's programs are not hardened"; exit 1; }
 dpkg-deb --root-owner-group -Zxz -z9 -b "$work/deb-root" "$out/$(basename "$deb")" >/dev/null
 say "$out/$(basename "$deb")"
 
@@ -86,15 +121,32 @@ cmake -S "$src" -B "$work/build-windows" -G Ninja \
 cmake --build "$work/build-windows" -j"${JOBS:-2}" --target windows_programs >/dev/null
 "$src/scripts/windows/pack.sh" "$work/build-windows" "$qt" "$out"
 
-# The release notes: this release's entry of CHANGELOG.md and what each file is.
+# The zip's bill of materials, from the zip and its notices.
+zip=$out/bidquill-$version-windows-x86_64.zip
+python3 "$src/scripts/windows/sbom.py" "$zip" "${zip%.zip}.spdx.json"
+
+# The release notes: this release's entry of CHANGELOG.md and what each file is; a build of
+# another commit says that it is not a release.
+project_version=${version%+git.*}
 {
     echo "# Bidquill $version"
-    "$src/scripts/release/changelog.sh" notes "$src/CHANGELOG.md" "$version" | tail -n +2
+    if [ "$version" != "$project_version" ]; then
+        echo
+        echo "This is not a release: a build of commit $commit, which is not tagged" \
+            "v$project_version. The notes below are those of $project_version."
+    fi
+    "$src/scripts/release/changelog.sh" notes "$src/CHANGELOG.md" "$project_version" | tail -n +2
     echo
-    sed "s/@VERSION@/$version/g" "$src/packaging/release-files.md.in"
+    sed "s/@VERSION@/$version/g" "$src/packaging/release-files.md.in" |
+        if [ -n "${SIGN_KEY:-}" ]; then cat; else grep -v '^| `SHA256SUMS\.asc`'; fi
 } >"$out/RELEASE-NOTES.md"
 
+# The record of the build, then the sums of everything, then their signature.
+python3 "$src/scripts/release/buildinfo.py" write "$out" "$version" ${BIDQUILL_BUILD_PACKAGES:-} >/dev/null
 (cd "$out" && find . -type f ! -name SHA256SUMS -printf '%P\n' | LC_ALL=C sort |
     xargs sha256sum >SHA256SUMS)
+if [ -n "${SIGN_KEY:-}" ]; then
+    "$src/scripts/release/sign.sh" "$out" "$SIGN_KEY" >/dev/null
+fi
 say "release $version of $commit in $out:"
 (cd "$out" && find . -type f -printf '%P %s\n' | LC_ALL=C sort) >&2

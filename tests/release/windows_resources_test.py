@@ -100,13 +100,16 @@ check("one version resource", len(versions) == 1)
 info = next(iter(versions.values()), b"")
 key, fixed, _, children, _ = block(info, 0) if info else ("", b"", 0, [], 0)
 check("VS_VERSION_INFO", key == "VS_VERSION_INFO")
-parts = [int(p) for p in version.split(".")] + [0]
+# The fixed part holds the numbers; a build that is not a release adds "+git.<hash>" only to
+# the texts.
+numbers = version.split("+")[0]
+parts = [int(p) for p in numbers.split(".")] + [0]
 if len(fixed) >= 52:
     signature, _, file_ms, file_ls, product_ms, product_ls = struct.unpack_from("<6I", fixed)
     check("fixed file information", signature == 0xFEEF04BD)
     want = ((parts[0] << 16) | parts[1], (parts[2] << 16) | parts[3])
-    check(f"file version {version}.0 in the fixed part", (file_ms, file_ls) == want)
-    check(f"product version {version}.0 in the fixed part", (product_ms, product_ls) == want)
+    check(f"file version {numbers}.0 in the fixed part", (file_ms, file_ls) == want)
+    check(f"product version {numbers}.0 in the fixed part", (product_ms, product_ls) == want)
     file_type = struct.unpack_from("<I", fixed, 36)[0]
     check("file type: a program", file_type == 1)  # VFT_APP
 else:
