@@ -17,20 +17,56 @@ InstallDir "$LOCALAPPDATA\Programs\Bidquill"
 InstallDirRegKey HKCU "Software\Bidquill" "InstallDir"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Bidquill"
-!define WM_CLOSE 0x0010
+
+; The pages (and WM_CLOSE, by way of WinMessages.nsh).
+!include "MUI2.nsh"
+
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+
+; The pages in the languages the program speaks. No language dialog: the installer and the
+; uninstaller speak the Windows display language when it is one of these (Portuguese of
+; Portugal too, by its primary language), else English, the first.
+!insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "Spanish"
+!insertmacro MUI_LANGUAGE "Italian"
+!insertmacro MUI_LANGUAGE "PortugueseBR"
+!insertmacro MUI_LANGUAGE "Dutch"
+!insertmacro MUI_LANGUAGE "Polish"
+!insertmacro MUI_LANGUAGE "Turkish"
+
+; The installer's own texts. $2 is the running program's name; OK and Cancel are the message
+; box's buttons as Windows names them in that language.
+LangString RUNNING ${LANG_ENGLISH} \
+    "$2 is running. Press OK to close it and go on, or Cancel to stop."
+LangString RUNNING ${LANG_GERMAN} \
+    "$2 läuft. Klicken Sie auf „OK“, um es zu schließen und fortzufahren, oder auf „Abbrechen“, um abzubrechen."
+LangString RUNNING ${LANG_FRENCH} \
+    "$2 est en cours d'exécution. Cliquez sur « OK » pour le fermer et continuer, ou sur « Annuler » pour abandonner."
+LangString RUNNING ${LANG_SPANISH} \
+    "$2 se está ejecutando. Pulsa «Aceptar» para cerrarlo y continuar, o «Cancelar» para salir."
+LangString RUNNING ${LANG_ITALIAN} \
+    "$2 è in esecuzione. Premi «OK» per chiuderlo e continuare, o «Annulla» per uscire."
+LangString RUNNING ${LANG_PORTUGUESEBR} \
+    "$2 está em execução. Clique em “OK” para fechá-lo e continuar, ou em “Cancelar” para sair."
+LangString RUNNING ${LANG_DUTCH} \
+    "$2 is actief. Klik op ‘OK’ om het te sluiten en verder te gaan, of op ‘Annuleren’ om te stoppen."
+LangString RUNNING ${LANG_POLISH} \
+    "$2 jest uruchomiony. Kliknij „OK”, aby go zamknąć i kontynuować, lub „Anuluj”, aby przerwać."
+LangString RUNNING ${LANG_TURKISH} \
+    "$2 çalışıyor. Kapatıp devam etmek için Tamam'a, durmak için İptal'e tıklayın."
 
 VIProductVersion "${VERSION}.0"
-VIAddVersionKey /LANG=1033 "ProductName" "Bidquill"
-VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
-VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"
-VIAddVersionKey /LANG=1033 "FileDescription" "Bidquill ${VERSION} setup"
-VIAddVersionKey /LANG=1033 "CompanyName" "${PUBLISHER}"
-VIAddVersionKey /LANG=1033 "LegalCopyright" "${PUBLISHER}"
-
-Page directory
-Page instfiles
-UninstPage uninstConfirm
-UninstPage instfiles
+VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductName" "Bidquill"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "FileDescription" "Bidquill ${VERSION} setup"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "CompanyName" "${PUBLISHER}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "${PUBLISHER}"
 
 ; Bidquill's programs must not run while their files are replaced or removed. The calculator's
 ; window (and its error box) is titled "Bidquill", the factors window's "Bidquill Factors",
@@ -52,9 +88,7 @@ Function ${PREFIX}CloseRunning
         Sleep 200
         Goto check_running
     ask:
-        MessageBox MB_OKCANCEL|MB_ICONEXCLAMATION \
-            "$2 is running. Press OK to close it and go on, or Cancel to stop." \
-            /SD IDCANCEL IDOK close_it
+        MessageBox MB_OKCANCEL|MB_ICONEXCLAMATION "$(RUNNING)" /SD IDCANCEL IDOK close_it
     stop:
         SetErrorLevel 2
         Quit
