@@ -4,12 +4,14 @@
 ; Made by scripts/windows/pack.sh:
 ; makensis -DVERSION=1.0.0 -DPUBLISHER=... -DSTAGE=<the unpacked zip's folder>
 ;          -DFILES=<File lines> -DUNFILES=<Delete and RMDir lines> -DSIZE_KB=<installed size>
-;          -DOUTFILE=<installer.exe>
+;          -DICON=<bidquill.ico> -DOUTFILE=<installer.exe>
 ; A 64-bit installer for the 64-bit program (and runnable where 32-bit programs are not).
 Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 Unicode true
+; Sharp at any display scale, as the programs are.
+ManifestDPIAware true
 
 Name "Bidquill"
 OutFile "${OUTFILE}"
@@ -18,8 +20,11 @@ InstallDirRegKey HKCU "Software\Bidquill" "InstallDir"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Bidquill"
 
-; The pages (and WM_CLOSE, by way of WinMessages.nsh).
+; The pages (and WM_CLOSE, by way of WinMessages.nsh), with Bidquill's icon, the one the
+; programs carry.
 !include "MUI2.nsh"
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
 
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
@@ -68,20 +73,43 @@ VIAddVersionKey /LANG=${LANG_ENGLISH} "FileDescription" "Bidquill ${VERSION} set
 VIAddVersionKey /LANG=${LANG_ENGLISH} "CompanyName" "${PUBLISHER}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "${PUBLISHER}"
 
-; Bidquill's programs must not run while their files are replaced or removed. The calculator's
-; window (and its error box) is titled "Bidquill", the factors window's "Bidquill Factors",
-; or with changes not saved "Bidquill Factors* - Bidquill Factors". Asked, the user may let one be closed (as its close button does: the calculator writes
-; nothing at exit, the factors window asks about changes not saved), or stop. Silent runs stop
-; with exit code 2. CloseRunning takes the window's title from the stack.
+; Bidquill's programs must not run while their files are replaced or removed. Their main
+; windows, the calculator's and the factors window's, carry a window property that only
+; Bidquill sets (ui/window_mark.h: its name, and 1 for the calculator, 2 for the factors
+; window), from before the box that a start may show: a window merely titled "Bidquill", or
+; Qt's window class, which every Qt program shares, is no sign of Bidquill. Asked, the user may
+; let one be closed (as its close button does: the calculator writes nothing at exit, the
+; factors window asks about changes not saved), or stop. Silent runs stop with exit code 2.
+!define WINDOW_MARK "example.bidquill.Bidquill"
+!define MARK_CALCULATOR 1
+!define MARK_FACTORS 2
+
 !macro CLOSE_RUNNING_FUNCTION PREFIX
+; The first top-level window with the mark in $0 (0 when there is none), its program's name
+; in $2.
+Function ${PREFIX}FindRunning
+    StrCpy $0 0
+    next_window:
+        FindWindow $0 "" "" 0 $0
+        StrCmp $0 0 found
+        System::Call 'user32::GetPropW(p r0, w "${WINDOW_MARK}") p .r3'
+        StrCpy $2 "Bidquill"
+        IntCmp $3 ${MARK_CALCULATOR} found
+        StrCpy $2 "Bidquill Factors"
+        IntCmp $3 ${MARK_FACTORS} found
+        Goto next_window
+    found:
+FunctionEnd
+
 Function ${PREFIX}CloseRunning
-    Exch $2
     StrCpy $1 0
+    StrCpy $4 ""
     check_running:
-        FindWindow $0 "" $2
+        Call ${PREFIX}FindRunning
         StrCmp $0 0 not_running
         IfSilent stop
-        IntCmp $1 0 ask
+        ; A window other than the one being closed: ask about it.
+        StrCmp $0 $4 0 ask
         ; Closing: up to 10 s for the window to go.
         IntCmp $1 50 ask
         IntOp $1 $1 + 1
@@ -94,30 +122,21 @@ Function ${PREFIX}CloseRunning
         Quit
     close_it:
         SendMessage $0 ${WM_CLOSE} 0 0
+        StrCpy $4 $0
         StrCpy $1 1
         Goto check_running
     not_running:
-    Pop $2
 FunctionEnd
 !macroend
 !insertmacro CLOSE_RUNNING_FUNCTION ""
 !insertmacro CLOSE_RUNNING_FUNCTION "un."
 
-!macro CLOSE_EVERY_RUNNING PREFIX
-    Push "Bidquill"
-    Call ${PREFIX}CloseRunning
-    Push "Bidquill Factors"
-    Call ${PREFIX}CloseRunning
-    Push "Bidquill Factors* - Bidquill Factors"
-    Call ${PREFIX}CloseRunning
-!macroend
-
 Function .onInit
-    !insertmacro CLOSE_EVERY_RUNNING ""
+    Call CloseRunning
 FunctionEnd
 
 Function un.onInit
-    !insertmacro CLOSE_EVERY_RUNNING "un."
+    Call un.CloseRunning
 FunctionEnd
 
 Section "Bidquill"

@@ -22,13 +22,14 @@ say() { echo "pack.sh: $*" >&2; }
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct 2>/dev/null || echo 0)}
 
 # The build names its programs (one a line), settings writer, version and publisher
-# (packaging/windows/CMakeLists.txt).
+# (packaging/windows/CMakeLists.txt), and the programs' icon, which the installer shows too.
 inputs=$build/windows-pack-inputs.txt
 [ -f "$inputs" ] || { say "$build is no Windows build (no $inputs)"; exit 1; }
 mapfile -t programs < <(sed -n 's/^program=//p' "$inputs")
 [ ${#programs[@]} -gt 0 ] || { say "$inputs names no program"; exit 1; }
 mapfile -t translations < <(sed -n 's/^translation=//p' "$inputs")
 [ ${#translations[@]} -gt 0 ] || { say "$inputs names no translation: configure the build again"; exit 1; }
+icon=$(sed -n 's/^icon=//p' "$inputs")
 writer=$(sed -n 's/^writer=//p' "$inputs")
 version=$(sed -n 's/^version=//p' "$inputs")
 publisher=$(sed -n 's/^publisher=//p' "$inputs")
@@ -47,7 +48,7 @@ if [ ! -f "$license" ]; then
     say "LICENSE is missing at the repository root; the zip must carry the licence"
     exit 1
 fi
-for file in "${programs[@]}" "${translations[@]}" "$writer"; do
+for file in "${programs[@]}" "${translations[@]}" "$icon" "$writer"; do
     [ -f "$file" ] || { say "$file is missing: build the Windows programs first (target windows_programs)"; exit 1; }
 done
 # Qt's own translations (dialog buttons, a text field's context menu): Debian's
@@ -194,6 +195,7 @@ if command -v makensis >/dev/null; then
     size_kb=$(du -sk --exclude=setting.dat "$stage" | cut -f1)
     makensis -V2 -DVERSION="$version" -DPUBLISHER="$publisher" -DSTAGE="$stage" \
         -DFILES="$scratch/install.nsh" -DUNFILES="$scratch/uninstall.nsh" -DSIZE_KB="$size_kb" \
+        -DICON="$icon" \
         -DOUTFILE="$out/$name-setup.exe" "$root/packaging/windows/bidquill.nsi" >&2
     say "$out/$name-setup.exe: $(stat -c %s "$out/$name-setup.exe") bytes"
 fi

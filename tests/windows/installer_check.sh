@@ -10,7 +10,9 @@
 # program's folder. The program's translations and Qt's are installed with it, and the
 # READMEs in every language for the installed layout. The installer speaks the user's
 # language: asked while Bidquill runs, its box is English under LANG=C.UTF-8 and German under
-# LANG=de_DE.UTF-8; with German, too, it installs and uninstalls silently.
+# LANG=de_DE.UTF-8; with German, too, it installs and uninstalls silently. A window of another
+# program titled "Bidquill" stops neither. The installer and the uninstaller show Bidquill's
+# icon, and the installer is DPI-aware.
 # Usage: installer_check.sh SETUP.exe ZIP
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -90,6 +92,29 @@ if [ "${1:-}" = --while-running ]; then
     exit 0
 fi
 
+# Under Xvfb, with Bidquill installed in FOLDER: with a window titled "Bidquill" of another
+# program's class open, the installer and the uninstaller must go on (exit code 0).
+if [ "${1:-}" = --beside-look-alike ]; then
+    setup=$2 folder=$3
+    wine "$probe" window Bidquill >/dev/null 2>&1 &
+    pid=$!
+    deadline=$((SECONDS + 120))
+    until xdotool search --onlyvisible --name '^Bidquill$' >/dev/null 2>&1; do
+        [ $SECONDS -lt $deadline ] && kill -0 $pid 2>/dev/null || { echo "FAILED: the look-alike did not start"; exit 1; }
+        sleep 0.1
+    done
+    status=0
+    wine "$setup" /S >/dev/null 2>&1 || status=$?
+    echo "installer beside a look-alike: exit $status"
+    status=0
+    wine "$folder/uninstall.exe" /S "_?=$(winepath -w "$folder")" >/dev/null 2>&1 || status=$?
+    echo "uninstaller beside a look-alike: exit $status"
+    [ -e "$folder/bidquill.exe" ] || echo "uninstalled"
+    xdotool search --onlyvisible --name '^Bidquill$' >/dev/null 2>&1 && echo "look-alike still open"
+    kill $pid 2>/dev/null || true
+    exit 0
+fi
+
 setup=$(realpath "$1")
 zip=$(realpath "$2")
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/bidquill-installer-XXXXXX")
@@ -158,7 +183,17 @@ readmes_tell() {
     done
 }
 
+# The icon as a file holds it: the same bytes for the same images.
+icon_of() { wrestool -x -t 14 "$1" 2>/dev/null | sha256sum; }
+check "the installer shows Bidquill's icon, the program's" \
+    test "$(icon_of "$setup")" = "$(icon_of "$unpacked/bidquill.exe")" -a \
+    "$(icon_of "$unpacked/bidquill.exe")" != "$(sha256sum </dev/null)"
+check "the installer is DPI-aware" \
+    grep -q '<dpiAware[^>]*>true</dpiAware>' <(wrestool -x --raw -t 24 "$setup" 2>/dev/null)
+
 check "the installer runs silently" run "$setup" /S
+check "the uninstaller shows Bidquill's icon" \
+    test "$(icon_of "$program/uninstall.exe")" = "$(icon_of "$unpacked/bidquill.exe")"
 for exe in bidquill.exe bidquill-factors.exe bidquill-settings.exe; do
     check "$exe is in the user's programs folder" test -f "$program/$exe"
 done
@@ -255,6 +290,17 @@ for case in "bidquill.exe|Bidquill|--ask" "bidquill-factors.exe|Bidquill Factors
     check "and leave $title running" grep -q 'still running' <<<"$running"
     wineserver -w
 done
+
+# A window of another program titled "Bidquill" (not Bidquill's: without its mark) stops
+# neither the installer nor the uninstaller; a real Bidquill does, above.
+beside=$("$root/scripts/with-xvfb.sh" "$0" --beside-look-alike "$setup" "$program" 2>&1) || true
+wineserver -w
+check "a look-alike window titled Bidquill does not stop the installer" \
+    grep -q 'installer beside a look-alike: exit 0' <<<"$beside"
+check "nor the uninstaller" grep -q 'uninstaller beside a look-alike: exit 0' <<<"$beside"
+check "which removes the program" grep -qx uninstalled <<<"$beside"
+check "and they leave the look-alike open" grep -q 'look-alike still open' <<<"$beside"
+check "installed again" run "$setup" /S
 
 # What the user put into the program's folder is not the uninstaller's to remove.
 echo "my notes" >"$program/notes.txt"

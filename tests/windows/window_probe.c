@@ -4,6 +4,8 @@
  *                               titled TITLE, one a line in UTF-8 (a message box: its
  *                               buttons, then its text); exit status 1 when there is no such
  *                               window
+ *   window_probe window TITLE   shows a window titled TITLE, of a window class of its own,
+ *                               until it is closed
  */
 #include <stdio.h>
 #include <string.h>
@@ -26,6 +28,14 @@ static BOOL CALLBACK PrintControl(HWND control, LPARAM unused) {
     return TRUE;
 }
 
+static LRESULT CALLBACK LookAlike(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_DESTROY) {
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcW(window, message, w, l);
+}
+
 int wmain(int argc, wchar_t** argv) {
     if (argc != 3)
         return 2;
@@ -34,6 +44,26 @@ int wmain(int argc, wchar_t** argv) {
         if (!window)
             return 1;
         EnumChildWindows(window, PrintControl, 0);
+        return 0;
+    }
+    if (wcscmp(argv[1], L"window") == 0) {
+        WNDCLASSW type = {0};
+        type.lpfnWndProc = LookAlike;
+        type.hInstance = GetModuleHandleW(NULL);
+        type.lpszClassName = L"WindowProbeLookAlike";
+        type.hCursor = LoadCursorW(NULL, (LPCWSTR)IDC_ARROW);
+        if (!RegisterClassW(&type))
+            return 1;
+        HWND window = CreateWindowW(type.lpszClassName, argv[2], WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                    CW_USEDEFAULT, CW_USEDEFAULT, 320, 200, NULL, NULL,
+                                    type.hInstance, NULL);
+        if (!window)
+            return 1;
+        MSG message;
+        while (GetMessageW(&message, NULL, 0, 0) > 0) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
         return 0;
     }
     return 2;
