@@ -14,7 +14,7 @@ inline constexpr const wchar_t* WindowMarkName = L"example.bidquill.Bidquill";
 enum class WindowMark { Calculator = 1, Factors = 2 };
 
 // On Windows, gives the window its native window now, before any box that the start may
-// show, and the mark, again whenever Qt makes the native window anew. Elsewhere nothing.
+// show, and the mark. Elsewhere nothing.
 void MarkWindow(QWidget& window, WindowMark mark);
 
 } // namespace bidquill

@@ -55,7 +55,8 @@ while read -r dll; do
 done < <(for dll in "$@"; do echo "$(basename "$dll") $dll"; done | LC_ALL=C sort | cut -d' ' -f2-)
 
 # The source package of a Debian package, and the licence its copyright file gives to all of
-# its files (a machine-readable file's "Files: *"); empty where there is none.
+# its files: a machine-readable file whose one stanza besides debian/* is "Files: *". Empty
+# where the licences are more than one (the copyright file, in full below, tells them).
 source_of() {
     case $1 in
         qt6-base*) ;;
@@ -63,8 +64,9 @@ source_of() {
     esac
 }
 licence_of() {
-    awk '/^Files: *\*$/ { on = 1; next } on && /^License: / { sub(/^License: */, ""); print; exit }
-         on && /^$/ { exit }' "$(copyright_of "$1")"
+    awk '/^Files: / && !/^Files: *debian\/\*$/ { stanzas++; all = /^Files: *\*$/ }
+         all && !licence && /^License: / { licence = $0; sub(/^License: */, "", licence) }
+         END { if (stanzas == 1 && licence != "") print licence }' "$(copyright_of "$1")"
 }
 # Source package and licence, as one package's line in the list names them.
 described() {
