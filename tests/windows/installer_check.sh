@@ -72,7 +72,7 @@ if [ "${1:-}" = --while-running ]; then
                       comm -13 <(echo "$shown") - | head -n1)
                 [ -n "$box" ] || sleep 0.1
             done
-            caption= texts=
+            caption="" texts=""
             if [ -n "$box" ]; then
                 caption=$(xdotool getwindowname "$box" 2>/dev/null) || true
                 texts=$(wine "$probe" texts "$caption" 2>/dev/null | tr -d '\r' | tr '\n' '|') || true
@@ -277,6 +277,7 @@ for case in "bidquill.exe|Bidquill|--ask" "bidquill-factors.exe|Bidquill Factors
         check "asked, the installer's box is English under LANG=C.UTF-8" grep -qxF \
             "asks under C.UTF-8: Bidquill Setup|OK|Cancel|Bidquill is running. Press OK to close it and go on, or Cancel to stop.|" \
             <<<"$running"
+        # shellcheck disable=SC1111 # the German quotation marks are the text's own
         check "and German under LANG=de_DE.UTF-8" grep -qxF \
             "asks under de_DE.UTF-8: Installation von Bidquill|OK|Abbrechen|Bidquill läuft. Klicken Sie auf „OK“, um es zu schließen und fortzufahren, oder auf „Abbrechen“, um abzubrechen.|" \
             <<<"$running"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the Windows checks. Wine takes the user's language from the C library's locale
 # (LANG), which must exist on the machine: made here in a folder of the check's own from the
 # locales package's sources, whatever the machine has generated.
