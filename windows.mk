@@ -3,18 +3,19 @@
 #                      bidquill-settings.exe), the zip and the installer in $(WINDOWS_OUT)
 # make test-windows    all of that, then every Windows test under Wine: core, record files, the
 #                      command, the widget suites, the programs from the zip in real windows,
-#                      the installer
+#                      in English and in German, the installer
 # make test            runs cross-test-windows: when Qt for Windows is at hand (the cache, or the
 #                      prebuilt archive, which unpacks in seconds), the core, record-file and
 #                      command tests, the programs' resources, the licences in the zip, the
-#                      calculator and the factors window from the zip in real windows and the
-#                      installer; else the core, record-file and command tests only, and says
+#                      calculator and the factors window from the zip in real windows (in
+#                      English and in German) and the installer; else the core, record-file and command tests only, and says
 #                      so. The long widget suites under Wine stay in make test-windows.
 .PHONY: windows windows-deps windows-qt windows-build test-windows test-windows-core \
         test-windows-program cross-test-windows screenshot-windows
 
 WINDOWS_PACKAGES   = mingw-w64 wine wine64 googletest cmake ninja-build binutils zip unzip nsis \
-                     xz-utils xvfb xauth xdotool xclip fonts-liberation2 icoutils python3
+                     xz-utils xvfb xauth xdotool xclip fonts-liberation2 icoutils python3 \
+                     qt6-translations-l10n locales
 WINDOWS_SCREENSHOT_PACKAGES = x11-apps netpbm
 # The build trees are the presets windows-core and windows (CMakePresets.json).
 WINDOWS_CORE_BUILD  = build-windows-core
@@ -46,16 +47,18 @@ test-windows: windows
 	QT_PREFIX=$(WINDOWS_QT) tests/release/licences_check.sh $(WINDOWS_ZIP)
 	tests/windows/window_check.sh $(WINDOWS_ZIP)
 	tests/windows/factors_window_check.sh $(WINDOWS_ZIP)
+	tests/windows/language_check.sh $(WINDOWS_ZIP)
 	tests/windows/installer_check.sh $(WINDOWS_SETUP) $(WINDOWS_ZIP)
 
 # What make test runs of the Windows programs: their resources, read from the .exe files, the
 # licences in the zip, the calculator and the factors window from the zip in real windows
-# under Wine, and the installer.
+# under Wine, in English and in German, and the installer.
 test-windows-program: windows
 	ctest --test-dir $(WINDOWS_BUILD) -L release --output-on-failure
 	QT_PREFIX=$(WINDOWS_QT) tests/release/licences_check.sh $(WINDOWS_ZIP)
 	tests/windows/window_check.sh $(WINDOWS_ZIP)
 	tests/windows/factors_window_check.sh $(WINDOWS_ZIP)
+	tests/windows/language_check.sh $(WINDOWS_ZIP)
 	tests/windows/installer_check.sh $(WINDOWS_SETUP) $(WINDOWS_ZIP)
 
 # The core's tests, the Windows record-file layer's and the command's, without Qt.

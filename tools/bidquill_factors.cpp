@@ -4,6 +4,7 @@
 #include "tools/factors_file.h"
 #include "tools/factors_window.h"
 #include "translations/language.h"
+#include "ui/window_mark.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -104,6 +105,8 @@ int main(int argc, char* argv[]) {
 
     IconAfterFirstPaint icon(application);
     factors::FactorsWindow window;
+    // Known to the installer as Bidquill's, before any box about the file.
+    bidquill::MarkWindow(window, bidquill::WindowMark::Factors);
     // The fields filled before the window is shown: no second layout and paint. A warning
     // about the file comes once the window is up.
     if (!path.empty()) {

@@ -12,6 +12,7 @@
 #include "ui/note_text.h"
 #include "ui/spin_field.h"
 #include "ui/wheel_needs_focus.h"
+#include "ui/window_mark.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -130,6 +131,8 @@ TForm1::TForm1(QWidget* parent)
 
     Layout();
     ConnectHandlers();
+    // Known to the installer as Bidquill's from here on, the error box of the start included.
+    bidquill::MarkWindow(*this, bidquill::WindowMark::Calculator);
     Run(&TForm1::FormCreate);
 }
 

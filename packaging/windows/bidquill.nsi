@@ -4,12 +4,14 @@
 ; Made by scripts/windows/pack.sh:
 ; makensis -DVERSION=1.0.0 -DPUBLISHER=... -DSTAGE=<the unpacked zip's folder>
 ;          -DFILES=<File lines> -DUNFILES=<Delete and RMDir lines> -DSIZE_KB=<installed size>
-;          -DOUTFILE=<installer.exe>
+;          -DICON=<bidquill.ico> -DOUTFILE=<installer.exe>
 ; A 64-bit installer for the 64-bit program (and runnable where 32-bit programs are not).
 Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 Unicode true
+; Sharp at any display scale, as the programs are.
+ManifestDPIAware true
 
 Name "Bidquill"
 OutFile "${OUTFILE}"
@@ -17,75 +19,126 @@ InstallDir "$LOCALAPPDATA\Programs\Bidquill"
 InstallDirRegKey HKCU "Software\Bidquill" "InstallDir"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Bidquill"
-!define WM_CLOSE 0x0010
+
+; The pages (and WM_CLOSE, by way of WinMessages.nsh), with Bidquill's icon, the one the
+; programs carry.
+!include "MUI2.nsh"
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+
+; The pages in the languages the program speaks. No language dialog: the installer and the
+; uninstaller speak the Windows display language when it is one of these (Portuguese of
+; Portugal too, by its primary language), else English, the first.
+!insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "Spanish"
+!insertmacro MUI_LANGUAGE "Italian"
+!insertmacro MUI_LANGUAGE "PortugueseBR"
+!insertmacro MUI_LANGUAGE "Dutch"
+!insertmacro MUI_LANGUAGE "Polish"
+!insertmacro MUI_LANGUAGE "Turkish"
+
+; The installer's own texts. $2 is the running program's name; OK and Cancel are the message
+; box's buttons as Windows names them in that language.
+LangString RUNNING ${LANG_ENGLISH} \
+    "$2 is running. Press OK to close it and go on, or Cancel to stop."
+LangString RUNNING ${LANG_GERMAN} \
+    "$2 läuft. Klicken Sie auf „OK“, um es zu schließen und fortzufahren, oder auf „Abbrechen“, um abzubrechen."
+LangString RUNNING ${LANG_FRENCH} \
+    "$2 est en cours d'exécution. Cliquez sur « OK » pour le fermer et continuer, ou sur « Annuler » pour abandonner."
+LangString RUNNING ${LANG_SPANISH} \
+    "$2 se está ejecutando. Pulsa «Aceptar» para cerrarlo y continuar, o «Cancelar» para salir."
+LangString RUNNING ${LANG_ITALIAN} \
+    "$2 è in esecuzione. Premi «OK» per chiuderlo e continuare, o «Annulla» per uscire."
+LangString RUNNING ${LANG_PORTUGUESEBR} \
+    "$2 está em execução. Clique em “OK” para fechá-lo e continuar, ou em “Cancelar” para sair."
+LangString RUNNING ${LANG_DUTCH} \
+    "$2 is actief. Klik op ‘OK’ om het te sluiten en verder te gaan, of op ‘Annuleren’ om te stoppen."
+LangString RUNNING ${LANG_POLISH} \
+    "$2 jest uruchomiony. Kliknij „OK”, aby go zamknąć i kontynuować, lub „Anuluj”, aby przerwać."
+LangString RUNNING ${LANG_TURKISH} \
+    "$2 çalışıyor. Kapatıp devam etmek için Tamam'a, durmak için İptal'e tıklayın."
 
 ; Windows' four-number version: the numbers of VERSION, without a build's "+git.<hash>".
 !searchparse "${VERSION}+" "" VERSION_NUMBERS "+"
 VIProductVersion "${VERSION_NUMBERS}.0"
-VIAddVersionKey /LANG=1033 "ProductName" "Bidquill"
-VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
-VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"
-VIAddVersionKey /LANG=1033 "FileDescription" "Bidquill ${VERSION} setup"
-VIAddVersionKey /LANG=1033 "CompanyName" "${PUBLISHER}"
-VIAddVersionKey /LANG=1033 "LegalCopyright" "${PUBLISHER}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductName" "Bidquill"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "FileDescription" "Bidquill ${VERSION} setup"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "CompanyName" "${PUBLISHER}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "${PUBLISHER}"
 
-Page directory
-Page instfiles
-UninstPage uninstConfirm
-UninstPage instfiles
+; Bidquill's programs must not run while their files are replaced or removed. Their main
+; windows, the calculator's and the factors window's, carry a window property that only
+; Bidquill sets (ui/window_mark.h: its name, and 1 for the calculator, 2 for the factors
+; window), from before the box that a start may show: a window merely titled "Bidquill", or
+; Qt's window class, which every Qt program shares, is no sign of Bidquill. Asked, the user may
+; let one be closed (as its close button does: the calculator writes nothing at exit, the
+; factors window asks about changes not saved), or stop. Silent runs stop with exit code 2.
+!define WINDOW_MARK "example.bidquill.Bidquill"
+!define MARK_CALCULATOR 1
+!define MARK_FACTORS 2
 
-; Bidquill's programs must not run while their files are replaced or removed. The calculator's
-; window (and its error box) is titled "Bidquill", the factors window's "Bidquill Factors",
-; or with changes not saved "Bidquill Factors* - Bidquill Factors". Asked, the user may let one be closed (as its close button does: the calculator writes
-; nothing at exit, the factors window asks about changes not saved), or stop. Silent runs stop
-; with exit code 2. CloseRunning takes the window's title from the stack.
 !macro CLOSE_RUNNING_FUNCTION PREFIX
+; The first top-level window with the mark in $0 (0 when there is none), its program's name
+; in $2.
+Function ${PREFIX}FindRunning
+    StrCpy $0 0
+    next_window:
+        FindWindow $0 "" "" 0 $0
+        StrCmp $0 0 found
+        System::Call 'user32::GetPropW(p r0, w "${WINDOW_MARK}") p .r3'
+        StrCpy $2 "Bidquill"
+        IntCmp $3 ${MARK_CALCULATOR} found
+        StrCpy $2 "Bidquill Factors"
+        IntCmp $3 ${MARK_FACTORS} found
+        Goto next_window
+    found:
+FunctionEnd
+
 Function ${PREFIX}CloseRunning
-    Exch $2
     StrCpy $1 0
+    StrCpy $4 ""
     check_running:
-        FindWindow $0 "" $2
+        Call ${PREFIX}FindRunning
         StrCmp $0 0 not_running
         IfSilent stop
-        IntCmp $1 0 ask
+        ; A window other than the one being closed: ask about it.
+        StrCmp $0 $4 0 ask
         ; Closing: up to 10 s for the window to go.
         IntCmp $1 50 ask
         IntOp $1 $1 + 1
         Sleep 200
         Goto check_running
     ask:
-        MessageBox MB_OKCANCEL|MB_ICONEXCLAMATION \
-            "$2 is running. Press OK to close it and go on, or Cancel to stop." \
-            /SD IDCANCEL IDOK close_it
+        MessageBox MB_OKCANCEL|MB_ICONEXCLAMATION "$(RUNNING)" /SD IDCANCEL IDOK close_it
     stop:
         SetErrorLevel 2
         Quit
     close_it:
         SendMessage $0 ${WM_CLOSE} 0 0
+        StrCpy $4 $0
         StrCpy $1 1
         Goto check_running
     not_running:
-    Pop $2
 FunctionEnd
 !macroend
 !insertmacro CLOSE_RUNNING_FUNCTION ""
 !insertmacro CLOSE_RUNNING_FUNCTION "un."
 
-!macro CLOSE_EVERY_RUNNING PREFIX
-    Push "Bidquill"
-    Call ${PREFIX}CloseRunning
-    Push "Bidquill Factors"
-    Call ${PREFIX}CloseRunning
-    Push "Bidquill Factors* - Bidquill Factors"
-    Call ${PREFIX}CloseRunning
-!macroend
-
 Function .onInit
-    !insertmacro CLOSE_EVERY_RUNNING ""
+    Call CloseRunning
 FunctionEnd
 
 Function un.onInit
-    !insertmacro CLOSE_EVERY_RUNNING "un."
+    Call un.CloseRunning
 FunctionEnd
 
 Section "Bidquill"

@@ -2,15 +2,18 @@
 # The licence texts and notices of what the Windows zip and installer carry besides Bidquill's
 # own programs, made from the copyright files of what is actually bundled, so that they follow
 # the build:
-#   THIRD-PARTY-NOTICES.txt  which programs are Bidquill's own; for each bundled DLL, the Debian package or source package it
-#                            comes from, with that package's copyright file in full (Qt's is
+#   THIRD-PARTY-NOTICES.txt  which programs are Bidquill's own; for each bundled DLL and each of
+#                            Qt's translations (qtbase_<language>.qm), the Debian package or source
+#                            package it comes from, with its source package and licence, and that
+#                            package's copyright file in full (Qt's is
 #                            qt6-base's debian/copyright: also zlib, libpng, PCRE2, FreeType,
 #                            HarfBuzz, double-conversion, md4c and the rest built into Qt)
 #   LGPL-3.0.txt, GPL-3.0.txt                the licence texts (Debian's common-licenses)
 #   GCC-RUNTIME-LIBRARY-EXCEPTION.txt        from the copyright file of GCC's run-time DLLs
 #   QT-NOTICE.txt            which Qt is used, under which licence, and where its source is
-# Usage: notices.sh OUT_DIR QT_PREFIX PROGRAM... -- DLL...
-#        (each program by its file name, each DLL by the path it was copied from)
+# Usage: notices.sh OUT_DIR QT_PREFIX PROGRAM... -- FILE...
+#        (each program by its file name, each bundled DLL or translation by the path it was
+#        copied from)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 out=$1
@@ -51,6 +54,28 @@ while read -r dll; do
     files_of[$package]+="${files_of[$package]:+, }$(basename "$dll")"
 done < <(for dll in "$@"; do echo "$(basename "$dll") $dll"; done | LC_ALL=C sort | cut -d' ' -f2-)
 
+# The source package of a Debian package, and the licence its copyright file gives to all of
+# its files: a machine-readable file whose one stanza besides debian/* is "Files: *". Empty
+# where the licences are more than one (the copyright file, in full below, tells them).
+source_of() {
+    case $1 in
+        qt6-base*) ;;
+        *) dpkg-query -W -f='${source:Package}' "${1%% *}" ;;
+    esac
+}
+licence_of() {
+    awk '/^Files: / && !/^Files: *debian\/\*$/ { stanzas++; all = /^Files: *\*$/ }
+         all && !licence && /^License: / { licence = $0; sub(/^License: */, "", licence) }
+         END { if (stanzas == 1 && licence != "") print licence }' "$(copyright_of "$1")"
+}
+# Source package and licence, as one package's line in the list names them.
+described() {
+    local source licence
+    source=$(source_of "$1")
+    licence=$(licence_of "$1")
+    printf '%s%s%s' "$1" "${source:+, source package $source}" "${licence:+, licence: $licence}"
+}
+
 # Where the copyright file is, as the notices name it.
 copyright_name() {
     case $1 in
@@ -72,13 +97,14 @@ copyright_of() {
     echo "Bidquill's own programs are under the MIT licence (LICENSE.txt):"
     printf -- '- %s\n' "${programs[@]}"
     echo
-    echo "The DLLs beside them come from the packages below, each followed by its Debian"
-    echo "copyright file in full. Licence texts that those files name by reference are in this"
-    echo "folder (LGPL-3.0.txt, GPL-3.0.txt, GCC-RUNTIME-LIBRARY-EXCEPTION.txt)."
+    echo "The DLLs beside them, and Qt's translations in the folder translations, come from the"
+    echo "packages below, each followed by its Debian copyright file in full. Licence texts that"
+    echo "those files name by reference are in this folder (LGPL-3.0.txt, GPL-3.0.txt,"
+    echo "GCC-RUNTIME-LIBRARY-EXCEPTION.txt)."
     echo
     while read -r package; do
         [ -n "$package" ] || continue
-        echo "* ${files_of[$package]}: $package"
+        echo "* ${files_of[$package]}: $(described "$package")"
     done < <(printf '%s\n' "${!files_of[@]}" | LC_ALL=C sort)
     while read -r package; do
         [ -n "$package" ] || continue
@@ -86,7 +112,7 @@ copyright_of() {
         [ -f "$file" ] || { say "no copyright file $file for $package"; exit 1; }
         echo
         echo "=============================================================================="
-        echo "$package"
+        echo "$(described "$package")"
         echo "Bundled: ${files_of[$package]}"
         echo "Copyright file: $(copyright_name "$package")"
         echo "=============================================================================="

@@ -5,9 +5,10 @@
 # The zip holds the programs the build names (bidquill.exe, bidquill-factors.exe,
 # bidquill-settings.exe), every DLL they need that Windows does not bring (found by walking
 # the imports of the programs and of the plugins, recursively), the platform and style
-# plugins, the default setting.dat (written by our own routine, under Wine), a README, the
-# licence, and in licenses/ the licence texts and notices of the bundled DLLs
-# (scripts/windows/notices.sh). The installer installs the same files, by name, and its
+# plugins, in translations/ the programs' translations and Qt's own for the same languages,
+# the default setting.dat (written by our own routine, under Wine), a README in English and one
+# in each of those languages, the licence, and in licenses/ the licence texts and notices of
+# the bundled DLLs and translations (scripts/windows/notices.sh). The installer installs the same files, by name, and its
 # uninstaller removes exactly those.
 # Usage: pack.sh BUILD_DIR QT_PREFIX OUT_DIR
 set -euo pipefail
@@ -21,11 +22,14 @@ say() { echo "pack.sh: $*" >&2; }
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct 2>/dev/null || echo 0)}
 
 # The build names its programs (one a line), settings writer, version and publisher
-# (packaging/windows/CMakeLists.txt).
+# (packaging/windows/CMakeLists.txt), and the programs' icon, which the installer shows too.
 inputs=$build/windows-pack-inputs.txt
 [ -f "$inputs" ] || { say "$build is no Windows build (no $inputs)"; exit 1; }
 mapfile -t programs < <(sed -n 's/^program=//p' "$inputs")
 [ ${#programs[@]} -gt 0 ] || { say "$inputs names no program"; exit 1; }
+mapfile -t translations < <(sed -n 's/^translation=//p' "$inputs")
+[ ${#translations[@]} -gt 0 ] || { say "$inputs names no translation: configure the build again"; exit 1; }
+icon=$(sed -n 's/^icon=//p' "$inputs")
 writer=$(sed -n 's/^writer=//p' "$inputs")
 version=$(sed -n 's/^version=//p' "$inputs")
 publisher=$(sed -n 's/^publisher=//p' "$inputs")
@@ -44,14 +48,27 @@ if [ ! -f "$license" ]; then
     say "LICENSE is missing at the repository root; the zip must carry the licence"
     exit 1
 fi
-for file in "${programs[@]}" "$writer"; do
+for file in "${programs[@]}" "${translations[@]}" "$icon" "$writer"; do
     [ -f "$file" ] || { say "$file is missing: build the Windows programs first (target windows_programs)"; exit 1; }
+done
+# Qt's own translations (dialog buttons, a text field's context menu): Debian's
+# qt6-translations-l10n, the same files on every platform.
+qt_translations=/usr/share/qt6/translations
+languages=()
+qt_catalogues=()
+for file in "${translations[@]}"; do
+    language=$(basename "$file" .qm)
+    language=${language#bidquill_}
+    languages+=("$language")
+    qt_catalogues+=("$qt_translations/qtbase_$language.qm")
+    [ -f "$qt_translations/qtbase_$language.qm" ] ||
+        { say "$qt_translations/qtbase_$language.qm is missing (Debian's qt6-translations-l10n)"; exit 1; }
 done
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 stage=$scratch/$name
-mkdir -p "$stage/platforms" "$stage/styles"
+mkdir -p "$stage/platforms" "$stage/styles" "$stage/translations"
 
 declare -A carried=() origin=()
 # Copies the DLLs that file imports, and theirs, into the stage; fails on one found nowhere.
@@ -84,6 +101,9 @@ carry_imports() {
 cp "${programs[@]}" "$stage/"
 cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
+# Where the programs look for both: <program folder>/translations (translations/language.cpp;
+# Qt's translations folder is there too when Qt's DLLs are beside the program).
+cp "${translations[@]}" "${qt_catalogues[@]}" "$stage/translations/"
 for file in "${programs[@]}"; do
     carry_imports "$stage/$(basename "$file")"
 done
@@ -95,7 +115,8 @@ find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec x86_64-w64-mingw32-stri
 
 # The licence texts and notices of what is bundled, from their copyright files.
 "$root/scripts/windows/notices.sh" "$stage/licenses" "$qt" "${programs[@]##*/}" -- "${origin[@]}" \
-    "$qt/plugins/platforms/qwindows.dll" "$qt/plugins/styles/qwindowsvistastyle.dll"
+    "$qt/plugins/platforms/qwindows.dll" "$qt/plugins/styles/qwindowsvistastyle.dll" \
+    "${qt_catalogues[@]}"
 
 # The default settings, written by the Windows build of our own routine in a throw-away
 # Wine prefix.
@@ -111,17 +132,30 @@ find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec x86_64-w64-mingw32-stri
 [ "$(stat -c %s "$scratch/defaults/setting.dat")" -eq 72 ] || { say "no default settings written"; exit 1; }
 cp "$scratch/defaults/setting.dat" "$stage/"
 
-# The README for the layout it is read in: the zip's folder, or the installed program.
+# The README for the layout it is read in (the zip's folder, or the installed program): in
+# English, README.txt, and in each language of the translations, README-<language>.txt, made
+# from the packaging files of that suffix. Those begin with a byte order mark, so that Windows
+# editors read them as UTF-8.
 readme() {
-    sed -e "/^@STARTING@$/{r $root/packaging/windows/README-starting-$1.txt" -e "d}" \
-        -e "/^@FACTORS@$/{r $root/packaging/windows/README-factors-$1.txt" -e "d}" \
-        "$root/packaging/windows/README.txt"
+    local part suffix=${2:+-$2}
+    for part in README$suffix README-starting-$1$suffix README-factors-$1$suffix; do
+        [ -f "$root/packaging/windows/$part.txt" ] || { say "packaging/windows/$part.txt is missing"; exit 1; }
+    done
+    [ -z "$suffix" ] || printf '\xef\xbb\xbf'
+    sed -e "/^@STARTING@$/{r $root/packaging/windows/README-starting-$1$suffix.txt" -e "d}" \
+        -e "/^@FACTORS@$/{r $root/packaging/windows/README-factors-$1$suffix.txt" -e "d}" \
+        "$root/packaging/windows/README$suffix.txt"
 }
+mkdir "$scratch/installed"
 readme zip >"$stage/README.txt"
-readme installed >"$scratch/README-installed.txt"
+readme installed >"$scratch/installed/README.txt"
+for language in "${languages[@]}"; do
+    readme zip "$language" >"$stage/README-$language.txt"
+    readme installed "$language" >"$scratch/installed/README-$language.txt"
+done
 cp "$license" "$stage/LICENSE.txt"
 # Text files with Windows line ends.
-find "$stage" "$scratch/README-installed.txt" -name '*.txt' -exec sed -i 's/\r*$/\r/' {} +
+find "$stage" "$scratch/installed" -name '*.txt' -exec sed -i 's/\r*$/\r/' {} +
 
 mkdir -p "$out"
 rm -f "$out/$name.zip"
@@ -130,7 +164,7 @@ rm -f "$out/$name.zip"
 find "$stage" -type d -exec chmod 755 {} +
 find "$stage" -type f -exec chmod 644 {} +
 find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec chmod 755 {} +
-find "$stage" "$scratch/README-installed.txt" -exec touch -d "@$SOURCE_DATE_EPOCH" {} +
+find "$stage" "$scratch/installed" -exec touch -d "@$SOURCE_DATE_EPOCH" {} +
 (cd "$scratch" && find "$name" -print | LC_ALL=C sort | TZ=UTC zip -q -X -9 "$out/$name.zip" -@)
 say "$out/$name.zip: $(stat -c %s "$out/$name.zip") bytes; DLLs: $(
     for key in "${!carried[@]}"; do [ "${carried[$key]}" != system ] && echo "${carried[$key]}"; done |
@@ -148,7 +182,8 @@ if command -v makensis >/dev/null; then
         while read -r file; do
             base=$(basename "$file")
             source=$stage/$file
-            [ "$file" = README.txt ] && source=$scratch/README-installed.txt
+            # The READMEs for the installed layout.
+            [ -f "$scratch/installed/$file" ] && source=$scratch/installed/$file
             echo "File \"/oname=$base\" \"$source\"" >>"$scratch/install.nsh"
             echo "Delete \"\$INSTDIR$win\\$base\"" >>"$scratch/uninstall.nsh"
         done < <(cd "$stage" && find "./$dir" -mindepth 1 -maxdepth 1 -type f ! -name setting.dat -printf '%P\n' |
@@ -160,6 +195,7 @@ if command -v makensis >/dev/null; then
     size_kb=$(du -sk --exclude=setting.dat "$stage" | cut -f1)
     makensis -V2 -DVERSION="$version" -DPUBLISHER="$publisher" -DSTAGE="$stage" \
         -DFILES="$scratch/install.nsh" -DUNFILES="$scratch/uninstall.nsh" -DSIZE_KB="$size_kb" \
+        -DICON="$icon" \
         -DOUTFILE="$out/$name-setup.exe" "$root/packaging/windows/bidquill.nsi" >&2
     say "$out/$name-setup.exe: $(stat -c %s "$out/$name-setup.exe") bytes"
 fi

@@ -7,7 +7,12 @@
 # installed command works on those settings; neither the installer nor the uninstaller goes
 # on while Bidquill or the factors window runs; the uninstaller removes exactly the installed
 # files and the shortcuts, and keeps the settings and whatever else the user put into the
-# program's folder.
+# program's folder. The program's translations and Qt's are installed with it, and the
+# READMEs in every language for the installed layout. The installer speaks the user's
+# language: asked while Bidquill runs, its box is English under LANG=C.UTF-8 and German under
+# LANG=de_DE.UTF-8; with German, too, it installs and uninstalls silently. A window of another
+# program titled "Bidquill" stops neither. The installer and the uninstaller show Bidquill's
+# icon, and the installer is DPI-aware.
 # Usage: installer_check.sh SETUP.exe ZIP
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -15,7 +20,10 @@ root=$(cd "$here/../.." && pwd)
 
 # Under Xvfb, with the prefix made: with the program running (its window titled TITLE), the
 # installer and the uninstaller must stop (exit code 2) and change nothing. With --edit, a
-# value typed into the focused field first, so that the window has changes not saved.
+# value typed into the focused field first, so that the window has changes not saved. With
+# --ask, the installer is then started as a user starts it, in English and in German: its box
+# asking to close the program is read (its caption, and its controls' texts by window_probe)
+# and answered Cancel.
 if [ "${1:-}" = --while-running ]; then
     setup=$2 program=$3 title=$4 edit=${5:-}
     cd "$(dirname "$program")"
@@ -50,7 +58,59 @@ if [ "${1:-}" = --while-running ]; then
     echo "uninstaller while running: exit $status"
     after=$(find "$(dirname "$program")" -type f -printf '%P %s %T@\n' | LC_ALL=C sort)
     [ "$before" = "$after" ] && echo "files unchanged" || diff <(echo "$before") <(echo "$after")
+    if [ "$edit" = --ask ]; then
+        for lang in C.UTF-8 de_DE.UTF-8; do
+            shown=$(xdotool search --onlyvisible --name . 2>/dev/null | LC_ALL=C sort)
+            LANG=$lang wine "$setup" >/dev/null 2>&1 &
+            asking=$!
+            # The box is the window that was not there before; its title is the installer's
+            # caption.
+            box=
+            deadline=$((SECONDS + 120))
+            while [ -z "$box" ] && [ $SECONDS -lt $deadline ] && kill -0 $asking 2>/dev/null; do
+                box=$(xdotool search --onlyvisible --name . 2>/dev/null | LC_ALL=C sort |
+                      comm -13 <(echo "$shown") - | head -n1)
+                [ -n "$box" ] || sleep 0.1
+            done
+            caption="" texts=""
+            if [ -n "$box" ]; then
+                caption=$(xdotool getwindowname "$box" 2>/dev/null) || true
+                texts=$(wine "$probe" texts "$caption" 2>/dev/null | tr -d '\r' | tr '\n' '|') || true
+            fi
+            echo "asks under $lang: $caption|$texts"
+            [ -n "$box" ] && xdotool windowfocus --sync "$box" key Escape 2>/dev/null || true
+            deadline=$((SECONDS + 60))
+            while kill -0 $asking 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.1; done
+            kill $asking 2>/dev/null || true
+            status=0
+            wait $asking || status=$?
+            echo "answered Cancel under $lang: exit $status"
+        done
+    fi
     xdotool search --onlyvisible --name "^$title" >/dev/null 2>&1 && echo "still running"
+    kill $pid 2>/dev/null || true
+    exit 0
+fi
+
+# Under Xvfb, with Bidquill installed in FOLDER: with a window titled "Bidquill" of another
+# program's class open, the installer and the uninstaller must go on (exit code 0).
+if [ "${1:-}" = --beside-look-alike ]; then
+    setup=$2 folder=$3
+    wine "$probe" window Bidquill >/dev/null 2>&1 &
+    pid=$!
+    deadline=$((SECONDS + 120))
+    until xdotool search --onlyvisible --name '^Bidquill$' >/dev/null 2>&1; do
+        [ $SECONDS -lt $deadline ] && kill -0 $pid 2>/dev/null || { echo "FAILED: the look-alike did not start"; exit 1; }
+        sleep 0.1
+    done
+    status=0
+    wine "$setup" /S >/dev/null 2>&1 || status=$?
+    echo "installer beside a look-alike: exit $status"
+    status=0
+    wine "$folder/uninstall.exe" /S "_?=$(winepath -w "$folder")" >/dev/null 2>&1 || status=$?
+    echo "uninstaller beside a look-alike: exit $status"
+    [ -e "$folder/bidquill.exe" ] || echo "uninstalled"
+    xdotool search --onlyvisible --name '^Bidquill$' >/dev/null 2>&1 && echo "look-alike still open"
     kill $pid 2>/dev/null || true
     exit 0
 fi
@@ -59,9 +119,17 @@ setup=$(realpath "$1")
 zip=$(realpath "$2")
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/bidquill-installer-XXXXXX")
 source "$(cd "$(dirname "$0")/../.." && pwd)/scripts/windows/wine-prefix.sh"
+source "$here/private-locale.sh"
 trap 'wine_prefix_stop; rm -rf "$scratch"' EXIT
 unset DISPLAY
+# English unless a run names German.
+unset LANGUAGE LC_ALL LC_MESSAGES LC_CTYPE
+export LANG=C.UTF-8
+private_locale "$scratch/locales" de_DE.UTF-8
 wine_prefix "$scratch"
+# A Windows program of the check's own that reads a window's texts.
+export probe=$scratch/window_probe.exe
+x86_64-w64-mingw32-gcc -municode -O2 -o "$probe" "$here/window_probe.c" -luser32
 
 source "$root/tests/support/checks.sh"
 check() {
@@ -88,10 +156,44 @@ defaults_tail=000000000000f03f
 (cd "$scratch" && unzip -q "$zip")
 unpacked=$(find "$scratch" -mindepth 1 -maxdepth 1 -type d -name 'bidquill-*' -print -quit)
 version=$(basename "$unpacked" | sed 's/^bidquill-\(.*\)-windows-x86_64$/\1/')
-# Name and content of every file of a folder.
-contents() { (cd "$1" && find . -type f ! -name setting.dat ! -name README.txt -exec sha256sum {} + | LC_ALL=C sort -k2); }
+# Name and content of every file of a folder but the READMEs, which differ.
+contents() { (cd "$1" && find . -type f ! -name setting.dat ! -path './README*.txt' -exec sha256sum {} + | LC_ALL=C sort -k2); }
+languages=()
+for ts in "$root"/translations/bidquill_*.ts; do
+    language=$(basename "$ts" .ts)
+    languages+=("${language#bidquill_}")
+done
+# The READMEs of the zip, and the translations of each language, by name.
+readmes() { (cd "$1" && find . -maxdepth 1 -name 'README*.txt' -printf '%P\n' | LC_ALL=C sort); }
+translations_of() { (cd "$1" && find translations -type f -printf '%P\n' 2>/dev/null | LC_ALL=C sort); }
+expected_translations=$(for language in "${languages[@]}"; do
+    echo "bidquill_$language.qm"
+    echo "qtbase_$language.qm"
+done | LC_ALL=C sort)
+# Every README of a folder tells the layout $2 (zip, installed): by the way it starts the
+# program with the argument debug, which every language writes the same.
+readmes_tell() {
+    local readme marker
+    case $2 in
+        zip) marker=$'^    bidquill\\.exe debug\r$' ;;
+        installed) marker=$'^    "%LOCALAPPDATA%\\\\Programs\\\\Bidquill\\\\bidquill\\.exe" debug\r$' ;;
+    esac
+    for readme in $(readmes "$1"); do
+        grep -q "$marker" "$1/$readme" || { echo "  $readme does not tell the $2 layout"; return 1; }
+    done
+}
+
+# The icon as a file holds it: the same bytes for the same images.
+icon_of() { wrestool -x -t 14 "$1" 2>/dev/null | sha256sum; }
+check "the installer shows Bidquill's icon, the program's" \
+    test "$(icon_of "$setup")" = "$(icon_of "$unpacked/bidquill.exe")" -a \
+    "$(icon_of "$unpacked/bidquill.exe")" != "$(sha256sum </dev/null)"
+check "the installer is DPI-aware" \
+    grep -q '<dpiAware[^>]*>true</dpiAware>' <(wrestool -x --raw -t 24 "$setup" 2>/dev/null)
 
 check "the installer runs silently" run "$setup" /S
+check "the uninstaller shows Bidquill's icon" \
+    test "$(icon_of "$program/uninstall.exe")" = "$(icon_of "$unpacked/bidquill.exe")"
 for exe in bidquill.exe bidquill-factors.exe bidquill-settings.exe; do
     check "$exe is in the user's programs folder" test -f "$program/$exe"
 done
@@ -107,6 +209,14 @@ check "the installed README names the factors window's shortcut" \
     grep -q 'Start "Bidquill Factors" from the Start menu' "$program/README.txt"
 check "the zip's README names the factors window's program" \
     grep -q 'Double-click bidquill-factors.exe' "$unpacked/README.txt"
+check "the zip carries a README in every language (${languages[*]})" \
+    test "$(readmes "$unpacked")" = "$({ echo README.txt; printf 'README-%s.txt\n' "${languages[@]}"; } | LC_ALL=C sort)"
+check "the same READMEs are installed" test "$(readmes "$program")" = "$(readmes "$unpacked")"
+check "every README of the zip describes the zip" readmes_tell "$unpacked" zip
+check "every installed README describes the installed layout" readmes_tell "$program" installed
+check "the zip carries the program's and Qt's translations for every language" \
+    test "$(translations_of "$unpacked")" = "$expected_translations"
+check "they are installed in translations/" test "$(translations_of "$program")" = "$expected_translations"
 
 # The uninstall entry, as Settings, Apps shows it.
 entry=$(wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Bidquill' 2>/dev/null | tr -d '\r')
@@ -153,13 +263,27 @@ check "it keeps the settings file that is there" test "$(sha256sum <"$settings")
 
 # While Bidquill or the factors window runs (started from the shortcuts' folder), neither
 # goes on: the factors window also with changes not saved, which its title shows.
-for case in "bidquill.exe|Bidquill|" "bidquill-factors.exe|Bidquill Factors|" \
+for case in "bidquill.exe|Bidquill|--ask" "bidquill-factors.exe|Bidquill Factors|" \
             "bidquill-factors.exe|Bidquill Factors|--edit"; do
     IFS='|' read -r exe title edit <<<"$case"
-    what="$title${edit:+ with changes not saved}"
+    what=$title
+    [ "$edit" != --edit ] || what+=" with changes not saved"
     running=$("$root/scripts/with-xvfb.sh" "$0" --while-running "$setup" "$program/$exe" "$title" $edit 2>&1) || true
-    if [ -n "$edit" ]; then
+    if [ "$edit" = --edit ]; then
         check "$title shows its changes" grep -q 'changes not saved' <<<"$running"
+    fi
+    if [ "$edit" = --ask ]; then
+        # Caption, buttons, text.
+        check "asked, the installer's box is English under LANG=C.UTF-8" grep -qxF \
+            "asks under C.UTF-8: Bidquill Setup|OK|Cancel|Bidquill is running. Press OK to close it and go on, or Cancel to stop.|" \
+            <<<"$running"
+        # shellcheck disable=SC1111 # the German quotation marks are the text's own
+        check "and German under LANG=de_DE.UTF-8" grep -qxF \
+            "asks under de_DE.UTF-8: Installation von Bidquill|OK|Abbrechen|Bidquill läuft. Klicken Sie auf „OK“, um es zu schließen und fortzufahren, oder auf „Abbrechen“, um abzubrechen.|" \
+            <<<"$running"
+        check "answered Cancel, it stops (exit 2)" \
+            test "$(grep -c '^answered Cancel under .*: exit 2$' <<<"$running")" = 2
+        grep '^asks under' <<<"$running" || true
     fi
     check "the installer stops while $what runs" grep -q 'installer while running: exit 2' <<<"$running"
     check "the uninstaller stops while $what runs" grep -q 'uninstaller while running: exit 2' <<<"$running"
@@ -167,6 +291,17 @@ for case in "bidquill.exe|Bidquill|" "bidquill-factors.exe|Bidquill Factors|" \
     check "and leave $title running" grep -q 'still running' <<<"$running"
     wineserver -w
 done
+
+# A window of another program titled "Bidquill" (not Bidquill's: without its mark) stops
+# neither the installer nor the uninstaller; a real Bidquill does, above.
+beside=$("$root/scripts/with-xvfb.sh" "$0" --beside-look-alike "$setup" "$program" 2>&1) || true
+wineserver -w
+check "a look-alike window titled Bidquill does not stop the installer" \
+    grep -q 'installer beside a look-alike: exit 0' <<<"$beside"
+check "nor the uninstaller" grep -q 'uninstaller beside a look-alike: exit 0' <<<"$beside"
+check "which removes the program" grep -qx uninstalled <<<"$beside"
+check "and they leave the look-alike open" grep -q 'look-alike still open' <<<"$beside"
+check "installed again" run "$setup" /S
 
 # What the user put into the program's folder is not the uninstaller's to remove.
 echo "my notes" >"$program/notes.txt"
@@ -181,5 +316,16 @@ check "the user's settings stay" test "$(sha256sum <"$settings" 2>/dev/null)" = 
 rm -f "$program/notes.txt" "$program/platforms/other.dll"
 check "nothing else is left in the program's folders" \
     sh -c 'rmdir "$1/platforms" && rmdir "$1"' _ "$program"
+
+# The same, silently, for a user whose language is German.
+check "under LANG=de_DE.UTF-8 the installer runs silently" env LANG=de_DE.UTF-8 bash -c \
+    'wine "$1" /S >/dev/null 2>&1 && wineserver -w' _ "$setup"
+check "and installs every file of the zip" \
+    test "$(contents "$program" | grep -v ' ./uninstall.exe$')" = "$(contents "$unpacked")" -a \
+    "$(readmes "$program")" = "$(readmes "$unpacked")"
+check "under LANG=de_DE.UTF-8 the uninstaller runs silently" env LANG=de_DE.UTF-8 bash -c \
+    'wine "$1" /S >/dev/null 2>&1 && wineserver -w' _ "$program/uninstall.exe"
+check "and removes the program's folder and the shortcuts" \
+    test ! -e "$program" -a ! -e "$shortcut" -a ! -e "$factors_shortcut"
 
 checks_passed
