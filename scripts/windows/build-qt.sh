@@ -35,6 +35,8 @@
 #                               of the host's version is, so that it is ready in seconds;
 #                               fails otherwise
 #        build-qt.sh --release  makes sure the pinned Qt is there (see above); prints its folder
+#        build-qt.sh --release --no-build  the same when the pinned Qt is at hand (the cache or
+#                               an archive); fails rather than build it
 #        build-qt.sh --hash DIR prints the tree hash of the Qt folder DIR
 #        build-qt.sh --archive FILE  packs the pinned Qt (--release) into FILE: names sorted,
 #                               times SOURCE_DATE_EPOCH's, owner 0, xz -T1
@@ -167,7 +169,6 @@ fetch_source() {
     dsc_pin=$(pinned dsc)
     [ "$(pinned qt6-base)" = "$debian_version" ] ||
         { say "qt-mingw.sha256 pins qt6-base $(pinned qt6-base), the host has $debian_version"; exit 1; }
-    "$root/scripts/install-deps.sh" dpkg-dev >&2
     if ! apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package:'; then
         if [ "$(id -u)" -ne 0 ]; then
             say "no deb-src entry for qt6-base; add one (as root) and run again"
@@ -263,7 +264,7 @@ elif [ -d "$prefix" ]; then
     exit 0
 fi
 
-"$root/scripts/install-deps.sh" mingw-w64 cmake ninja-build xz-utils >&2
+"$root/scripts/install-deps.sh" xz-utils >&2
 mkdir -p "$cache"
 work=$(mktemp -d "$cache/.work-XXXXXX")
 cleanup+=("$work")
@@ -283,9 +284,13 @@ if [ -f "$archive" ]; then
         unpacked=yes
     fi
 fi
+if [ -z "$unpacked" ] && [ "${2:-}" = --no-build ]; then
+    say "the pinned Qt is not at hand (tree SHA-256 ${tree_pin:-none})"
+    exit 1
+fi
 if [ -z "$unpacked" ]; then
     say "building Qt $version for Windows from Debian's source (about 50 minutes on 2 cores)"
-    "$root/scripts/install-deps.sh" dpkg-dev perl python3 >&2
+    "$root/scripts/install-deps.sh" mingw-w64 cmake ninja-build dpkg-dev perl python3 >&2
     mkdir "$work/download"
     fetch_source "$work/download"
     dpkg-source -q -x "$work/download/qt6-base_${debian_version#*:}.dsc" "$work/qt6-base" >/dev/null
