@@ -222,6 +222,20 @@ settle() {
     fi
 }
 
+# The Qt folder $1 into the archive $2 as qt6-mingw/, the same bytes each time: names sorted,
+# times the source's date, owner 0, modes without group or other write, one xz thread.
+pack() {
+    local out epoch
+    out=$(realpath -m "$2")
+    epoch=$(sed -n 's/^source-date-epoch //p' "$1/BUILDINFO.txt" 2>/dev/null)
+    (cd "$(dirname "$1")" &&
+        tar --sort=name --mtime="@${epoch:-0}" --owner=0 --group=0 --numeric-owner \
+            --mode=u+rwX,go+rX,go-w --format=gnu --transform="s|^$(basename "$1")|qt6-mingw|" \
+            -cf - "$(basename "$1")") | xz -9 -T1 >"$out.tmp"
+    mv -f -- "$out.tmp" "$out"
+    say "$out"
+}
+
 release=
 if [ "${1:-}" = --archive ] && [ -z "${2:-}" ]; then
     say "--archive needs a file name"
@@ -248,15 +262,7 @@ if [ "${1:-}" = --release ] || [ "${1:-}" = --archive ]; then
         exit 0
     fi
     if [ -n "$found" ]; then
-        out=$(realpath -m "$2")
-        epoch=$(sed -n 's/^source-date-epoch //p' "$found/BUILDINFO.txt" 2>/dev/null)
-        epoch=${epoch:-${SOURCE_DATE_EPOCH:-0}}
-        (cd "$(dirname "$found")" &&
-            tar --sort=name --mtime="@$epoch" --owner=0 --group=0 --numeric-owner \
-                --mode=u+rwX,go+rX,go-w --format=gnu --transform="s|^$(basename "$found")|qt6-mingw|" \
-                -cf - "$(basename "$found")") | xz -9 -T1 >"$out.tmp"
-        mv -f -- "$out.tmp" "$out"
-        say "$out"
+        pack "$found" "$2"
         exit 0
     fi
 elif [ -d "$prefix" ]; then
@@ -357,7 +363,8 @@ else
         exit 1
     fi
     if [ "$1" = --archive ]; then
-        exec "$0" "$@"
+        pack "$found" "$2"
+        exit 0
     fi
 fi
 elapsed=$(($(date +%s) - started))

@@ -142,6 +142,22 @@ cp -a unpacked/qt6-mingw "$prefix"
 run BIDQUILL_QT_MINGW_ARCHIVE="$scratch/none.tar.xz" "$build_qt" --release --no-build &&
     [ "$out" = "$prefix" ] && pass "a cache of the pinned Qt serves a release" ||
     fail "a cache of the pinned Qt not used for a release: $out $err"
+# --archive packs the pinned Qt the same way whatever the files' times and modes, into an
+# archive that serves a release.
+run "$build_qt" --archive "$scratch/packed1.tar.xz" || fail "--archive failed: $err"
+find "$prefix" -exec touch -h -d @1234567890 {} +
+chmod g+w "$prefix/bin/Qt6Core.dll"
+run "$build_qt" --archive "$scratch/packed2.tar.xz" || fail "--archive failed again: $err"
+cmp -s packed1.tar.xz packed2.tar.xz && pass "--archive gives the same bytes" ||
+    fail "--archive gives other bytes when times and modes change"
+mv "$prefix" "$scratch/pinned-cache"
+run BIDQUILL_QT_MINGW_ARCHIVE="$scratch/packed1.tar.xz" "$build_qt" --release --no-build &&
+    [ "$(sed 's/^MZ //' "$out/bin/Qt6Core.dll")" = pinned ] &&
+    pass "the archive --archive made serves a release" ||
+    fail "the archive --archive made does not serve a release: $err"
+rm -rf "$XDG_CACHE_HOME"
+mkdir -p "$(dirname "$prefix")"
+mv "$scratch/pinned-cache" "$prefix"
 echo "changed" >>"$prefix/include/QtCore/QtCore"
 run BIDQUILL_QT_MINGW_ARCHIVE="$scratch/none.tar.xz" "$build_qt" --release --no-build &&
     fail "a cache changed after it was made serves a release: $out" ||
