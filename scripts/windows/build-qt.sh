@@ -225,14 +225,17 @@ settle() {
 # The Qt folder $1 into the archive $2 as qt6-mingw/, the same bytes each time: names sorted,
 # times the source's date, owner 0, modes without group or other write, one xz thread.
 pack() {
-    local out epoch
+    local out epoch tmp
     out=$(realpath -m "$2")
+    tmp=$(mktemp "$out.XXXXXX")
+    cleanup+=("$tmp")
     epoch=$(sed -n 's/^source-date-epoch //p' "$1/BUILDINFO.txt" 2>/dev/null)
     (cd "$(dirname "$1")" &&
         tar --sort=name --mtime="@${epoch:-0}" --owner=0 --group=0 --numeric-owner \
             --mode=u+rwX,go+rX,go-w --format=gnu --transform="s|^$(basename "$1")|qt6-mingw|" \
-            -cf - "$(basename "$1")") | xz -9 -T1 >"$out.tmp"
-    mv -f -- "$out.tmp" "$out"
+            -cf - "$(basename "$1")") | xz -9 -T1 >"$tmp"
+    chmod 644 "$tmp"
+    mv -f -- "$tmp" "$out"
     say "$out"
 }
 
