@@ -68,7 +68,10 @@ def main(zip_path, out_path):
     programs = [line[2:] for line in table if line.startswith("- ")]
     package_of = {}  # bundled file name -> (package, version)
     for line in table:
-        entry = re.match(r"^\* (.+?): (\S+(?: \(source package\))?) (\S+)$", line)
+        # "* FILES: PACKAGE VERSION", then ", source package SOURCE" and ", licence: TEXT"
+        # where the notices know them.
+        entry = re.match(r"^\* (.+?): (\S+(?: \(source package\))?) ([^\s,]+)"
+                         r"(?:, source package \S+)?(?:, licence: .*)?$", line)
         if entry:
             for bundled in entry[1].split(", "):
                 package_of[bundled.lower()] = (entry[2], entry[3])

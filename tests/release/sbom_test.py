@@ -36,8 +36,9 @@ The DLLs beside them come from the packages below, each followed by its Debian
 copyright file in full.
 
 * Qt6Core.dll, Qt6Widgets.dll, qwindows.dll: qt6-base (source package) 6.4.2+dfsg-10
-* libgcc_s_seh-1.dll, libstdc++-6.dll: gcc-mingw-w64-x86-64-posix-runtime 12.2.0-14+25.2
-* libwinpthread-1.dll: mingw-w64-x86-64-dev 10.0.0-3
+* libgcc_s_seh-1.dll, libstdc++-6.dll: gcc-mingw-w64-x86-64-posix-runtime 12.2.0-14+25.2, source package gcc-mingw-w64
+* libwinpthread-1.dll: mingw-w64-x86-64-dev 10.0.0-3, source package mingw-w64
+* qtbase_de.qm: qt6-translations-l10n 6.4.2-1, source package qt6-translations, licence: GPL-3 with Qt-1.0 exception
 
 ==============================================================================
 qt6-base (source package) 6.4.2+dfsg-10
