@@ -6,7 +6,7 @@ set -euo pipefail
 build=${1:-build}
 output=${2:-docs/screenshot.png}
 case ${WINDOW:-calculator} in
-factors) tool=$build/tests/tools/factors_window_screenshot ;;
+factors) tool=$build/tests/factors_window/factors_window_screenshot ;;
 *) tool=$build/tests/ui/window_screenshot ;;
 esac
 if [ ! -x "$tool" ]; then

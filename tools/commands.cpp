@@ -1,12 +1,12 @@
 // The five commands on the settings file. Reading goes as far as the file allows, to show
 // what a short file still holds; writing replaces the whole file in one step, as the
 // window's maintenance button does.
+#include "factors/factors_file.h"
 #include "pricing/multiplier_names.h"
 #include "settings/error_map.h"
 #include "settings/io_error.h"
 #include "settings/little_endian.h"
 #include "settings/settings_file.h"
-#include "tools/factors_file.h"
 #include "tools/settings_tool.h"
 
 #include <algorithm>

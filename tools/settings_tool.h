@@ -5,9 +5,9 @@
 // factors window.
 #pragma once
 
+#include "factors/factors.h"
+#include "factors/factors_file.h"
 #include "pricing/multipliers.h"
-#include "tools/factors.h"
-#include "tools/factors_file.h"
 
 #include <istream>
 #include <optional>

@@ -9,7 +9,7 @@
 # hits all alike.
 #
 # Usage: startup_bench.sh BUILD_DIRECTORY [ROUNDS]
-# BUILD_DIRECTORY holds ui/bidquill, tools/bidquill-factors,
+# BUILD_DIRECTORY holds ui/bidquill, factors_window/bidquill-factors,
 # bench/startup/{floor_window,factors_floor_window,empty_window,startup_probe} and the default
 # settings file, packaging/defaults/setting.dat. ROUNDS defaults to 30.
 # STARTUP_SETTLE_MS (default 300) is how long after the first paint the memory is read.
@@ -40,7 +40,7 @@ fi
 
 probe=$build/bench/startup/startup_probe
 for file in "$build/ui/bidquill" "$build/bench/startup/floor_window" \
-    "$build/tools/bidquill-factors" "$build/bench/startup/factors_floor_window" \
+    "$build/factors_window/bidquill-factors" "$build/bench/startup/factors_floor_window" \
     "$build/bench/startup/empty_window" "$probe"; do
     if [ ! -x "$file" ]; then
         echo "startup_bench.sh: $file is missing (make bench-startup builds it)" >&2
@@ -87,7 +87,7 @@ names=(bidquill floor empty_qt xcalc galculator factors factors_floor)
 dirs=("$work/bidquill" "$work/other" "$work/other" "$work/other" "$work/other" "$work/factors"
     "$work/other")
 commands=("$build/ui/bidquill" "$build/bench/startup/floor_window"
-    "$build/bench/startup/empty_window" xcalc galculator "$build/tools/bidquill-factors"
+    "$build/bench/startup/empty_window" xcalc galculator "$build/factors_window/bidquill-factors"
     "$build/bench/startup/factors_floor_window")
 arguments=("" "" "" "" "" "$work/factors/setting.dat" "$work/factors/setting.dat")
 languages=(C.UTF-8 C.UTF-8 C.UTF-8 C.UTF-8 C.UTF-8 C.UTF-8 C.UTF-8)

@@ -220,7 +220,7 @@ check "slashes doubled and at the end: runs" test $? -eq 0
 check "slashes doubled and at the end: copies the defaults" \
     cmp -s "$defaults" "$scratch/slashes/data/bidquill/setting.dat"
 
-# Names in messages come escaped as the settings command escapes them (tools/factors.cpp):
+# Names in messages come escaped as the settings command escapes them (factors/factors.cpp):
 # no control character, no bidirectional control, no byte that is no UTF-8 reaches the
 # terminal. Here a relative HOME, which the launcher names in its message, against the
 # command's message for the same name as a file it cannot find.

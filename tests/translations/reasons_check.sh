@@ -7,7 +7,7 @@ set -euo pipefail
 root=$1
 listed=$(grep -o 'QT_TRANSLATE_NOOP("Reasons", "[^"]*")' "$root/translations/messages.cpp" |
     sed 's/^QT_TRANSLATE_NOOP("Reasons", "\(.*\)")$/\1/' | sort -u)
-given=$(grep -rhoz 'Because(\s*"[^"]*"' "$root/settings" "$root/tools" | tr '\0' '\n' |
+given=$(grep -rhoz 'Because(\s*"[^"]*"' "$root/settings" "$root/factors" "$root/tools" | tr '\0' '\n' |
     sed -n 's/^Because(\s*"\(.*\)"$/\1/p' | sort -u)
 [ -n "$given" ] || { echo "no reasons found in the sources"; exit 1; }
 missing=$(comm -13 <(printf '%s\n' "$listed") <(printf '%s\n' "$given"))

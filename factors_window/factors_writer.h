@@ -3,8 +3,8 @@
 // begins, can be cancelled, and reports its end once, on the window's thread.
 #pragma once
 
+#include "factors/factors_file.h"
 #include "pricing/multipliers.h"
-#include "tools/factors_file.h"
 
 #include <QObject>
 

@@ -3,8 +3,8 @@
 // writes and words everything as bidquill-settings does (factors.h, factors_file.h).
 #pragma once
 
+#include "factors_window/factors_writer.h"
 #include "pricing/multipliers.h"
-#include "tools/factors_writer.h"
 
 #include <QString>
 #include <QWidget>

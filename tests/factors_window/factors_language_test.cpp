@@ -1,10 +1,10 @@
 // The factors window in the desktop's language: LANG (set by the test's environment) names it,
 // the .qm files as built and Qt's own translations give it; English exactly as ever.
+#include "factors/factors.h"
+#include "factors_window/factors_window.h"
 #include "pricing/multiplier_names.h"
 #include "pricing/multipliers.h"
 #include "settings/little_endian.h"
-#include "tools/factors.h"
-#include "tools/factors_window.h"
 #include "translations/language.h"
 
 #include <QAbstractButton>

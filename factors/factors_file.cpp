@@ -1,12 +1,12 @@
 // The settings file for the command and the factors window: its default place, its reading
 // with how far a failed one went, and its replacement.
-#include "tools/factors_file.h"
+#include "factors/factors_file.h"
 
+#include "factors/factors.h"
 #include "pricing/multiplier_names.h"
 #include "settings/error_map.h"
 #include "settings/little_endian.h"
 #include "settings/settings_file.h"
-#include "tools/factors.h"
 
 #include <cstdlib>
 #include <cstring>

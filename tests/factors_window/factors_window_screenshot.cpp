@@ -1,8 +1,8 @@
 // Renders the factors window, as a player sees it with one factor changed and not yet saved,
 // to a PNG file. Run under an X server: factors_window_screenshot OUTPUT.png
+#include "factors/factors_file.h"
+#include "factors_window/factors_window.h"
 #include "pricing/multipliers.h"
-#include "tools/factors_file.h"
-#include "tools/factors_window.h"
 #include "translations/language.h"
 
 #include <QApplication>

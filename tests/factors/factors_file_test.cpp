@@ -1,9 +1,9 @@
 // The factors file as the window and the command share it, where another writer comes at the
 // same moment.
+#include "factors/factors_file.h"
 #include "pricing/multipliers.h"
 #include "settings/little_endian.h"
 #include "tests/support/scratch_directory.h"
-#include "tools/factors_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tools/factors_writer.h"
+#include "factors_window/factors_writer.h"
 
 #include <QMetaObject>
 

@@ -1,11 +1,11 @@
 // The factors window driven as a player drives it: real files in a scratch folder, a real
 // second writer holding the lock (a flock process), the real dialogs answered as they come.
+#include "factors/factors.h"
+#include "factors/factors_file.h"
+#include "factors_window/factors_window.h"
 #include "pricing/multiplier_names.h"
 #include "pricing/multipliers.h"
 #include "settings/little_endian.h"
-#include "tools/factors.h"
-#include "tools/factors_file.h"
-#include "tools/factors_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>

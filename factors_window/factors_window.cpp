@@ -1,10 +1,10 @@
-#include "tools/factors_window.h"
+#include "factors_window/factors_window.h"
 
+#include "factors/factors.h"
+#include "factors/factors_file.h"
 #include "pricing/multiplier_names.h"
 #include "settings/error_map.h"
 #include "settings/settings_file.h"
-#include "tools/factors.h"
-#include "tools/factors_file.h"
 #include "translations/factor_names.h"
 #include "translations/messages.h"
 

@@ -1,6 +1,6 @@
 // The factors as a user names, writes and reads them: names, decimal values, what stands
 // out, the quoting of user text in messages, and the "NAME = VALUE" text of export and import.
-#include "tools/factors.h"
+#include "factors/factors.h"
 #include "pricing/multiplier_names.h"
 #include "settings/error_map.h"
 

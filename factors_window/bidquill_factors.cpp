@@ -1,8 +1,8 @@
 // bidquill-factors: the factors window, on the file named on its command line or, without
 // one, on the file the menu's Bidquill reads.
-#include "tools/factors.h"
-#include "tools/factors_file.h"
-#include "tools/factors_window.h"
+#include "factors/factors.h"
+#include "factors/factors_file.h"
+#include "factors_window/factors_window.h"
 #include "translations/language.h"
 #include "ui/window_mark.h"
 
