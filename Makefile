@@ -124,14 +124,24 @@ screenshot: test-deps build
 # --- Start-up benchmark ---------------------------------------------------------------------
 .PHONY: bench-startup
 STARTUP_ROUNDS  ?= 30
-STARTUP_PACKAGES = xvfb xauth x11-apps galculator libx11-dev libxdamage-dev python3
+STARTUP_PACKAGES = xvfb xauth x11-apps galculator libx11-dev libxdamage-dev python3 valgrind
 
 # The program's start-up time and memory beside the toolkit's floor for its window, an empty
-# Qt window, xcalc and galculator, under a private Xvfb, STARTUP_ROUNDS rounds interleaved.
+# Qt window, xcalc and galculator, under a private Xvfb, STARTUP_ROUNDS rounds interleaved;
+# first each window's instructions to its first paint beside its floor's (callgrind). Both
+# parts run; the target fails when either misses a budget.
 bench-startup: deps
 	@scripts/install-deps.sh $(STARTUP_PACKAGES)
 	@$(MAKE) --no-print-directory build
-	bench/startup/startup_bench.sh $(BUILD) $(STARTUP_ROUNDS)
+	@status=0; bench/startup/startup_count.sh $(BUILD) || status=1; \
+	bench/startup/startup_bench.sh $(BUILD) $(STARTUP_ROUNDS) || status=1; exit $$status
+
+# The instruction count alone.
+.PHONY: bench-count
+bench-count: deps
+	@scripts/install-deps.sh $(STARTUP_PACKAGES)
+	@$(MAKE) --no-print-directory build
+	bench/startup/startup_count.sh $(BUILD)
 
 # --- Mutation check (by hand, never part of make test) --------------------------------------
 .PHONY: mutate
