@@ -3,6 +3,7 @@
 // against this.
 #include <QApplication>
 #include <QComboBox>
+#include <QFont>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,6 +12,15 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // The faces and sizes the window shows where "MS Sans Serif" is absent (Liberation Sans,
+    // the package's dependency): 8 points, and the note and the lists at 7.5, the size at
+    // which the window fits their texts. Given by class before any control exists, as
+    // a plain Qt program would, so no control changes its font.
+    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
+    QFont fitted(QStringLiteral("Liberation Sans"));
+    fitted.setPointSizeF(7.5);
+    QApplication::setFont(fitted, "QPlainTextEdit");
+    QApplication::setFont(fitted, "QComboBox");
     QWidget window;
     window.setWindowTitle(QStringLiteral("Bidquill"));
 
