@@ -46,8 +46,16 @@ QString Shown(const std::string& path) {
 }
 
 std::optional<double> ValueOf(const QString& text) {
+    const std::string whole = text.toStdString();
+    const std::string_view value = Trimmed(whole);
+    // A blank field is no value. Said without raising the refusal: the fields are blank
+    // while they are filled, each checked as it is, and the first exception raised in a
+    // process costs about 1 % of the window's start-up.
+    if (value.empty()) {
+        return std::nullopt;
+    }
     try {
-        return ParseFactorValue(Trimmed(text.toStdString()));
+        return ParseFactorValue(value);
     } catch (const Refusal&) {
         return std::nullopt;
     }
