@@ -147,24 +147,12 @@
         <translation>%1 liegt außerhalb des Bereichs: Ein Faktor liegt zwischen etwa 5e-324 und 1.8e308</translation>
     </message>
     <message>
-        <source>%1 to %2</source>
-        <translation>%1 bis %2</translation>
-    </message>
-    <message>
         <source>%1 of the %2 factors read (%3)</source>
         <translation>%1 der %2 Faktoren gelesen (%3)</translation>
     </message>
     <message>
         <source>none of the factors read</source>
         <translation>keiner der Faktoren gelesen</translation>
-    </message>
-    <message>
-        <source>%1: %2 is not a decimal number (such as 3.46)</source>
-        <translation>%1: %2 ist keine Dezimalzahl (wie 3.46)</translation>
-    </message>
-    <message>
-        <source>%1: %2 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
-        <translation>%1: %2 liegt außerhalb des Bereichs: ein Faktor liegt dem Betrag nach zwischen etwa 5e-324 und 1.8e308</translation>
     </message>
     <message>
         <source>no factor is called %1; did you mean %2?</source>
@@ -199,18 +187,6 @@
         <translation>kann nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <source>longer than %1 bytes: not a text of factors</source>
-        <translation>länger als %1 Bytes: kein Faktortext</translation>
-    </message>
-    <message>
-        <source>and 1 more problem, not shown</source>
-        <translation>und 1 weiteres Problem, nicht gezeigt</translation>
-    </message>
-    <message>
-        <source>and %1 more problems, not shown</source>
-        <translation>und %1 weitere Probleme, nicht gezeigt</translation>
-    </message>
-    <message>
         <source>cannot find where the program is: error %1</source>
         <translation>der Ort des Programms ist nicht zu finden: Fehler %1</translation>
     </message>
@@ -225,6 +201,43 @@
     <message>
         <source>cannot create the directory %1: %2</source>
         <translation>der Ordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>longer than %n bytes: not a text of factors</source>
+        <translation>
+            <numerusform>länger als %n Byte: kein Faktortext</numerusform>
+            <numerusform>länger als %n Bytes: kein Faktortext</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more problems, not shown</source>
+        <translation>
+            <numerusform>und %n weiteres Problem, nicht gezeigt</numerusform>
+            <numerusform>und %n weitere Probleme, nicht gezeigt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of the %2 factors read (%3 to %4)</source>
+        <translation>%1 der %2 Faktoren gelesen (%3 bis %4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
+        <translation>
+            <numerusform>%n Byte nach den neun Faktoren, das Bidquill nicht liest; „Speichern“ fragt, bevor es überschrieben wird.</numerusform>
+            <numerusform>%n Bytes nach den neun Faktoren, die Bidquill nicht liest; „Speichern“ fragt, bevor sie überschrieben werden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -447,9 +460,12 @@ Falls Sie einen Spieler nicht zu dem hier angegebenen Preis kaufen können, schr
         <source>too many links</source>
         <translation>zu viele Links</translation>
     </message>
-    <message>
-        <source>%1 bytes, longer than a settings file</source>
-        <translation>%1 Bytes, länger als eine Einstellungsdatei</translation>
+    <message numerus="yes">
+        <source>%n bytes, longer than a settings file</source>
+        <translation>
+            <numerusform>%n Byte, länger als eine Einstellungsdatei</numerusform>
+            <numerusform>%n Bytes, länger als eine Einstellungsdatei</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -536,14 +552,6 @@ Falls Sie einen Spieler nicht zu dem hier angegebenen Preis kaufen können, schr
     <message>
         <source>Reset to defaults or Import… fills the fields; Save makes the file.</source>
         <translation>„Auf Standardwerte zurücksetzen“ oder „Importieren…“ füllt die Felder; „Speichern“ legt die Datei an.</translation>
-    </message>
-    <message>
-        <source>%1 byte after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
-        <translation>%1 Byte nach den neun Faktoren, das Bidquill nicht liest; „Speichern“ fragt, bevor es überschrieben wird.</translation>
-    </message>
-    <message>
-        <source>%1 bytes after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
-        <translation>%1 Bytes nach den neun Faktoren, die Bidquill nicht liest; „Speichern“ fragt, bevor sie überschrieben werden.</translation>
     </message>
     <message>
         <source>Save them before opening another file?</source>

@@ -147,24 +147,12 @@
         <translation>%1 est hors limites : un facteur est compris entre environ 5e-324 et 1.8e308</translation>
     </message>
     <message>
-        <source>%1 to %2</source>
-        <translation>%1 à %2</translation>
-    </message>
-    <message>
         <source>%1 of the %2 factors read (%3)</source>
         <translation>%1 des %2 facteurs lus (%3)</translation>
     </message>
     <message>
         <source>none of the factors read</source>
         <translation>aucun facteur lu</translation>
-    </message>
-    <message>
-        <source>%1: %2 is not a decimal number (such as 3.46)</source>
-        <translation>%1 : %2 n&apos;est pas un nombre décimal (comme 3.46)</translation>
-    </message>
-    <message>
-        <source>%1: %2 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
-        <translation>%1 : %2 est hors limites : la taille d&apos;un facteur est comprise entre environ 5e-324 et 1.8e308</translation>
     </message>
     <message>
         <source>no factor is called %1; did you mean %2?</source>
@@ -199,18 +187,6 @@
         <translation>lecture impossible : %1</translation>
     </message>
     <message>
-        <source>longer than %1 bytes: not a text of factors</source>
-        <translation>plus long que %1 octets : pas un texte de facteurs</translation>
-    </message>
-    <message>
-        <source>and 1 more problem, not shown</source>
-        <translation>et 1 autre problème, non affiché</translation>
-    </message>
-    <message>
-        <source>and %1 more problems, not shown</source>
-        <translation>et %1 autres problèmes, non affichés</translation>
-    </message>
-    <message>
         <source>cannot find where the program is: error %1</source>
         <translation>impossible de trouver où est le programme : erreur %1</translation>
     </message>
@@ -225,6 +201,43 @@
     <message>
         <source>cannot create the directory %1: %2</source>
         <translation>impossible de créer le dossier %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1 ; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>longer than %n bytes: not a text of factors</source>
+        <translation>
+            <numerusform>plus long que %n octet : pas un texte de facteurs</numerusform>
+            <numerusform>plus long que %n octets : pas un texte de facteurs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more problems, not shown</source>
+        <translation>
+            <numerusform>et %n autre problème, non affiché</numerusform>
+            <numerusform>et %n autres problèmes, non affichés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of the %2 factors read (%3 to %4)</source>
+        <translation>%1 des %2 facteurs lus (%3 à %4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
+        <translation>
+            <numerusform>%n octet après les neuf facteurs, que Bidquill ne lit pas ; « Enregistrer » demande avant de l&apos;écraser.</numerusform>
+            <numerusform>%n octets après les neuf facteurs, que Bidquill ne lit pas ; « Enregistrer » demande avant de les écraser.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -447,9 +460,12 @@ Et si vous ne pouvez pas acheter le joueur voulu au prix indiqué ici, écrivez 
         <source>too many links</source>
         <translation>trop de liens</translation>
     </message>
-    <message>
-        <source>%1 bytes, longer than a settings file</source>
-        <translation>%1 octets, plus long qu&apos;un fichier de paramètres</translation>
+    <message numerus="yes">
+        <source>%n bytes, longer than a settings file</source>
+        <translation>
+            <numerusform>%n octet, plus long qu&apos;un fichier de paramètres</numerusform>
+            <numerusform>%n octets, plus long qu&apos;un fichier de paramètres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -536,14 +552,6 @@ Et si vous ne pouvez pas acheter le joueur voulu au prix indiqué ici, écrivez 
     <message>
         <source>Reset to defaults or Import… fills the fields; Save makes the file.</source>
         <translation>« Rétablir les valeurs par défaut » ou « Importer… » remplit les champs ; « Enregistrer » crée le fichier.</translation>
-    </message>
-    <message>
-        <source>%1 byte after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
-        <translation>%1 octet après les neuf facteurs, que Bidquill ne lit pas ; « Enregistrer » demande avant de l&apos;écraser.</translation>
-    </message>
-    <message>
-        <source>%1 bytes after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
-        <translation>%1 octets après les neuf facteurs, que Bidquill ne lit pas ; « Enregistrer » demande avant de les écraser.</translation>
     </message>
     <message>
         <source>Save them before opening another file?</source>

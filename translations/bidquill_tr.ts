@@ -147,24 +147,12 @@
         <translation>%1 aralık dışında: bir katsayı yaklaşık 5e-324 ile 1.8e308 arasındadır</translation>
     </message>
     <message>
-        <source>%1 to %2</source>
-        <translation>%1 - %2</translation>
-    </message>
-    <message>
         <source>%1 of the %2 factors read (%3)</source>
         <translation>%2 katsayının %1 tanesi okundu (%3)</translation>
     </message>
     <message>
         <source>none of the factors read</source>
         <translation>hiçbir katsayı okunmadı</translation>
-    </message>
-    <message>
-        <source>%1: %2 is not a decimal number (such as 3.46)</source>
-        <translation>%1: %2 bir ondalık sayı değil (3.46 gibi)</translation>
-    </message>
-    <message>
-        <source>%1: %2 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
-        <translation>%1: %2 aralık dışında: bir katsayının büyüklüğü yaklaşık 5e-324 ile 1.8e308 arasındadır</translation>
     </message>
     <message>
         <source>no factor is called %1; did you mean %2?</source>
@@ -199,18 +187,6 @@
         <translation>okunamıyor: %1</translation>
     </message>
     <message>
-        <source>longer than %1 bytes: not a text of factors</source>
-        <translation>%1 bayttan uzun: bir katsayı metni değil</translation>
-    </message>
-    <message>
-        <source>and 1 more problem, not shown</source>
-        <translation>ve gösterilmeyen 1 sorun daha</translation>
-    </message>
-    <message>
-        <source>and %1 more problems, not shown</source>
-        <translation>ve gösterilmeyen %1 sorun daha</translation>
-    </message>
-    <message>
         <source>cannot find where the program is: error %1</source>
         <translation>programın yeri bulunamıyor: hata %1</translation>
     </message>
@@ -225,6 +201,40 @@
     <message>
         <source>cannot create the directory %1: %2</source>
         <translation>%1 klasörü oluşturulamıyor: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>longer than %n bytes: not a text of factors</source>
+        <translation>
+            <numerusform>%n bayttan uzun: bir katsayı metni değil</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more problems, not shown</source>
+        <translation>
+            <numerusform>ve gösterilmeyen %n sorun daha</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of the %2 factors read (%3 to %4)</source>
+        <translation>%2 katsayının %1 tanesi okundu (%3 - %4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
+        <translation>
+            <numerusform>Dokuz katsayıdan sonra Bidquill&apos;in okumadığı %n bayt var; “Kaydet” üzerine yazmadan önce sorar.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -447,9 +457,11 @@ Ayrıca istediğiniz oyuncuyu burada verilen fiyata alamazsanız yine %1 (%2) ad
         <source>too many links</source>
         <translation>çok fazla bağlantı</translation>
     </message>
-    <message>
-        <source>%1 bytes, longer than a settings file</source>
-        <translation>%1 bayt, bir ayar dosyasından uzun</translation>
+    <message numerus="yes">
+        <source>%n bytes, longer than a settings file</source>
+        <translation>
+            <numerusform>%n bayt, bir ayar dosyasından uzun</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -536,14 +548,6 @@ Ayrıca istediğiniz oyuncuyu burada verilen fiyata alamazsanız yine %1 (%2) ad
     <message>
         <source>Reset to defaults or Import… fills the fields; Save makes the file.</source>
         <translation>“Varsayılanlara dön” veya “İçe aktar…” alanları doldurur; “Kaydet” dosyayı oluşturur.</translation>
-    </message>
-    <message>
-        <source>%1 byte after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
-        <translation>Dokuz katsayıdan sonra Bidquill&apos;in okumadığı %1 bayt var; “Kaydet” bunların üzerine yazmadan önce sorar.</translation>
-    </message>
-    <message>
-        <source>%1 bytes after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
-        <translation>Dokuz katsayıdan sonra Bidquill&apos;in okumadığı %1 bayt var; “Kaydet” bunların üzerine yazmadan önce sorar.</translation>
     </message>
     <message>
         <source>Save them before opening another file?</source>

@@ -181,6 +181,60 @@ class FactorsLanguageTest : public QObject {
         QVERIFY(Note(1)->text().isEmpty());
     }
 
+    // A number decides the words in the language's own forms: Polish has three ("1 bajt",
+    // "3 bajty", "5 bajtów", "22 bajty"), English two, Turkish one.
+    void countsDecideTheWords() {
+        struct Case {
+            const char* language;
+            int extra;
+            const char* shown;
+        };
+        static const Case cases[] = {
+            {"en", 1,
+             "1 byte after the nine factors, which Bidquill does not read; Save asks "
+             "before writing over it."},
+            {"en", 2,
+             "2 bytes after the nine factors, which Bidquill does not read; Save asks "
+             "before writing over them."},
+            {"de", 1, "1 Byte nach den neun Faktoren, das"},
+            {"de", 2, "2 Bytes nach den neun Faktoren, die"},
+            {"fr", 1, "1 octet après"},
+            {"fr", 2, "2 octets après"},
+            {"pl", 1, "jest 1 dodatkowy bajt, którego"},
+            {"pl", 3, "są 3 dodatkowe bajty, których"},
+            {"pl", 5, "jest 5 dodatkowych bajtów, których"},
+            {"pl", 13, "jest 13 dodatkowych bajtów"},
+            {"pl", 22, "są 22 dodatkowe bajty"},
+            {"es", 1, "1 byte tras"},
+            {"es", 2, "2 bytes tras"},
+            {"it", 1, "sovrascriverlo."},
+            {"it", 2, "sovrascriverli."},
+            {"nl", 1, "1 byte na"},
+            {"nl", 2, "2 bytes na"},
+            {"pt_BR", 1, "1 byte depois"},
+            {"pt_BR", 2, "2 bytes depois"},
+            {"tr", 1, "okumadığı 1 bayt var"},
+            {"tr", 2, "okumadığı 2 bayt var"},
+        };
+        int checked = 0;
+        for (const Case& c : cases) {
+            if (Language() != QLatin1String(c.language))
+                continue;
+            const QString path = scratch_.filePath(QStringLiteral("longer.dat"));
+            QFile::remove(path);
+            QVERIFY(QFile::copy(scratch_.filePath(QStringLiteral("setting.dat")), path));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::Append));
+            QCOMPARE(file.write(QByteArray(c.extra, 'x')), qint64{c.extra});
+            file.close();
+            window_->OpenFile(path.toStdString());
+            const QString shown = window_->findChild<QLabel*>("status")->text();
+            QVERIFY2(shown.contains(QString::fromUtf8(c.shown)), qPrintable(shown));
+            ++checked;
+        }
+        QVERIFY(checked >= 2);
+    }
+
     // Closing with changes asks, in the language, with Qt's buttons in it too.
     void unsavedChangesDialog() {
         const Texts& want = Want();
