@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>%1 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
-        <translation>%1 liegt außerhalb des Bereichs: Ein Faktor liegt zwischen etwa 5e-324 und 1.8e308</translation>
+        <translation>%1 liegt außerhalb des Bereichs: Ein Faktor liegt dem Betrag nach zwischen etwa 5e-324 und 1.8e308</translation>
     </message>
     <message>
         <source>%1 of the %2 factors read (%3)</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>%1 is in both lists: write %2 or %3</source>
-        <translation>%1 steht in beiden Listen: schreiben Sie %2 oder %3</translation>
+        <translation>%1 steht in beiden Listen: Schreiben Sie %2 oder %3</translation>
     </message>
     <message>
         <source>%1 is not NAME = VALUE</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>%1 is given again, first on line %2</source>
-        <translation>%1 steht noch einmal da, zuerst in Zeile %2</translation>
+        <translation>%1 ist doppelt angegeben, zuerst in Zeile %2</translation>
     </message>
     <message>
         <source>the text ends without %1</source>
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>no home directory to find the settings file in: set HOME (or XDG_DATA_HOME), or name the file with --file</source>
-        <translation>kein Home-Verzeichnis, in dem die Einstellungsdatei zu finden wäre: setzen Sie HOME (oder XDG_DATA_HOME) oder nennen Sie die Datei mit --file</translation>
+        <translation>kein Home-Verzeichnis, in dem die Einstellungsdatei zu finden wäre: Setzen Sie HOME (oder XDG_DATA_HOME) oder nennen Sie die Datei mit --file</translation>
     </message>
     <message>
         <source>cannot create the directory %1: %2</source>
@@ -287,7 +287,7 @@
     <name>FactorsProgram</name>
     <message>
         <source>Open… chooses a file.</source>
-        <translation>Öffnen… wählt eine Datei.</translation>
+        <translation>„Öffnen…“ wählt eine Datei.</translation>
     </message>
 </context>
 <context>
@@ -319,7 +319,7 @@
     <message>
         <source>cannot create the directory %1: %2</source>
         <extracomment>%1 is a directory&apos;s name; %2 the system&apos;s reason, in the desktop&apos;s language.</extracomment>
-        <translation>das Verzeichnis %1 kann nicht angelegt werden: %2</translation>
+        <translation>der Ordner %1 kann nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>the default settings are missing: %1</source>
@@ -366,7 +366,7 @@ Falls Sie einen Spieler nicht zu dem hier angegebenen Preis kaufen können, schr
     <name>Reasons</name>
     <message>
         <source>a file of another program&apos;s where the lock file goes</source>
-        <translation>eine Datei eines anderen Programms, wo die Sperrdatei hingehört</translation>
+        <translation>eine Datei eines anderen Programms an der Stelle der Sperrdatei</translation>
     </message>
     <message>
         <source>a folder</source>
@@ -394,7 +394,7 @@ Falls Sie einen Spieler nicht zu dem hier angegebenen Preis kaufen können, schr
     </message>
     <message>
         <source>a mount point, or in use by the system</source>
-        <translation>ein Einhängepunkt, oder vom System belegt</translation>
+        <translation>ein Einhängepunkt oder vom System belegt</translation>
     </message>
     <message>
         <source>a part of the path is not a folder</source>
@@ -543,7 +543,7 @@ Falls Sie einen Spieler nicht zu dem hier angegebenen Preis kaufen können, schr
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>Schl&amp;ießen</translation>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <source>Factors in %1</source>
@@ -579,7 +579,7 @@ Falls Sie einen Spieler nicht zu dem hier angegebenen Preis kaufen können, schr
     </message>
     <message>
         <source>Saving…</source>
-        <translation>Speichern…</translation>
+        <translation>Wird gespeichert…</translation>
     </message>
     <message>
         <source>Waiting for another program that is writing this file…</source>
@@ -607,7 +607,7 @@ Falls Sie einen Spieler nicht zu dem hier angegebenen Preis kaufen können, schr
 It is longer than a settings file, so it may be some other file. Write the nine factors over it?</source>
         <translation>%1
 
-Sie ist länger als eine Einstellungsdatei und ist daher vielleicht eine andere Datei. Die neun Faktoren darüberschreiben?</translation>
+Sie ist länger als eine Einstellungsdatei und daher vielleicht eine andere Datei. Die Datei mit den neun Faktoren überschreiben?</translation>
     </message>
     <message>
         <source>Another program held the file for %1 seconds; try again once it is done.</source>

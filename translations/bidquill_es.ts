@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>%1 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
-        <translation>%1 está fuera de rango: un factor está entre unos 5e-324 y 1.8e308</translation>
+        <translation>%1 está fuera de rango: el valor absoluto de un factor está entre unos 5e-324 y 1.8e308</translation>
     </message>
     <message>
         <source>%1 of the %2 factors read (%3)</source>
@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>no factor is called %1; did you mean %2?</source>
-        <translation>ningún factor se llama %1; ¿quería decir %2?</translation>
+        <translation>ningún factor se llama %1; ¿querías decir %2?</translation>
     </message>
     <message>
         <source>no factor is called %1 (the names are listed by &apos;bidquill-settings --help&apos;)</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>%1 is in both lists: write %2 or %3</source>
-        <translation>%1 está en las dos listas: escriba %2 o %3</translation>
+        <translation>%1 está en las dos listas: escribe %2 o %3</translation>
     </message>
     <message>
         <source>%1 is not NAME = VALUE</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>%1 is given again, first on line %2</source>
-        <translation>%1 aparece otra vez, primero en la línea %2</translation>
+        <translation>%1 aparece otra vez (la primera vez, en la línea %2)</translation>
     </message>
     <message>
         <source>the text ends without %1</source>
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>no home directory to find the settings file in: set HOME (or XDG_DATA_HOME), or name the file with --file</source>
-        <translation>no hay carpeta personal donde buscar el archivo de configuración: defina HOME (o XDG_DATA_HOME), o indique el archivo con --file</translation>
+        <translation>no hay carpeta personal donde buscar el archivo de configuración: define HOME (o XDG_DATA_HOME) o indica el archivo con --file</translation>
     </message>
     <message>
         <source>cannot create the directory %1: %2</source>
@@ -287,7 +287,7 @@
     <name>FactorsProgram</name>
     <message>
         <source>Open… chooses a file.</source>
-        <translation>Abrir… elige un archivo.</translation>
+        <translation>«Abrir…» elige un archivo.</translation>
     </message>
 </context>
 <context>

@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>%1 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
-        <translation>%1 è fuori intervallo: un fattore è compreso tra circa 5e-324 e 1.8e308</translation>
+        <translation>%1 è fuori intervallo: il valore assoluto di un fattore è compreso tra circa 5e-324 e 1.8e308</translation>
     </message>
     <message>
         <source>%1 of the %2 factors read (%3)</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>%1 is given again, first on line %2</source>
-        <translation>%1 è dato di nuovo, la prima volta alla riga %2</translation>
+        <translation>%1 compare di nuovo, la prima volta alla riga %2</translation>
     </message>
     <message>
         <source>the text ends without %1</source>
@@ -287,7 +287,7 @@
     <name>FactorsProgram</name>
     <message>
         <source>Open… chooses a file.</source>
-        <translation>Apri… sceglie un file.</translation>
+        <translation>«Apri…» sceglie un file.</translation>
     </message>
 </context>
 <context>
@@ -426,11 +426,11 @@ E se non riesci a comprare il giocatore che vuoi al prezzo indicato qui, scrivi 
     </message>
     <message>
         <source>marked read-only</source>
-        <translation>contrassegnato di sola lettura</translation>
+        <translation>contrassegnato come di sola lettura</translation>
     </message>
     <message>
         <source>no permission</source>
-        <translation>nessun permesso</translation>
+        <translation>permesso negato</translation>
     </message>
     <message>
         <source>no space left on the device</source>

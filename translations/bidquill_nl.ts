@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>%1 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
-        <translation>%1 valt buiten het bereik: een factor ligt tussen ongeveer 5e-324 en 1.8e308</translation>
+        <translation>%1 valt buiten het bereik: de absolute waarde van een factor ligt tussen ongeveer 5e-324 en 1.8e308</translation>
     </message>
     <message>
         <source>%1 of the %2 factors read (%3)</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>%1 is given again, first on line %2</source>
-        <translation>%1 staat er nog een keer, eerst op regel %2</translation>
+        <translation>%1 staat er nog een keer, voor het eerst op regel %2</translation>
     </message>
     <message>
         <source>the text ends without %1</source>
@@ -196,11 +196,11 @@
     </message>
     <message>
         <source>no home directory to find the settings file in: set HOME (or XDG_DATA_HOME), or name the file with --file</source>
-        <translation>geen thuismap om het instellingenbestand in te vinden: zet HOME (of XDG_DATA_HOME), of noem het bestand met --file</translation>
+        <translation>geen thuismap om het instellingenbestand in te vinden: stel HOME (of XDG_DATA_HOME) in, of noem het bestand met --file</translation>
     </message>
     <message>
         <source>cannot create the directory %1: %2</source>
-        <translation>kan de map %1 niet maken: %2</translation>
+        <translation>kan de map %1 niet aanmaken: %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -287,7 +287,7 @@
     <name>FactorsProgram</name>
     <message>
         <source>Open… chooses a file.</source>
-        <translation>Openen… kiest een bestand.</translation>
+        <translation>‘Openen…’ kiest een bestand.</translation>
     </message>
 </context>
 <context>
@@ -430,7 +430,7 @@ En als je de speler die je wilt niet kunt kopen voor de prijs die hier staat, ma
     </message>
     <message>
         <source>no permission</source>
-        <translation>geen toestemming</translation>
+        <translation>geen rechten</translation>
     </message>
     <message>
         <source>no space left on the device</source>
@@ -587,7 +587,7 @@ En als je de speler die je wilt niet kunt kopen voor de prijs die hier staat, ma
     </message>
     <message>
         <source>Saved. A running Bidquill keeps the factors it started with until it is started again.</source>
-        <translation>Opgeslagen. Een draaiende Bidquill houdt de factoren waarmee hij startte tot hij opnieuw wordt gestart.</translation>
+        <translation>Opgeslagen. Een Bidquill die al draait, behoudt de factoren waarmee het is gestart tot het opnieuw wordt gestart.</translation>
     </message>
     <message>
         <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>

@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>subnormal: every bid is 0</source>
-        <translation>subnormalna: każda oferta wynosi 0</translation>
+        <translation>subnormalny: każda oferta wynosi 0</translation>
     </message>
     <message>
         <source>too large: no bid for a value of 1000 or more</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>%1 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
-        <translation>%1 jest poza zakresem: współczynnik leży między około 5e-324 a 1.8e308</translation>
+        <translation>%1 jest poza zakresem: wartość bezwzględna współczynnika mieści się między około 5e-324 a 1.8e308</translation>
     </message>
     <message>
         <source>%1 of the %2 factors read (%3)</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>cannot create the directory %1: %2</source>
-        <translation>nie można utworzyć folderu %1: %2</translation>
+        <translation>nie można utworzyć katalogu %1: %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -290,7 +290,7 @@
     <name>FactorsProgram</name>
     <message>
         <source>Open… chooses a file.</source>
-        <translation>Otwórz… wybiera plik.</translation>
+        <translation>„Otwórz…” wybiera plik.</translation>
     </message>
 </context>
 <context>
@@ -417,7 +417,7 @@ Jeśli nie możesz kupić zawodnika za podaną tu cenę, również napisz do %1 
     </message>
     <message>
         <source>another program has it open</source>
-        <translation>inny program ma go otwartego</translation>
+        <translation>plik jest otwarty w innym programie</translation>
     </message>
     <message>
         <source>another program is changing it</source>
@@ -519,7 +519,7 @@ Jeśli nie możesz kupić zawodnika za podaną tu cenę, również napisz do %1 
     </message>
     <message>
         <source>Default</source>
-        <translation>Domyślnie</translation>
+        <translation>Wartość domyślna</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -611,7 +611,7 @@ Jeśli nie możesz kupić zawodnika za podaną tu cenę, również napisz do %1 
 It is longer than a settings file, so it may be some other file. Write the nine factors over it?</source>
         <translation>%1
 
-Ten plik jest dłuższy niż plik ustawień, więc może to być inny plik. Zapisać na nim dziewięć współczynników?</translation>
+Ten plik jest dłuższy niż plik ustawień, więc może to być inny plik. Nadpisać go dziewięcioma współczynnikami?</translation>
     </message>
     <message>
         <source>Another program held the file for %1 seconds; try again once it is done.</source>

@@ -19,7 +19,7 @@
     <message>
         <source>The nine factors live in a small settings file that can be reset to the built-in defaults at any time. A window of their own, &quot;Edit factors&quot; on Bidquill&apos;s icon, shows them beside their defaults, changes them, and imports or exports them as text.</source>
         <extracomment>&quot;Edit factors&quot; is the desktop entry&apos;s action.</extracomment>
-        <translation>Os nove fatores ficam em um pequeno arquivo de configurações que você pode restaurar aos padrões embutidos a qualquer momento. Uma janela própria, “Editar fatores” no ícone do Bidquill, mostra os fatores ao lado dos padrões, altera-os e os importa ou exporta como texto.</translation>
+        <translation>Os nove fatores ficam em um pequeno arquivo de configurações que você pode restaurar aos padrões embutidos a qualquer momento. Uma janela própria, “Editar fatores” no ícone do Bidquill, mostra os fatores ao lado dos padrões, os altera e os importa ou exporta como texto.</translation>
     </message>
     <message>
         <source>The bid for a player of value 100 who is indispensable to his club</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>%1 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
-        <translation>%1 está fora do intervalo: um fator fica entre cerca de 5e-324 e 1.8e308</translation>
+        <translation>%1 está fora do intervalo: o valor absoluto de um fator fica entre cerca de 5e-324 e 1.8e308</translation>
     </message>
     <message>
         <source>%1 of the %2 factors read (%3)</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>%1 is given again, first on line %2</source>
-        <translation>%1 aparece de novo, primeiro na linha %2</translation>
+        <translation>%1 aparece de novo (pela primeira vez na linha %2)</translation>
     </message>
     <message>
         <source>the text ends without %1</source>
@@ -287,7 +287,7 @@
     <name>FactorsProgram</name>
     <message>
         <source>Open… chooses a file.</source>
-        <translation>Abrir… escolhe um arquivo.</translation>
+        <translation>“Abrir…” escolhe um arquivo.</translation>
     </message>
 </context>
 <context>
@@ -319,7 +319,7 @@
     <message>
         <source>cannot create the directory %1: %2</source>
         <extracomment>%1 is a directory&apos;s name; %2 the system&apos;s reason, in the desktop&apos;s language.</extracomment>
-        <translation>não foi possível criar a pasta %1: %2</translation>
+        <translation>não é possível criar a pasta %1: %2</translation>
     </message>
     <message>
         <source>the default settings are missing: %1</source>

@@ -57,11 +57,11 @@
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid whole number</source>
-        <translation>&apos;%1&apos; geçerli bir tam sayı değil</translation>
+        <translation>“%1” geçerli bir tam sayı değil</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is out of range: the value must lie between -2147483648 and 2147483647</source>
-        <translation>&apos;%1&apos; aralık dışında: sayı -2147483648 ile 2147483647 arasında olmalı</translation>
+        <translation>“%1” aralık dışında: sayı -2147483648 ile 2147483647 arasında olmalı</translation>
     </message>
     <message>
         <source>Choose a player status and a reason</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>%1 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
-        <translation>%1 aralık dışında: bir katsayı yaklaşık 5e-324 ile 1.8e308 arasındadır</translation>
+        <translation>%1 aralık dışında: bir katsayının mutlak değeri yaklaşık 5e-324 ile 1.8e308 arasındadır</translation>
     </message>
     <message>
         <source>%1 of the %2 factors read (%3)</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>cannot create the directory %1: %2</source>
-        <translation>%1 klasörü oluşturulamıyor: %2</translation>
+        <translation>%1 dizini oluşturulamıyor: %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -284,7 +284,7 @@
     <name>FactorsProgram</name>
     <message>
         <source>Open… chooses a file.</source>
-        <translation>Aç… bir dosya seçer.</translation>
+        <translation>“Aç…” bir dosya seçer.</translation>
     </message>
 </context>
 <context>
@@ -311,7 +311,7 @@
     <message>
         <source>the data directory must be an absolute path, not &apos;%1&apos;</source>
         <extracomment>%1 is the relative path found instead.</extracomment>
-        <translation>veri dizini mutlak bir yol olmalı, &apos;%1&apos; değil</translation>
+        <translation>veri dizini mutlak bir yol olmalı, “%1” değil</translation>
     </message>
     <message>
         <source>cannot create the directory %1: %2</source>
@@ -523,7 +523,7 @@ Ayrıca istediğiniz oyuncuyu burada verilen fiyata alamazsanız yine %1 (%2) ad
     </message>
     <message>
         <source>&amp;Import…</source>
-        <translation>&amp;İçe aktar…</translation>
+        <translation>İç&amp;e aktar…</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
@@ -555,7 +555,7 @@ Ayrıca istediğiniz oyuncuyu burada verilen fiyata alamazsanız yine %1 (%2) ad
     </message>
     <message>
         <source>Open a settings file</source>
-        <translation>Bir ayar dosyası aç</translation>
+        <translation>Ayar dosyası aç</translation>
     </message>
     <message>
         <source>Settings files (*.dat);;All files (*)</source>
@@ -603,7 +603,7 @@ Ayrıca istediğiniz oyuncuyu burada verilen fiyata alamazsanız yine %1 (%2) ad
 It is longer than a settings file, so it may be some other file. Write the nine factors over it?</source>
         <translation>%1
 
-Bir ayar dosyasından uzun, yani başka bir dosya olabilir. Dokuz katsayı üzerine yazılsın mı?</translation>
+Bir ayar dosyasından uzun, yani başka bir dosya olabilir. Dosyanın üzerine dokuz katsayı yazılsın mı?</translation>
     </message>
     <message>
         <source>Another program held the file for %1 seconds; try again once it is done.</source>
@@ -639,7 +639,7 @@ Bir ayar dosyasından uzun, yani başka bir dosya olabilir. Dokuz katsayı üzer
     </message>
     <message>
         <source>Exported to %1.</source>
-        <translation>%1 dosyasına aktarıldı.</translation>
+        <translation>%1 dosyasına dışa aktarıldı.</translation>
     </message>
     <message>
         <source>The factors have unsaved changes.</source>
