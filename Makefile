@@ -13,7 +13,8 @@ RUN_PACKAGES   = cmake ninja-build g++ make pkg-config qt6-base-dev qt6-qpa-plug
 BUILD_PACKAGES = $(RUN_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core dpkg-dev
 TEST_PACKAGES  = xvfb xauth x11-utils desktop-file-utils appstream lintian groff-base \
                  at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus xdotool weston qt6-wayland \
-                 dunst libnotify-bin openbox qt6-translations-l10n locales devscripts gnupg
+                 dunst libnotify-bin openbox qt6-translations-l10n locales devscripts gnupg \
+                 debian-keyring
 # make run: a build tree of its own with the program alone (preset run: no tests, no benchmarks).
 RUN_BUILD := build-run
 

@@ -11,7 +11,8 @@
 # make release-check AGAINST=<published .buildinfo>
 #                      builds the release once and compares it with a published record
 .PHONY: release release-check release-deps
-RELEASE_PACKAGES = git xz-utils dpkg-dev diffoscope-minimal devscripts gnupg python3
+RELEASE_PACKAGES = git xz-utils dpkg-dev diffoscope-minimal devscripts gnupg python3 \
+                   debian-keyring gpgv
 DIST ?= dist
 SIGN_KEY ?=
 AGAINST ?=

@@ -103,7 +103,7 @@ say "$out/$(basename "$deb")"
 
 # The Corresponding Source of the Qt DLLs, with the script that built them; its
 # debian/copyright is the one the Windows files quote.
-env -u BIDQUILL_QT_MINGW_PIN "$src/scripts/windows/build-qt.sh" --source "$out/qt6-base-source"
+env -u BIDQUILL_QT_MINGW_PIN -u BIDQUILL_QT_KEYRINGS "$src/scripts/windows/build-qt.sh" --source "$out/qt6-base-source"
 cp "$src/scripts/windows/build-qt.sh" "$out/qt6-base-source/"
 qt_debian_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 sed "s/@QT_DEBIAN_VERSION@/$qt_debian_version/g" "$src/packaging/windows/QT-BUILDING.txt.in" \
@@ -114,7 +114,7 @@ export BIDQUILL_QT_COPYRIGHT=$work/debian/copyright
 
 # The Windows programs, the zip and the installer.
 # Only the Qt pinned in qt-mingw.sha256: a cache or archive with its tree hash, else built.
-qt=$(env -u BIDQUILL_QT_MINGW_PIN "$src/scripts/windows/build-qt.sh" --release)
+qt=$(env -u BIDQUILL_QT_MINGW_PIN -u BIDQUILL_QT_KEYRINGS "$src/scripts/windows/build-qt.sh" --release)
 cmake -S "$src" -B "$work/build-windows" -G Ninja \
     --toolchain "$src/scripts/toolchains/x86_64-w64-mingw32.cmake" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr -DBIDQUILL_BUILD_TESTS=OFF \

@@ -47,7 +47,8 @@
 #                               (.dsc, upstream and Debian tarballs), as published, checked
 #                               against the pin and by its signature, with the pin file
 #                               beside them
-# BIDQUILL_QT_MINGW_PIN names another pin file, for the tests only: release.sh clears it.
+# BIDQUILL_QT_MINGW_PIN names another pin file and BIDQUILL_QT_KEYRINGS other keyrings, for the
+# tests only: release.sh clears both.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 started=$(date +%s)
