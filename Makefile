@@ -14,7 +14,7 @@ BUILD_PACKAGES = $(RUN_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev font
 TEST_PACKAGES  = xvfb xauth x11-utils desktop-file-utils appstream lintian groff-base \
                  at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus xdotool weston qt6-wayland \
                  dunst libnotify-bin openbox qt6-translations-l10n locales devscripts gnupg \
-                 debian-keyring
+                 debian-keyring osslsigncode gcc-mingw-w64-x86-64 openssl zip unzip
 # make run: a build tree of its own with the program alone (preset run: no tests, no benchmarks).
 RUN_BUILD := build-run
 

@@ -1,6 +1,10 @@
 # --- Windows: built here with MinGW-w64, run and tested under Wine --------------------------
 # make windows         Qt for Windows (cache), the programs (bidquill.exe, bidquill-factors.exe,
 #                      bidquill-settings.exe), the zip and the installer in $(WINDOWS_OUT)
+# make windows WINDOWS_CERT=<certificate, PEM> WINDOWS_KEY=<its key, PEM>
+#                      [WINDOWS_TIMESTAMP=<RFC 3161 time-stamping address>]
+#                      the same with the programs, the installer and its uninstaller signed
+#                      (Authenticode, scripts/windows/authenticode.sh); unsigned by default
 # make test-windows    all of that, then every Windows test under Wine: core, record files, the
 #                      command, the widget suites, the programs from the zip in real windows,
 #                      in English and in German, the installer
@@ -15,7 +19,14 @@
 
 WINDOWS_PACKAGES   = mingw-w64 wine wine64 googletest cmake ninja-build binutils zip unzip nsis \
                      xz-utils xvfb xauth xdotool xclip fonts-liberation2 icoutils python3 \
-                     qt6-translations-l10n locales
+                     qt6-translations-l10n locales osslsigncode
+# Authenticode signing, for make windows and make release: the certificate (with its chain)
+# and the key, PEM files, and an optional time-stamping address.
+WINDOWS_CERT      ?=
+WINDOWS_KEY       ?=
+WINDOWS_TIMESTAMP ?=
+WINDOWS_SIGNING    = BIDQUILL_WINDOWS_CERT='$(WINDOWS_CERT)' BIDQUILL_WINDOWS_KEY='$(WINDOWS_KEY)' \
+                     BIDQUILL_WINDOWS_TIMESTAMP='$(WINDOWS_TIMESTAMP)'
 WINDOWS_SCREENSHOT_PACKAGES = x11-apps netpbm
 # The build trees are the presets windows-core and windows (CMakePresets.json).
 WINDOWS_CORE_BUILD  = build-windows-core
@@ -39,7 +50,7 @@ windows-build: windows-qt
 	@cmake --build --preset windows -j$(JOBS) --target windows_programs
 
 windows: windows-build
-	scripts/windows/pack.sh $(WINDOWS_BUILD) $(WINDOWS_QT) $(WINDOWS_OUT)
+	$(WINDOWS_SIGNING) scripts/windows/pack.sh $(WINDOWS_BUILD) $(WINDOWS_QT) $(WINDOWS_OUT)
 
 test-windows: windows
 	@cmake --build --preset windows -j$(JOBS)
