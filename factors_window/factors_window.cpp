@@ -224,7 +224,6 @@ FactorsWindow::FactorsWindow(QWidget* parent) : QWidget(parent), writer_(this) {
         auto* label = new QLabel(bidquill::FactorName(name.listText), group);
         row.field = new QLineEdit(group);
         row.field->setObjectName(QLatin1String(name.position));
-        row.field->setMinimumWidth(valueWidth);
         // The entry and its list: "none" is in both.
         row.field->setAccessibleName(
             tr("%1 (%2)").arg(label->text(), bidquill::FactorName(name.group)));
@@ -238,7 +237,6 @@ FactorsWindow::FactorsWindow(QWidget* parent) : QWidget(parent), writer_(this) {
         // Wrapped in its column, never widening it; shown only with something to say, so that
         // no empty label is read out under its group's name.
         row.note->setWordWrap(true);
-        row.note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         row.note->hide();
         grid->setRowMinimumHeight(line, rowHeight);
         grid->addWidget(label, line, 0);

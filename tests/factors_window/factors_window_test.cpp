@@ -22,12 +22,14 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -511,17 +513,23 @@ class FactorsWindowTest : public QObject {
     void aNoteKeepsTheLayout_data() {
         QTest::addColumn<int>("k");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("not a number") << 1 << "abc";
-        QTest::newRow("zero") << 6 << "0";
-        QTest::newRow("empty") << 8 << "";
+        QTest::addColumn<bool>("whole"); // a note of two lines at most: read whole
+        QTest::newRow("not a number") << 1 << "abc" << true;
+        QTest::newRow("zero") << 6 << "0" << true;
+        QTest::newRow("empty") << 8 << "" << true;
         QTest::newRow("a long word")
-            << 2 << "-2.22507385850720139999999999999999999999999999999999999e-308x";
+            << 2 << "-2.2250738585072013999999999999999999999999999999999999999999999999e-308x"
+            << false;
     }
     void aNoteKeepsTheLayout() {
         QFETCH(int, k);
         QFETCH(QString, typed);
+        QFETCH(bool, whole);
         Open(BytesOf(pricing::DefaultMultipliers));
-        QTest::qWait(0);
+        // As narrow and low as the window goes: the least room a note has.
+        window_->resize(window_->minimumSizeHint());
+        QVERIFY(
+            QTest::qWaitFor([&] { return window_->size() == window_->minimumSizeHint(); }, WaitMs));
         const QList<QRect> before = FieldPlaces();
         const QSize size = window_->size();
         QCOMPARE(before[0].x(), before[pricing::StatusCount].x());
@@ -536,6 +544,10 @@ class FactorsWindowTest : public QObject {
         QVERIFY2(window_->size().height() <= size.height(),
                  qPrintable(QStringLiteral("%1 > %2").arg(window_->height()).arg(size.height())));
         QVERIFY(Note(k)->width() <= Note(k)->parentWidget()->width());
+        if (whole) {
+            QVERIFY2(Note(k)->height() >= Note(k)->heightForWidth(Note(k)->width()),
+                     qPrintable(Note(k)->text()));
+        }
     }
 
     // The title names the file, and the mark of changes sits on the name.
@@ -590,7 +602,13 @@ class FactorsWindowTest : public QObject {
             QVERIFY2(button->width() - text >= 2 * button->fontMetrics().averageCharWidth(),
                      qPrintable(button->text()));
         }
-        // Reached with Tab, as a keyboard user reaches it.
+        // Reached with Tab, as a keyboard user reaches it, in the active window (a compositor
+        // without a seat activates none).
+        if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+            return;
+        }
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         QPushButton* save = Button(QStringLiteral("Save"));
         QPushButton* before = Button(QStringLiteral("Reset to defaults"));
         before->setFocus();
@@ -604,6 +622,9 @@ class FactorsWindowTest : public QObject {
     // A warning about the file read before the window shows waits for the window to be on
     // the screen, and opens over it.
     void aWarningAtStartOpensOverTheWindow() {
+        if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+            QSKIP("a Wayland client is not told where its windows are");
+        }
         WriteBytes(path_, BytesOf(pricing::DefaultMultipliers).left(20));
         FactorsWindow window;
         window.OpenFile(path_.toStdString());
@@ -614,16 +635,22 @@ class FactorsWindowTest : public QObject {
         });
         window.show();
         QVERIFY(QTest::qWaitFor([&] { return next.Seen(); }, WaitMs));
-        const QRect over = window.frameGeometry();
-        QVERIFY2(over.contains(box.center()) &&
-                     (box.center() - over.center()).manhattanLength() < over.height() / 4,
-                 qPrintable(QStringLiteral("box at %1,%2, window at %3,%4 %5x%6")
-                                .arg(box.center().x())
-                                .arg(box.center().y())
-                                .arg(over.x())
-                                .arg(over.y())
-                                .arg(over.width())
-                                .arg(over.height())));
+        // Centred over the window, moved only as far as keeps it on the screen.
+        const QRect screen = window.screen()->availableGeometry();
+        QRect want = box;
+        want.moveCenter(window.frameGeometry().center());
+        want.moveLeft(
+            std::max(screen.left(), std::min(want.left(), screen.right() - want.width())));
+        want.moveTop(std::max(screen.top(), std::min(want.top(), screen.bottom() - want.height())));
+        // (Within half its size: Qt allows for a title bar it cannot see without a window
+        // manager.)
+        const QPoint off = box.center() - want.center();
+        QVERIFY2(std::abs(off.x()) <= box.width() / 2 && std::abs(off.y()) <= box.height() / 2,
+                 qPrintable(QStringLiteral("box at %1,%2, not %3,%4")
+                                .arg(box.x())
+                                .arg(box.y())
+                                .arg(want.x())
+                                .arg(want.y())));
     }
 
     // The menu's file: made from the defaults where missing, as the launcher makes it.
