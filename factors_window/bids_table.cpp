@@ -63,6 +63,9 @@ BidsTable::BidsTable(QWidget* parent)
         for (int r = 0; r < Columns; ++r) {
             auto* cell = new QLabel(this);
             cell->setObjectName(CellName(s, r));
+            // Never empty, even before any factors: an empty label is read out under the
+            // group's title.
+            cell->setText(QString(QChar(NoBid)));
             cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             cell->setTextInteractionFlags(Qt::TextSelectableByMouse);
             cell->setAccessibleDescription(
