@@ -67,7 +67,6 @@ BidsTable::BidsTable(QWidget* parent)
             // group's title.
             cell->setText(QString(QChar(NoBid)));
             cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            cell->setTextInteractionFlags(Qt::TextSelectableByMouse);
             cell->setAccessibleDescription(
                 tr("Bid for %1, %2")
                     .arg(status, bidquill::FactorName(

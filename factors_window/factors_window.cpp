@@ -32,6 +32,7 @@
 #include <chrono>
 #include <cstring>
 #include <sstream>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -50,8 +51,13 @@ QString Shown(const std::string& path) {
 }
 
 std::optional<double> ValueOf(const QString& text) {
+    const std::string typed = text.toStdString();
+    const std::string_view value = Trimmed(typed);
+    if (value.empty()) {
+        return std::nullopt; // no refusal raised for it: the fields are empty while filled
+    }
     try {
-        return ParseFactorValue(Trimmed(text.toStdString()));
+        return ParseFactorValue(value);
     } catch (const Refusal&) {
         return std::nullopt;
     }
@@ -415,14 +421,15 @@ void FactorsWindow::Refresh() {
     if (const bool modified = HasUnsavedChanges(); modified != isWindowModified()) {
         setWindowModified(modified);
     }
-    const bool idle = !writer_.Busy();
-    const bool complete = Table().has_value();
-    save_->setEnabled(idle && complete && !path_.empty());
-    export_->setEnabled(idle && complete);
     BidsTable::Factors factors;
+    bool complete = true;
     for (int k = 0; k < pricing::MultiplierCount; ++k) {
         factors[k] = ValueOf(rows_[k].field->text());
+        complete = complete && factors[k].has_value();
     }
+    const bool idle = !writer_.Busy();
+    save_->setEnabled(idle && complete && !path_.empty());
+    export_->setEnabled(idle && complete);
     bids_->Show(factors);
 }
 
