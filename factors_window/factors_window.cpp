@@ -1,4 +1,5 @@
 #include "factors_window/factors_window.h"
+#include "factors_window/bids_table.h"
 
 #include "factors/factors.h"
 #include "factors/factors_file.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,12 +26,15 @@
 #include <QSaveFile>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <sstream>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace factors {
@@ -46,8 +51,13 @@ QString Shown(const std::string& path) {
 }
 
 std::optional<double> ValueOf(const QString& text) {
+    const std::string typed = text.toStdString();
+    const std::string_view value = Trimmed(typed);
+    if (value.empty()) {
+        return std::nullopt; // no refusal raised for it: the fields are empty while filled
+    }
     try {
-        return ParseFactorValue(Trimmed(text.toStdString()));
+        return ParseFactorValue(value);
     } catch (const Refusal&) {
         return std::nullopt;
     }
@@ -145,14 +155,30 @@ QString ReadFailureText(const std::string& path, const FactorsRead& read) {
 } // namespace
 
 FactorsWindow::FactorsWindow(QWidget* parent) : QWidget(parent), writer_(this) {
-    setWindowTitle(QStringLiteral("%1[*]").arg(QLatin1String(Title)));
+    setWindowTitle(QLatin1String(Title));
 
     auto* layout = new QVBoxLayout(this);
     fileLabel_ = new QLabel(this);
     fileLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     fileLabel_->setWordWrap(true);
     layout->addWidget(fileLabel_);
+    // The fields on the left, the bids they give beside them.
+    auto* sides = new QHBoxLayout;
+    auto* fields = new QVBoxLayout;
+    sides->addLayout(fields);
+    bids_ = new BidsTable(this);
+    sides->addWidget(bids_, 0, Qt::AlignTop);
+    layout->addLayout(sides);
 
+    // Every column as wide in both groups, whatever a note says: a value column that holds
+    // the longest factor the command writes, and notes that wrap in a column of their own.
+    const QFontMetrics metrics = fontMetrics();
+    const int valueWidth = metrics.horizontalAdvance(QStringLiteral("-2.2250738585072014e-308")) +
+                           metrics.averageCharWidth() * 2;
+    const int noteWidth = metrics.averageCharWidth() * 32;
+    // Room in each row for a note of two lines, so that one never squeezes the fields.
+    const int rowHeight = metrics.lineSpacing() * 2;
+    int defaultWidth = metrics.horizontalAdvance(tr("Default"));
     QGroupBox* group = nullptr;
     const char* groupName = nullptr;
     QGridLayout* grid = nullptr;
@@ -168,8 +194,12 @@ FactorsWindow::FactorsWindow(QWidget* parent) : QWidget(parent), writer_(this) {
             grid->addWidget(new QLabel(tr("Value"), group), 0, 1);
             grid->addWidget(new QLabel(tr("Default"), group), 0, 2);
             grid->setColumnStretch(3, 1);
+            grid->setColumnMinimumWidth(1, valueWidth);
+            // Headed, so that the column and the spacing before it hold while no note shows.
+            grid->addWidget(new QLabel(tr("Note"), group), 0, 3);
+            grid->setColumnMinimumWidth(3, noteWidth);
             grids.push_back(grid);
-            layout->addWidget(group);
+            fields->addWidget(group);
             line = 1;
         }
         const QString standard =
@@ -178,13 +208,21 @@ FactorsWindow::FactorsWindow(QWidget* parent) : QWidget(parent), writer_(this) {
         auto* label = new QLabel(bidquill::FactorName(name.listText), group);
         row.field = new QLineEdit(group);
         row.field->setObjectName(QLatin1String(name.position));
-        row.field->setAccessibleName(label->text());
+        // The entry and its list: "none" is in both.
+        row.field->setAccessibleName(
+            tr("%1 (%2)").arg(label->text(), bidquill::FactorName(name.group)));
         label->setBuddy(row.field);
         // The text's advance, not sizeHint(): that lays the label out once more before the
         // window is polished, a few per cent of the start-up.
         nameWidth = std::max(nameWidth, label->fontMetrics().horizontalAdvance(label->text()));
+        defaultWidth = std::max(defaultWidth, metrics.horizontalAdvance(standard));
         row.note = new QLabel(group);
         row.note->setObjectName(QLatin1String(name.position) + QStringLiteral(".note"));
+        // Wrapped in its column, never widening it; shown only with something to say, so that
+        // no empty label is read out under its group's name.
+        row.note->setWordWrap(true);
+        row.note->hide();
+        grid->setRowMinimumHeight(line, rowHeight);
         grid->addWidget(label, line, 0);
         grid->addWidget(row.field, line, 1);
         grid->addWidget(new QLabel(standard, group), line, 2);
@@ -198,8 +236,11 @@ FactorsWindow::FactorsWindow(QWidget* parent) : QWidget(parent), writer_(this) {
 
     // The values of both groups in one column.
     for (QGridLayout* each : grids) {
-        each->setColumnMinimumWidth(0, nameWidth);
+        // With room for a label's rounding to whole pixels.
+        each->setColumnMinimumWidth(0, nameWidth + metrics.averageCharWidth());
+        each->setColumnMinimumWidth(2, defaultWidth);
     }
+    fields->addStretch(1);
 
     auto* statusLine = new QHBoxLayout;
     status_ = new QLabel(this);
@@ -219,7 +260,14 @@ FactorsWindow::FactorsWindow(QWidget* parent) : QWidget(parent), writer_(this) {
     reset_ = new QPushButton(tr("&Reset to defaults"), this);
     save_ = new QPushButton(tr("&Save"), this);
     close_ = new QPushButton(tr("&Close"), this);
-    save_->setDefault(true);
+    // No default button, whose frame would hide the focus: Ctrl+S saves from anywhere.
+    // Room around each text in every language; the style's own is a few pixels.
+    for (QPushButton* button : {open_, import_, export_, reset_, save_, close_, cancel_}) {
+        const QFontMetrics& buttonMetrics = button->fontMetrics();
+        button->setMinimumWidth(
+            buttonMetrics.horizontalAdvance(QString(button->text()).remove(u'&')) +
+            buttonMetrics.averageCharWidth() * 4);
+    }
     for (QPushButton* button : {open_, import_, export_, reset_}) {
         buttons->addWidget(button);
     }
@@ -257,6 +305,7 @@ FactorsWindow::FactorsWindow(QWidget* parent) : QWidget(parent), writer_(this) {
 void FactorsWindow::OpenFile(const std::string& path) {
     path_ = path;
     fileLabel_->setText(tr("Factors in %1").arg(Shown(path)));
+    ShowTitle();
     Say({});
     QString trouble;
     if (IsDefaultSettingsPath(path)) {
@@ -356,6 +405,7 @@ void FactorsWindow::CheckField(int k) {
         note = Trimmed(text).empty() ? tr("no value") : RefusalText(refusal);
     }
     row.note->setText(note);
+    row.note->setVisible(!note.isEmpty());
     QString description =
         tr("%1, %2, default %3")
             .arg(bidquill::FactorName(name.group), QLatin1String(name.position),
@@ -371,10 +421,25 @@ void FactorsWindow::Refresh() {
     if (const bool modified = HasUnsavedChanges(); modified != isWindowModified()) {
         setWindowModified(modified);
     }
+    BidsTable::Factors factors;
+    bool complete = true;
+    for (int k = 0; k < pricing::MultiplierCount; ++k) {
+        factors[k] = ValueOf(rows_[k].field->text());
+        complete = complete && factors[k].has_value();
+    }
     const bool idle = !writer_.Busy();
-    const bool complete = Table().has_value();
     save_->setEnabled(idle && complete && !path_.empty());
     export_->setEnabled(idle && complete);
+    bids_->Show(factors);
+}
+
+void FactorsWindow::ShowTitle() {
+    // The file's name as its folder shows it, marked while changed; a "[*]" in it is its own.
+    QString name = QFileInfo(QFile::decodeName(QByteArray::fromStdString(path_))).fileName();
+    name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(name.isEmpty()
+                       ? QString(QLatin1String(Title))
+                       : QStringLiteral("%1[*] \u2014 %2").arg(name, QLatin1String(Title)));
 }
 
 void FactorsWindow::ResetToDefaults() {
@@ -576,13 +641,29 @@ void FactorsWindow::Say(const QString& text) {
 }
 
 void FactorsWindow::Warn(const QString& text) {
-    if (!isVisible()) {
-        // Before the window is shown (the file read at start): once it is up, over it.
-        QMetaObject::invokeMethod(
-            this, [this, text] { Warn(text); }, Qt::QueuedConnection);
+    const QWindow* shown = windowHandle();
+    if (!isVisible() || shown == nullptr || !shown->isExposed()) {
+        // Before the window is on the screen (the file read at start): once it is painted,
+        // where the window system has put it, over it.
+        waitingWarnings_ << text;
         return;
     }
     QMessageBox::warning(this, QLatin1String(Title), text);
+}
+
+void FactorsWindow::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (!waitingWarnings_.isEmpty()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                const QStringList texts = std::exchange(waitingWarnings_, {});
+                for (const QString& text : texts) {
+                    Warn(text);
+                }
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 } // namespace factors

@@ -7,6 +7,7 @@
 #include "pricing/multipliers.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -20,6 +21,7 @@ class QPushButton;
 
 namespace factors {
 
+class BidsTable;
 class Refusal;
 
 // A refusal's messages as the window shows them: in the program's language, one a line.
@@ -45,8 +47,12 @@ class FactorsWindow : public QWidget {
     // Whether the fields differ from the file as last read or written.
     bool HasUnsavedChanges() const;
 
+    // A message box over the window; before the window is on the screen, once it is.
+    void Warn(const QString& text);
+
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     struct Row {
@@ -73,11 +79,14 @@ class FactorsWindow : public QWidget {
     bool MaySetChangesAside(const QString& question, bool closing);
     void SetBusy(bool busy);
     void Say(const QString& text);
-    void Warn(const QString& text);
+    // "FILE — Bidquill Factors", with the unsaved mark on the file's name.
+    void ShowTitle();
 
     std::array<Row, pricing::MultiplierCount> rows_{};
     std::array<QString, pricing::MultiplierCount> savedTexts_{};
     QLabel* fileLabel_ = nullptr;
+    BidsTable* bids_ = nullptr;
+    QStringList waitingWarnings_;
     QLabel* status_ = nullptr;
     QPushButton* open_ = nullptr;
     QPushButton* import_ = nullptr;

@@ -508,6 +508,33 @@ Falls Sie einen Spieler nicht zu dem hier angegebenen Preis kaufen können, schr
     </message>
 </context>
 <context>
+    <name>factors::BidsTable</name>
+    <message>
+        <source>Bids these factors give (all values *1000)</source>
+        <translation>Gebote aus diesen Faktoren (alle Werte *1000)</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Value for the bids</source>
+        <translation>Wert für die Gebote</translation>
+    </message>
+    <message>
+        <source>Bid for %1, %2</source>
+        <translation>Gebot für %1, %2</translation>
+    </message>
+    <message>
+        <source>No bid: a factor it needs has no number.</source>
+        <translation>Kein Gebot: Ein Faktor, den es braucht, hat keine Zahl.</translation>
+    </message>
+    <message>
+        <source>No bid: %1.</source>
+        <translation>Kein Gebot: %1.</translation>
+    </message>
+</context>
+<context>
     <name>factors::FactorsWindow</name>
     <message>
         <source>Value</source>
@@ -656,6 +683,14 @@ Sie ist länger als eine Einstellungsdatei und daher vielleicht eine andere Date
     <message>
         <source>Save them before closing?</source>
         <translation>Vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 </TS>

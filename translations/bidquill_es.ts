@@ -508,6 +508,33 @@ Y si no puedes comprar al jugador que quieres por el precio indicado aquí, escr
     </message>
 </context>
 <context>
+    <name>factors::BidsTable</name>
+    <message>
+        <source>Bids these factors give (all values *1000)</source>
+        <translation>Ofertas que dan estos factores (todos los valores *1000)</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Value for the bids</source>
+        <translation>Valor para las ofertas</translation>
+    </message>
+    <message>
+        <source>Bid for %1, %2</source>
+        <translation>Oferta para %1, %2</translation>
+    </message>
+    <message>
+        <source>No bid: a factor it needs has no number.</source>
+        <translation>Sin oferta: un factor que necesita no tiene número.</translation>
+    </message>
+    <message>
+        <source>No bid: %1.</source>
+        <translation>Sin oferta: %1.</translation>
+    </message>
+</context>
+<context>
     <name>factors::FactorsWindow</name>
     <message>
         <source>Value</source>
@@ -656,6 +683,14 @@ Es más largo que un archivo de configuración, así que puede ser otro archivo.
     <message>
         <source>Save them before closing?</source>
         <translation>¿Guardarlos antes de cerrar?</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 </TS>

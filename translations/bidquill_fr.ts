@@ -508,6 +508,33 @@ Et si vous ne pouvez pas acheter le joueur voulu au prix indiqué ici, écrivez 
     </message>
 </context>
 <context>
+    <name>factors::BidsTable</name>
+    <message>
+        <source>Bids these factors give (all values *1000)</source>
+        <translation>Offres que donnent ces facteurs (toutes les valeurs *1000)</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Value for the bids</source>
+        <translation>Valeur pour les offres</translation>
+    </message>
+    <message>
+        <source>Bid for %1, %2</source>
+        <translation>Offre pour %1, %2</translation>
+    </message>
+    <message>
+        <source>No bid: a factor it needs has no number.</source>
+        <translation>Aucune offre : un facteur dont elle a besoin n&apos;a pas de nombre.</translation>
+    </message>
+    <message>
+        <source>No bid: %1.</source>
+        <translation>Aucune offre : %1.</translation>
+    </message>
+</context>
+<context>
     <name>factors::FactorsWindow</name>
     <message>
         <source>Value</source>
@@ -656,6 +683,14 @@ Il est plus long qu&apos;un fichier de paramètres, c&apos;est donc peut-être u
     <message>
         <source>Save them before closing?</source>
         <translation>Les enregistrer avant de fermer ?</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 </TS>

@@ -508,6 +508,33 @@ E se non riesci a comprare il giocatore che vuoi al prezzo indicato qui, scrivi 
     </message>
 </context>
 <context>
+    <name>factors::BidsTable</name>
+    <message>
+        <source>Bids these factors give (all values *1000)</source>
+        <translation>Offerte date da questi fattori (tutti i valori *1000)</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Value for the bids</source>
+        <translation>Valore per le offerte</translation>
+    </message>
+    <message>
+        <source>Bid for %1, %2</source>
+        <translation>Offerta per %1, %2</translation>
+    </message>
+    <message>
+        <source>No bid: a factor it needs has no number.</source>
+        <translation>Nessuna offerta: un fattore che le serve non ha un numero.</translation>
+    </message>
+    <message>
+        <source>No bid: %1.</source>
+        <translation>Nessuna offerta: %1.</translation>
+    </message>
+</context>
+<context>
     <name>factors::FactorsWindow</name>
     <message>
         <source>Value</source>
@@ -656,6 +683,14 @@ It is longer than a settings file, so it may be some other file. Write the nine 
     <message>
         <source>Save them before closing?</source>
         <translation>Salvarle prima di chiudere?</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 </TS>

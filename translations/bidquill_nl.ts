@@ -508,6 +508,33 @@ En als je de speler die je wilt niet kunt kopen voor de prijs die hier staat, ma
     </message>
 </context>
 <context>
+    <name>factors::BidsTable</name>
+    <message>
+        <source>Bids these factors give (all values *1000)</source>
+        <translation>Biedingen die deze factoren geven (alle waarden *1000)</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Waarde</translation>
+    </message>
+    <message>
+        <source>Value for the bids</source>
+        <translation>Waarde voor de biedingen</translation>
+    </message>
+    <message>
+        <source>Bid for %1, %2</source>
+        <translation>Bod voor %1, %2</translation>
+    </message>
+    <message>
+        <source>No bid: a factor it needs has no number.</source>
+        <translation>Geen bod: een factor die het nodig heeft, heeft geen getal.</translation>
+    </message>
+    <message>
+        <source>No bid: %1.</source>
+        <translation>Geen bod: %1.</translation>
+    </message>
+</context>
+<context>
     <name>factors::FactorsWindow</name>
     <message>
         <source>Value</source>
@@ -656,6 +683,14 @@ Het is langer dan een instellingenbestand, dus het is misschien een ander bestan
     <message>
         <source>Save them before closing?</source>
         <translation>Eerst opslaan voordat het venster sluit?</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Opmerking</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 </TS>

@@ -512,6 +512,33 @@ Jeśli nie możesz kupić zawodnika za podaną tu cenę, również napisz do %1 
     </message>
 </context>
 <context>
+    <name>factors::BidsTable</name>
+    <message>
+        <source>Bids these factors give (all values *1000)</source>
+        <translation>Oferty z tych współczynników (wszystkie wartości *1000)</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+    <message>
+        <source>Value for the bids</source>
+        <translation>Wartość dla ofert</translation>
+    </message>
+    <message>
+        <source>Bid for %1, %2</source>
+        <translation>Oferta dla %1, %2</translation>
+    </message>
+    <message>
+        <source>No bid: a factor it needs has no number.</source>
+        <translation>Brak oferty: potrzebny jej współczynnik nie ma liczby.</translation>
+    </message>
+    <message>
+        <source>No bid: %1.</source>
+        <translation>Brak oferty: %1.</translation>
+    </message>
+</context>
+<context>
     <name>factors::FactorsWindow</name>
     <message>
         <source>Value</source>
@@ -660,6 +687,14 @@ Ten plik jest dłuższy niż plik ustawień, więc może to być inny plik. Nadp
     <message>
         <source>Save them before closing?</source>
         <translation>Zapisać je przed zamknięciem?</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 </TS>

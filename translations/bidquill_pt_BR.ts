@@ -508,6 +508,33 @@ E se você não conseguir comprar o jogador que quer pelo preço indicado aqui, 
     </message>
 </context>
 <context>
+    <name>factors::BidsTable</name>
+    <message>
+        <source>Bids these factors give (all values *1000)</source>
+        <translation>Propostas que estes fatores dão (todos os valores *1000)</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Value for the bids</source>
+        <translation>Valor para as propostas</translation>
+    </message>
+    <message>
+        <source>Bid for %1, %2</source>
+        <translation>Proposta para %1, %2</translation>
+    </message>
+    <message>
+        <source>No bid: a factor it needs has no number.</source>
+        <translation>Sem proposta: um fator de que ela precisa não tem número.</translation>
+    </message>
+    <message>
+        <source>No bid: %1.</source>
+        <translation>Sem proposta: %1.</translation>
+    </message>
+</context>
+<context>
     <name>factors::FactorsWindow</name>
     <message>
         <source>Value</source>
@@ -656,6 +683,14 @@ Ele é maior que um arquivo de configurações, então pode ser outro arquivo. G
     <message>
         <source>Save them before closing?</source>
         <translation>Salvá-las antes de fechar?</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Observação</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 </TS>

@@ -504,6 +504,33 @@ Ayrıca istediğiniz oyuncuyu burada verilen fiyata alamazsanız yine %1 (%2) ad
     </message>
 </context>
 <context>
+    <name>factors::BidsTable</name>
+    <message>
+        <source>Bids these factors give (all values *1000)</source>
+        <translation>Bu katsayıların verdiği teklifler (tüm değerler *1000)</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Değer</translation>
+    </message>
+    <message>
+        <source>Value for the bids</source>
+        <translation>Teklifler için değer</translation>
+    </message>
+    <message>
+        <source>Bid for %1, %2</source>
+        <translation>%1, %2 için teklif</translation>
+    </message>
+    <message>
+        <source>No bid: a factor it needs has no number.</source>
+        <translation>Teklif yok: gereken bir katsayının sayısı yok.</translation>
+    </message>
+    <message>
+        <source>No bid: %1.</source>
+        <translation>Teklif yok: %1.</translation>
+    </message>
+</context>
+<context>
     <name>factors::FactorsWindow</name>
     <message>
         <source>Value</source>
@@ -652,6 +679,14 @@ Bir ayar dosyasından uzun, yani başka bir dosya olabilir. Dosyanın üzerine d
     <message>
         <source>Save them before closing?</source>
         <translation>Kapatmadan önce kaydedilsin mi?</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Not</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 </TS>

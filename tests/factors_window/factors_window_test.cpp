@@ -2,27 +2,38 @@
 // second writer holding the lock (a flock process), the real dialogs answered as they come.
 #include "factors/factors.h"
 #include "factors/factors_file.h"
+#include "factors_window/bids_table.h"
 #include "factors_window/factors_window.h"
+#include "pricing/bid.h"
+#include "pricing/invalid_operation.h"
 #include "pricing/multiplier_names.h"
 #include "pricing/multipliers.h"
 #include "settings/little_endian.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <sstream>
 
@@ -185,6 +196,45 @@ class FactorsWindowTest : public QObject {
         WriteBytes(path_, bytes);
         window_->OpenFile(path_.toStdString());
     }
+    QLabel* Cell(int s, int r) const {
+        return window_->findChild<QLabel*>(QStringLiteral("bid.%1.%2").arg(s).arg(r));
+    }
+    // Every cell of the bids table as the core's rule gives it for table and value: the bid,
+    // or the mark with the rule's reason.
+    void CompareBids(const pricing::MultiplierTable& table, std::int32_t value) {
+        for (int s = 0; s < pricing::StatusCount; ++s) {
+            for (int r = 0; r < pricing::ReasonCount; ++r) {
+                QLabel* cell = Cell(s, r);
+                QVERIFY(cell != nullptr);
+                const QString where = QStringLiteral("status %1, reason %2: %3 (%4)")
+                                          .arg(s)
+                                          .arg(r)
+                                          .arg(cell->text(), cell->toolTip());
+                QString why;
+                try {
+                    const std::int32_t bid = pricing::CalculateBidFrom(table, value, s, r);
+                    QVERIFY2(cell->text() == QString::number(bid), qPrintable(where));
+                    QVERIFY2(cell->toolTip().isEmpty(), qPrintable(where));
+                    continue;
+                } catch (const pricing::InvalidOperation& error) {
+                    why = QLatin1String(error.what());
+                } catch (const pricing::BidOutOfRange& error) {
+                    why = QLatin1String(error.what());
+                }
+                QVERIFY2(cell->text() == QString(QChar(factors::BidsTable::NoBid)),
+                         qPrintable(where));
+                QVERIFY2(cell->toolTip().contains(why), qPrintable(where));
+            }
+        }
+    }
+    // The widths of the nine fields and where each starts in the window.
+    QList<QRect> FieldPlaces() const {
+        QList<QRect> places;
+        for (int k = 0; k < pricing::MultiplierCount; ++k) {
+            places << QRect(Field(k)->mapTo(window_.get(), QPoint()), Field(k)->size());
+        }
+        return places;
+    }
 
   private slots:
     void init() {
@@ -208,7 +258,8 @@ class FactorsWindowTest : public QObject {
         QCOMPARE(Note(3)->text(), QStringLiteral("too large: no bid for a value of 1000 or more"));
         QVERIFY(Note(0)->text().isEmpty());
         QVERIFY(!window_->isWindowModified());
-        QCOMPARE(Field(2)->accessibleName(), QStringLiteral("Important 1st Team Player"));
+        QCOMPARE(Field(2)->accessibleName(),
+                 QStringLiteral("Important 1st Team Player (Player status)"));
     }
 
     void changeSaveAndTheBytesOnDisk() {
@@ -390,6 +441,216 @@ class FactorsWindowTest : public QObject {
                  qPrintable(box.Text()));
         QCOMPARE(Field(1)->text(), QStringLiteral("3.15"));
         QVERIFY(Field(2)->text().isEmpty());
+    }
+
+    // The bids table: each cell is the core's bid for the factors in the fields and the
+    // value above it, never the run's table; a change shows at once, before any save.
+    void bidsTableGivesTheCoresBids_data() {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("a status factor") << 2 << "2.5" << 2.5 << "1000";
+        QTest::newRow("a reason factor, another value") << 6 << "0.3" << 0.3 << "-77";
+        QTest::newRow("the largest value") << 0 << "3.46" << 3.46 << "2147483647";
+        QTest::newRow("a zero factor") << 7 << "0" << 0.0 << "1000";
+        QTest::newRow("a subnormal factor") << 5 << "5e-324" << 5e-324 << "1000";
+        QTest::newRow("too large: out of range") << 1 << "1e300" << 1e300 << "5";
+        QTest::newRow("negative") << 8 << "-1.25" << -1.25 << "1000";
+    }
+    void bidsTableGivesTheCoresBids() {
+        QFETCH(int, k);
+        QFETCH(QString, typed);
+        QFETCH(double, factor);
+        QFETCH(QString, value);
+        // A factor too large for any bid beside the ordinary ones.
+        const pricing::MultiplierTable file = With(pricing::DefaultMultipliers, 3, 1e300);
+        Open(BytesOf(file));
+        pricing::PriceMultipliers = With(pricing::DefaultMultipliers, 0, 9.5); // not read
+        CompareBids(file, 1000);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QCOMPARE(Cell(0, 0)->text(), QStringLiteral("7784"));
+        QCOMPARE(Cell(3, 0)->text(), QString(QChar(factors::BidsTable::NoBid)));
+
+        Type(k, typed);
+        CompareBids(With(file, k, factor), 1000);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        auto* sample = window_->findChild<QSpinBox*>(QStringLiteral("bids.value"));
+        QVERIFY(sample != nullptr);
+        sample->setFocus();
+        QTest::keyClick(sample, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(sample, value);
+        CompareBids(With(file, k, factor), value.toInt());
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QCOMPARE(Contents(path_), BytesOf(file)); // nothing saved on the way
+    }
+
+    // A field without a number leaves the cells that need it marked, with why.
+    void bidsTableMarksWhatAFieldLacks() {
+        Open(BytesOf(pricing::DefaultMultipliers));
+        Type(5, QStringLiteral("abc"));
+        for (int s = 0; s < pricing::StatusCount; ++s) {
+            QCOMPARE(Cell(s, 0)->text(), QString(QChar(factors::BidsTable::NoBid)));
+            QVERIFY(Cell(s, 0)->toolTip().contains(QLatin1String("has no number")));
+            QCOMPARE(Cell(s, 1)->text(), QString::number(pricing::CalculateBidFrom(
+                                             pricing::DefaultMultipliers, 1000, s, 1)));
+        }
+        Type(5, QStringLiteral("2"));
+        CompareBids(With(pricing::DefaultMultipliers, 5, 2), 1000);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+    }
+
+    // A note never moves or narrows a field, and never widens the window: the fields of both
+    // groups stay in one column.
+    void aNoteKeepsTheLayout_data() {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("whole"); // a note of two lines at most: read whole
+        QTest::newRow("not a number") << 1 << "abc" << true;
+        QTest::newRow("zero") << 6 << "0" << true;
+        QTest::newRow("empty") << 8 << "" << true;
+        QTest::newRow("a long word")
+            << 2 << "-2.2250738585072013999999999999999999999999999999999999999999999999e-308x"
+            << false;
+    }
+    void aNoteKeepsTheLayout() {
+        QFETCH(int, k);
+        QFETCH(QString, typed);
+        QFETCH(bool, whole);
+        Open(BytesOf(pricing::DefaultMultipliers));
+        // As narrow and low as the window goes: the least room a note has.
+        window_->resize(window_->minimumSizeHint());
+        QVERIFY(
+            QTest::qWaitFor([&] { return window_->size() == window_->minimumSizeHint(); }, WaitMs));
+        const QList<QRect> before = FieldPlaces();
+        const QSize size = window_->size();
+        QCOMPARE(before[0].x(), before[pricing::StatusCount].x());
+        QVERIFY(before[0].width() >= Field(0)->fontMetrics().horizontalAdvance(
+                                         QStringLiteral("-2.2250738585072014e-308")));
+        Type(k, typed);
+        QVERIFY(!Note(k)->text().isEmpty());
+        QVERIFY(QTest::qWaitFor([&] { return Note(k)->isVisible(); }, WaitMs));
+        QTest::qWait(0);
+        QCOMPARE(FieldPlaces(), before);
+        QCOMPARE(window_->size().width(), size.width());
+        QVERIFY2(window_->size().height() <= size.height(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(window_->height()).arg(size.height())));
+        QVERIFY(Note(k)->width() <= Note(k)->parentWidget()->width());
+        if (whole) {
+            QVERIFY2(Note(k)->height() >= Note(k)->heightForWidth(Note(k)->width()),
+                     qPrintable(Note(k)->text()));
+        }
+    }
+
+    // The title names the file, and the mark of changes sits on the name.
+    void titleNamesTheFile() {
+        QCOMPARE(window_->windowHandle()->title(), QStringLiteral("Bidquill Factors"));
+        Open(BytesOf(pricing::DefaultMultipliers));
+        QCOMPARE(window_->windowHandle()->title(),
+                 QStringLiteral("setting.dat \u2014 Bidquill Factors"));
+        Type(0, QStringLiteral("3"));
+        QCOMPARE(window_->windowHandle()->title(),
+                 QStringLiteral("setting.dat* \u2014 Bidquill Factors"));
+        const QString odd = scratch_->filePath(QStringLiteral("a[*]b.dat"));
+        WriteBytes(odd, BytesOf(pricing::DefaultMultipliers));
+        window_->setWindowModified(false);
+        window_->OpenFile(odd.toStdString());
+        QCOMPARE(window_->windowHandle()->title(),
+                 QStringLiteral("a[*]b.dat \u2014 Bidquill Factors"));
+    }
+
+    // Each field is named by its entry and its list; nothing shown is named by a group's
+    // title but the group itself (an empty label is, by Qt's rule for unnamed controls).
+    void accessibleNames() {
+        Open(BytesOf(With(pricing::DefaultMultipliers, 1, 0)));
+        QCOMPARE(Field(4)->accessibleName(), QStringLiteral("none (Player status)"));
+        QCOMPARE(Field(8)->accessibleName(), QStringLiteral("none (Reason)"));
+        QCOMPARE(Field(5)->accessibleName(),
+                 QStringLiteral("Recently Bought by the club (Reason)"));
+        for (QGroupBox* group : window_->findChildren<QGroupBox*>()) {
+            std::function<void(QAccessibleInterface*)> visit = [&](QAccessibleInterface* each) {
+                for (int i = 0; i < each->childCount(); ++i) {
+                    QAccessibleInterface* child = each->child(i);
+                    if (child == nullptr || child->state().invisible) {
+                        continue;
+                    }
+                    QVERIFY2(child->text(QAccessible::Name) != group->title(),
+                             qPrintable(group->title() + QStringLiteral(": ") +
+                                        child->object()->objectName()));
+                    visit(child);
+                }
+            };
+            visit(QAccessible::queryAccessibleInterface(group));
+        }
+        QVERIFY(Note(1)->isVisible()); // a note with a text is shown and read
+    }
+
+    // Every button leaves room around its text; focus on Save is seen.
+    void buttonsShowTheirTextAndFocus() {
+        Open(BytesOf(pricing::DefaultMultipliers));
+        for (QPushButton* button : window_->findChildren<QPushButton*>()) {
+            const int text =
+                button->fontMetrics().horizontalAdvance(QString(button->text()).remove(u'&'));
+            QVERIFY2(button->width() - text >= 2 * button->fontMetrics().averageCharWidth(),
+                     qPrintable(button->text()));
+        }
+        // Reached with Tab, as a keyboard user reaches it, in the active window (a compositor
+        // without a seat activates none).
+        if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+            return;
+        }
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QPushButton* save = Button(QStringLiteral("Save"));
+        QPushButton* before = Button(QStringLiteral("Reset to defaults"));
+        before->setFocus();
+        QVERIFY(QTest::qWaitFor([&] { return before->hasFocus(); }, WaitMs));
+        const QImage unfocused = save->grab().toImage();
+        QTest::keyClick(before, Qt::Key_Tab);
+        QVERIFY(QTest::qWaitFor([&] { return save->hasFocus(); }, WaitMs));
+        QVERIFY(save->grab().toImage() != unfocused);
+    }
+
+    // A warning about the file read before the window shows waits for the window to be on
+    // the screen, and opens over it.
+    void aWarningAtStartOpensOverTheWindow() {
+        if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+            QSKIP("a Wayland client is not told where its windows are");
+        }
+        WriteBytes(path_, BytesOf(pricing::DefaultMultipliers).left(20));
+        FactorsWindow window;
+        window.OpenFile(path_.toStdString());
+        QRect box;
+        NextDialog<QMessageBox> next([&](QMessageBox* shown) {
+            box = shown->frameGeometry();
+            shown->accept();
+        });
+        window.show();
+        QVERIFY(QTest::qWaitFor([&] { return next.Seen(); }, WaitMs));
+        // Centred over the window, moved only as far as keeps it on the screen.
+        const QRect screen = window.screen()->availableGeometry();
+        QRect want = box;
+        want.moveCenter(window.frameGeometry().center());
+        want.moveLeft(
+            std::max(screen.left(), std::min(want.left(), screen.right() - want.width())));
+        want.moveTop(std::max(screen.top(), std::min(want.top(), screen.bottom() - want.height())));
+        // (Within half its size: Qt allows for a title bar it cannot see without a window
+        // manager.)
+        const QPoint off = box.center() - want.center();
+        QVERIFY2(std::abs(off.x()) <= box.width() / 2 && std::abs(off.y()) <= box.height() / 2,
+                 qPrintable(QStringLiteral("box at %1,%2, not %3,%4")
+                                .arg(box.x())
+                                .arg(box.y())
+                                .arg(want.x())
+                                .arg(want.y())));
     }
 
     // The menu's file: made from the defaults where missing, as the launcher makes it.
