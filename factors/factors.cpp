@@ -3,6 +3,7 @@
 #include "factors/factors.h"
 #include "pricing/multiplier_names.h"
 #include "settings/error_map.h"
+#include "settings/record_file.h"
 
 #include <algorithm>
 #include <array>
@@ -571,13 +572,35 @@ pricing::MultiplierTable ReadFactorsInput(const std::string& input, std::istream
                 settings::IOError(settings::AccessDeniedCode).Because("a folder");
             throw Refusal(Wording{Escaped(source), "%1", {IOErrorText(folder)}, folder});
         }
-        std::ifstream file(path, std::ios::binary);
-        if (!file.is_open()) {
-            RefuseUnreadable(input, errno);
+        // Opened without waiting, whatever is there (a FIFO with no writer, a device), and
+        // refused unless it is a regular file, in the settings file's words.
+        try {
+            settings::RecordFile file = settings::RecordFile::OpenForReading(input);
+            const std::uint64_t size = file.Size();
+            if (size > LongestText) {
+                throw Refusal(Wording{Escaped(source),
+                                      "longer than %1 bytes: not a text of factors",
+                                      {std::to_string(LongestText)},
+                                      {}});
+            }
+            text.resize(static_cast<std::size_t>(size));
+            file.ReadRecord(text.data(), text.size());
+            file.Close();
+        } catch (const settings::IOError& error) {
+            throw Refusal(Wording{Escaped(source), "%1", {IOErrorText(error)}, error});
         }
-        text = ReadText(file, source);
     }
-    std::istringstream lines(text);
+    return ReadFactorsString(text, source);
+}
+
+pricing::MultiplierTable ReadFactorsString(std::string_view text, const std::string& source) {
+    if (text.size() > LongestText) {
+        throw Refusal(Wording{Escaped(source),
+                              "longer than %1 bytes: not a text of factors",
+                              {std::to_string(LongestText)},
+                              {}});
+    }
+    std::istringstream lines{std::string(text)};
     // A stream takes an exception from within (a std::bad_alloc from a long line) for a
     // failure to read, unless told to let it through: it is no reading error of the input.
     lines.exceptions(std::ios::badbit);

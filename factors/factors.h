@@ -120,4 +120,8 @@ std::string IOErrorText(const settings::IOError& error);
 // that cannot be read is refused in the settings file's wording.
 pricing::MultiplierTable ReadFactorsInput(const std::string& path, std::istream& standardInput);
 
+// A text of factors held in memory (pasted, dropped), read as ReadFactorsInput reads a file's,
+// with the same limit; source names it in the messages.
+pricing::MultiplierTable ReadFactorsString(std::string_view text, const std::string& source);
+
 } // namespace factors
