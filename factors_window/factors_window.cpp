@@ -308,9 +308,6 @@ FactorsWindow::FactorsWindow(QWidget* parent) : QWidget(parent), writer_(this) {
 // --- Reading ----------------------------------------------------------------------------------
 
 void FactorsWindow::OpenFile(const std::string& path) {
-    path_ = path;
-    fileLabel_->setText(tr("Factors in %1").arg(Shown(path)));
-    Say({});
     QString trouble;
     if (IsDefaultSettingsPath(path)) {
         try {
@@ -321,7 +318,14 @@ void FactorsWindow::OpenFile(const std::string& path) {
             trouble = RefusalText(refusal);
         }
     }
-    const FactorsRead read = ReadFactors(path);
+    ShowFile(path, ReadFactors(path), trouble);
+}
+
+void FactorsWindow::ShowFile(const std::string& path, const FactorsRead& read,
+                             const QString& trouble) {
+    path_ = path;
+    fileLabel_->setText(tr("Factors in %1").arg(Shown(path)));
+    Say({});
     for (int k = 0; k < pricing::MultiplierCount; ++k) {
         const double& value = pricing::MultiplierEntry(read.table, k);
         savedTexts_[k] = k < read.count ? Text(FactorText(value)) : QString();
@@ -367,6 +371,7 @@ void FactorsWindow::OpenChosen(const std::string& path) {
     struct Look {
         bool text = false;
         pricing::MultiplierTable table{};
+        FactorsRead read; // as a settings file, where it is no text
     };
     StartReading(ReadInBackground<Look>(
                      this,
@@ -381,12 +386,15 @@ void FactorsWindow::OpenChosen(const std::string& path) {
                                  // Not a text of factors: opened as a settings file.
                              }
                          }
+                         if (!look.text) {
+                             look.read = ReadFactors(path);
+                         }
                          return look;
                      },
                      [this, path](const ReadOutcome<Look>& outcome) {
                          EndReading();
                          if (!outcome.result.text) {
-                             OpenFile(path);
+                             ShowFile(path, outcome.result.read, {});
                              return;
                          }
                          const auto answer = QMessageBox::question(

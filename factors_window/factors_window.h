@@ -80,6 +80,8 @@ class FactorsWindow : public QWidget {
     void ImportTable(const pricing::MultiplierTable& table, const QString& from);
     void RefuseImport(const Refusal& refusal);
     void OpenChosen(const std::string& path);
+    // Shows a reading of the file at path; trouble is what went wrong before it.
+    void ShowFile(const std::string& path, const FactorsRead& read, const QString& trouble);
     // Shows a reading under way, with Cancel; ends it.
     void StartReading(ReadingToken token, const QString& what);
     void EndReading();

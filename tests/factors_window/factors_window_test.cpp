@@ -694,14 +694,24 @@ class FactorsWindowTest : public QObject {
 
     // A read that hangs (a stalled network file system) holds neither the window nor its
     // Close: the window paints, Cancel ends the wait, and the late result is dropped.
+    void aStalledImportCanBeCancelled_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("Import…") << "Import…"
+                                 << QByteArray("Indispensable = 4\nstatus.1 = 3\nstatus.2 = 2.5\n"
+                                               "status.3 = 1\nstatus.4 = 1\nreason.0 = 1\n"
+                                               "reason.1 = 1\nreason.2 = 1\nreason.3 = 1\n");
+        QTest::newRow("Open…") << "Open…" << BytesOf(With(pricing::DefaultMultipliers, 0, 4));
+    }
     void aStalledImportCanBeCancelled() {
+        QFETCH(QString, button);
+        QFETCH(QByteArray, bytes);
         Open(BytesOf(pricing::DefaultMultipliers));
-        const QString text = scratch_->filePath(QStringLiteral("friend.txt"));
-        WriteBytes(text, "Indispensable = 4\nstatus.1 = 3\nstatus.2 = 2.5\nstatus.3 = 1\n"
-                         "status.4 = 1\nreason.0 = 1\nreason.1 = 1\nreason.2 = 1\nreason.3 = 1\n");
+        const QString text = scratch_->filePath(QStringLiteral("friend.dat"));
+        WriteBytes(text, bytes);
         StalledReads stalled;
         NextFileChoice choice(text);
-        QTest::mouseClick(Button(QStringLiteral("Import…")), Qt::LeftButton);
+        QTest::mouseClick(Button(button), Qt::LeftButton);
         QPushButton* cancel = window_->findChild<QPushButton*>("cancel");
         QVERIFY(QTest::qWaitFor([&] { return cancel->isVisible(); }, WaitMs));
         QVERIFY2(Status().startsWith(QLatin1String("Reading ")), qPrintable(Status()));
@@ -718,6 +728,7 @@ class FactorsWindowTest : public QObject {
         // The reading's late end must change nothing: given time to arrive, it does not.
         QVERIFY(!QTest::qWaitFor([&] { return Field(0)->text() != "3.46"; }, 300));
         QVERIFY(!window_->isWindowModified());
+        QCOMPARE(QString::fromStdString(window_->Path()), path_);
     }
 
     // A text of factors pasted outside a field (Ctrl+V, or the window's action), or a file
