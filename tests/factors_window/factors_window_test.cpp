@@ -533,8 +533,9 @@ class FactorsWindowTest : public QObject {
             QVERIFY2(Status().startsWith(QLatin1String("Another program changed the file")),
                      qPrintable(Status()));
             QCOMPARE(Field(0)->text(), QStringLiteral("5")); // the player's, left as typed
-            // Watched still, though the rename put a new file at the name.
-            WriteAsAnotherProgram(path_, With(theirs, 6, 1.25));
+            // Watched still, though the rename put a new file at the name: a change written
+            // into that file in place (as a copy writes it) is seen too.
+            WriteBytes(path_, BytesOf(With(theirs, 6, 1.25)));
             QVERIFY(QTest::qWaitFor([&] { return Field(6)->text() == "1.25"; }, WaitMs));
         }
         Button(QStringLiteral("Save"))->click(); // at once: no event handled in between
