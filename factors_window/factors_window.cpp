@@ -39,6 +39,7 @@
 #include <cstring>
 #include <sstream>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace factors {
@@ -666,10 +667,30 @@ void FactorsWindow::FileChanged() {
         changedWhileSaving_ = true;
         return;
     }
-    const FactorsRead read = ReadFactors(path_);
-    if (read.error) {
-        return; // gone or cut short meanwhile: Save says what it finds
+    if (checking_) {
+        checkAgain_ = true; // once the look under way is done
+        return;
     }
+    // Read beside the window, as every reading of a file the window makes.
+    const std::string path = path_;
+    checking_ = ReadInBackground<FactorsRead>(
+        this, [path] { return ReadFactors(path); },
+        [this, path](const ReadOutcome<FactorsRead>& outcome) {
+            checking_.reset();
+            const bool again = std::exchange(checkAgain_, false);
+            if (writer_.Busy()) {
+                changedWhileSaving_ = true;
+            } else if (path == path_ && !outcome.failure && !outcome.result.error) {
+                // A file gone or cut short meanwhile is left to Save, which says what it finds.
+                TakeOthersChanges(outcome.result);
+            }
+            if (again) {
+                FileChanged();
+            }
+        });
+}
+
+void FactorsWindow::TakeOthersChanges(const FactorsRead& read) {
     bool refreshed = false;
     bool both = false;
     for (int k = 0; k < pricing::MultiplierCount; ++k) {

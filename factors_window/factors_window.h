@@ -75,6 +75,8 @@ class FactorsWindow : public QWidget {
     void Watch();
     // Another program changed the file: the fields the player left as they were show it.
     void FileChanged();
+    // Shows what another program wrote in the fields the player left as they were.
+    void TakeOthersChanges(const FactorsRead& read);
     // Reads a file of factors in the background, then puts them in the fields.
     void ImportFile(const std::string& source);
     void ImportTable(const pricing::MultiplierTable& table, const QString& from);
@@ -120,6 +122,8 @@ class FactorsWindow : public QWidget {
     FactorsWriter writer_;
     ReadingToken reading_; // a reading under way, if any
     bool changedWhileSaving_ = false;
+    ReadingToken checking_; // a look at the changed file under way, if any
+    bool checkAgain_ = false;
     std::string path_;
     bool savingForced_ = false; // the write under way may go over a longer file
     bool closeAfterSaving_ = false;
