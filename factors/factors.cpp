@@ -557,40 +557,61 @@ std::string ReadText(std::istream& in, const std::string& source) {
 
 } // namespace
 
+namespace {
+
+// Windows opens no folder and says only "access denied": worded as on Linux, where the
+// reading of a folder fails with its own reason.
+void RefuseFolder(const std::string& input) {
+    const std::filesystem::path path(std::u8string(input.begin(), input.end()));
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        const settings::IOError folder =
+            settings::IOError(settings::AccessDeniedCode).Because("a folder");
+        throw Refusal(Wording{Escaped(input), "%1", {IOErrorText(folder)}, folder});
+    }
+}
+
+} // namespace
+
 pricing::MultiplierTable ReadFactorsInput(const std::string& input, std::istream& standardInput) {
     const std::string source = input == "-" ? "standard input" : input;
     std::string text;
     if (input == "-") {
         text = ReadText(standardInput, source);
     } else {
-        const std::filesystem::path path(std::u8string(input.begin(), input.end()));
-        // Windows opens no folder and says only "access denied": worded as on Linux, where
-        // the reading of a folder fails with its own reason.
-        std::error_code ignored;
-        if (std::filesystem::is_directory(path, ignored)) {
-            const settings::IOError folder =
-                settings::IOError(settings::AccessDeniedCode).Because("a folder");
-            throw Refusal(Wording{Escaped(source), "%1", {IOErrorText(folder)}, folder});
+        RefuseFolder(input);
+        // A pipe is read as a shell hands it over (import <(...)), waiting for its writer.
+        std::ifstream file(std::filesystem::path(std::u8string(input.begin(), input.end())),
+                           std::ios::binary);
+        if (!file.is_open()) {
+            RefuseUnreadable(input, errno);
         }
-        // Opened without waiting, whatever is there (a FIFO with no writer, a device), and
-        // refused unless it is a regular file, in the settings file's words.
-        try {
-            settings::RecordFile file = settings::RecordFile::OpenForReading(input);
-            const std::uint64_t size = file.Size();
-            if (size > LongestText) {
-                throw Refusal(Wording{Escaped(source),
-                                      "longer than %1 bytes: not a text of factors",
-                                      {std::to_string(LongestText)},
-                                      {}});
-            }
-            text.resize(static_cast<std::size_t>(size));
-            file.ReadRecord(text.data(), text.size());
-            file.Close();
-        } catch (const settings::IOError& error) {
-            throw Refusal(Wording{Escaped(source), "%1", {IOErrorText(error)}, error});
-        }
+        text = ReadText(file, source);
     }
     return ReadFactorsString(text, source);
+}
+
+pricing::MultiplierTable ReadFactorsFile(const std::string& path) {
+    RefuseFolder(path);
+    std::string text;
+    // Opened without waiting, whatever is there (a FIFO with no writer, a device), and
+    // refused unless it is a regular file, in the settings file's words.
+    try {
+        settings::RecordFile file = settings::RecordFile::OpenForReading(path);
+        const std::uint64_t size = file.Size();
+        if (size > LongestText) {
+            throw Refusal(Wording{Escaped(path),
+                                  "longer than %1 bytes: not a text of factors",
+                                  {std::to_string(LongestText)},
+                                  {}});
+        }
+        text.resize(static_cast<std::size_t>(size));
+        file.ReadRecord(text.data(), text.size());
+        file.Close();
+    } catch (const settings::IOError& error) {
+        throw Refusal(Wording{Escaped(path), "%1", {IOErrorText(error)}, error});
+    }
+    return ReadFactorsString(text, path);
 }
 
 pricing::MultiplierTable ReadFactorsString(std::string_view text, const std::string& source) {

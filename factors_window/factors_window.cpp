@@ -380,8 +380,7 @@ void FactorsWindow::OpenChosen(const std::string& path) {
                          Look look;
                          if (BytesAfterTheFactors(path) > 0) {
                              try {
-                                 std::istringstream none;
-                                 look.table = ReadFactorsInput(path, none);
+                                 look.table = ReadFactorsFile(path);
                                  look.text = true;
                              } catch (const Refusal&) {
                                  // Not a text of factors: opened as a settings file.
@@ -746,11 +745,7 @@ void FactorsWindow::Import() {
 void FactorsWindow::ImportFile(const std::string& source) {
     // The whole text read and checked before any field changes.
     StartReading(ReadInBackground<pricing::MultiplierTable>(
-                     this,
-                     [source] {
-                         std::istringstream none;
-                         return ReadFactorsInput(source, none);
-                     },
+                     this, [source] { return ReadFactorsFile(source); },
                      [this, source](const ReadOutcome<pricing::MultiplierTable>& outcome) {
                          EndReading();
                          if (!outcome.failure) {

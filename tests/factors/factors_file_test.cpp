@@ -201,8 +201,8 @@ TEST_F(WriteWholeFile, AFullDiskLeavesTheEarlierFileWholeAndNothingBesideIt) {
     EXPECT_EQ(names, (std::vector<std::string>{"bidquill-factors.txt", "filler"}));
 }
 
-// A text to import that is no regular file is refused at once, in the settings file's words,
-// never waited on (a FIFO with no writer would hold the reading for good).
+// A text the window imports that is no regular file is refused at once, in the settings
+// file's words, never waited on (a FIFO with no writer would hold the reading for good).
 TEST_F(WriteWholeFile, ImportRefusesWhatIsNoRegularFileWithoutWaiting) {
     const std::string fifo = directory().string() + "/fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -215,9 +215,8 @@ TEST_F(WriteWholeFile, ImportRefusesWhatIsNoRegularFileWithoutWaiting) {
     for (const auto& [path, message] : cases) {
         SCOPED_TRACE(path);
         auto read = std::async(std::launch::async, [path = path] {
-            std::istringstream none;
             try {
-                factors::ReadFactorsInput(path, none);
+                factors::ReadFactorsFile(path);
             } catch (const factors::Refusal& refusal) {
                 return refusal.messages().front();
             }
