@@ -301,6 +301,9 @@ FactorsWindow::FactorsWindow(QWidget* parent) : QWidget(parent), writer_(this) {
     addAction(paste);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     setAcceptDrops(true);
+    for (const Row& row : rows_) {
+        row.field->installEventFilter(this); // a file dropped on a field is imported too
+    }
     new QShortcut(QKeySequence::Close, this, this, &QWidget::close);
     new QShortcut(QKeySequence::Quit, this, this, &QWidget::close);
     rows_.front().field->setFocus();
@@ -871,6 +874,23 @@ QString DroppedFile(const QMimeData* data) {
 }
 
 } // namespace
+
+bool FactorsWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A field takes dropped text as typing; a dropped file is the window's, as anywhere on it.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (!DroppedFile(drop->mimeData()).isEmpty()) {
+            if (type == QEvent::Drop) {
+                dropEvent(drop);
+            } else if (import_->isEnabled()) {
+                drop->acceptProposedAction();
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void FactorsWindow::dragEnterEvent(QDragEnterEvent* event) {
     const QMimeData* data = event->mimeData();

@@ -739,6 +739,7 @@ class FactorsWindowTest : public QObject {
         QTest::newRow("Ctrl+V") << "paste";
         QTest::newRow("the action") << "action";
         QTest::newRow("a dropped file") << "file";
+        QTest::newRow("a file dropped on a field") << "file on a field";
         QTest::newRow("dropped text") << "text";
     }
     void pasteAndDropImport() {
@@ -764,19 +765,23 @@ class FactorsWindowTest : public QObject {
             window_->findChild<QAction*>(QStringLiteral("importFromClipboard"))->trigger();
         } else {
             QMimeData data;
-            if (how == "file") {
+            if (how.startsWith("file")) {
                 const QString file = scratch_->filePath(QStringLiteral("shared.txt"));
                 WriteBytes(file, text);
                 data.setUrls({QUrl::fromLocalFile(file)});
+                data.setText(file); // as file managers offer it, which a field would type
+
             } else {
                 data.setText(QString::fromUtf8(text));
             }
-            const QPoint where = window_->rect().center();
+            QWidget* target =
+                how == "file on a field" ? static_cast<QWidget*>(Field(3)) : window_.get();
+            const QPoint where = target->rect().center();
             QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(window_.get(), &enter);
+            QApplication::sendEvent(target, &enter);
             QVERIFY(enter.isAccepted());
             QDropEvent drop(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(window_.get(), &drop);
+            QApplication::sendEvent(target, &drop);
         }
         QVERIFY(QTest::qWaitFor([&] { return Field(8)->text() == "0.5"; }, WaitMs));
         QCOMPARE(Field(0)->text(), QStringLiteral("4"));
