@@ -9,10 +9,17 @@
 #include "pricing/multiplier_names.h"
 #include "pricing/multipliers.h"
 #include "settings/little_endian.h"
+#include "settings/primitives.h"
+#include "tests/support/small_file_system.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -20,22 +27,31 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <QWindow>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 using factors::FactorsWindow;
 
@@ -124,6 +140,69 @@ class NextFileChoice : public NextDialog<QFileDialog> {
 };
 
 constexpr int WaitMs = 10000;
+
+// Another program's write of the settings file: a replacement by rename, as the command's.
+void WriteAsAnotherProgram(const QString& path, const pricing::MultiplierTable& table) {
+    factors::ReplaceFactorsFile(path.toStdString(), table, factors::WriteOptions{});
+}
+
+// Counts the paint events a widget gets: it paints only while its thread handles events.
+class PaintCounter : public QObject {
+  public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int Count() const { return count_; }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++count_;
+        }
+        return false;
+    }
+
+  private:
+    int count_ = 0;
+};
+
+// A read that stalls, as on a hung network file system, for every thread but the window's:
+// the window's background reading waits in it until Release().
+class StalledReads {
+  public:
+    StalledReads() {
+        window_ = std::this_thread::get_id();
+        released_ = false;
+        finished_ = false;
+        settings::ActivePrimitives().read = &Read;
+    }
+    ~StalledReads() {
+        Release();
+        settings::ActivePrimitives() = settings::RealPrimitives();
+    }
+    static void Release() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        released_ = true;
+        condition_.notify_all();
+    }
+    static bool Finished() { return finished_; }
+
+  private:
+    static std::size_t Read(settings::Handle file, void* buffer, std::size_t size) {
+        if (std::this_thread::get_id() != window_) {
+            std::unique_lock<std::mutex> lock(mutex_);
+            condition_.wait(lock, [] { return released_; });
+        }
+        const std::size_t read = settings::RealPrimitives().read(file, buffer, size);
+        if (std::this_thread::get_id() != window_) {
+            finished_ = true;
+        }
+        return read;
+    }
+    static inline std::thread::id window_;
+    static inline std::mutex mutex_;
+    static inline std::condition_variable condition_;
+    static inline bool released_ = false;
+    static inline std::atomic<bool> finished_ = false;
+};
 
 // A dialog nobody answers would hold the run until its time limit: one left open for this
 // long fails the run at once, with its text.
@@ -264,13 +343,14 @@ class FactorsWindowTest : public QObject {
 
     void changeSaveAndTheBytesOnDisk() {
         Open(BytesOf(pricing::DefaultMultipliers));
-        Type(1, QStringLiteral("2.5"));
+        Type(1, QStringLiteral("2.50"));
         QVERIFY(window_->isWindowModified());
         SaveByKeyboard();
         QVERIFY(WaitSaved());
         QCOMPARE(Contents(path_), BytesOf(With(pricing::DefaultMultipliers, 1, 2.5)));
         QVERIFY(!window_->isWindowModified());
         QVERIFY(Status().contains(QLatin1String("keeps the factors it started with")));
+        QCOMPARE(Field(1)->text(), QStringLiteral("2.5")); // as the file holds it now
     }
 
     void aFieldWithoutANumberIsNeverSaved_data() {
@@ -309,20 +389,35 @@ class FactorsWindowTest : public QObject {
         QCOMPARE(Contents(path_), BytesOf(pricing::DefaultMultipliers));
     }
 
-    void importWithOneBadLineChangesNothing() {
+    void importWithABadLineChangesNothing_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("a decimal comma")
+            << QByteArray("Indispensable = 4\nstatus.1 = 3\nstatus.2 = 3,7\nstatus.3 = 1\n"
+                          "status.4 = 1\nreason.0 = 1\nreason.1 = 1\nreason.2 = 1\nreason.3 = 1\n")
+            << "Nothing imported: some lines cannot be read."
+            << "friend.txt:3: Important 1st Team Player (status.2): '3,7' is not a decimal number";
+        QTest::newRow("a factor missing")
+            << QByteArray("Indispensable = 4\nstatus.1 = 3\nstatus.3 = 1\nstatus.4 = 1\n"
+                          "reason.0 = 1\nreason.1 = 1\nreason.2 = 1\nreason.3 = 1\n")
+            << "Nothing imported: the text must give all nine factors."
+            << "the text ends without Important 1st Team Player (status.2)";
+    }
+    void importWithABadLineChangesNothing() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, heading);
+        QFETCH(QString, detail);
         const QByteArray before = BytesOf(pricing::DefaultMultipliers);
         Open(before);
-        const QString text = scratch_->filePath(QStringLiteral("friend.txt"));
-        WriteBytes(text, "Indispensable = 4\nstatus.1 = 3\nstatus.2 = 2,5\nstatus.3 = 1\n"
-                         "status.4 = 1\nreason.0 = 1\nreason.1 = 1\nreason.2 = 1\n"
-                         "reason.3 = 1\n");
-        NextFileChoice choice(text);
+        const QString file = scratch_->filePath(QStringLiteral("friend.txt"));
+        WriteBytes(file, text);
+        NextFileChoice choice(file);
         NextBox box(QMessageBox::Ok);
         QTest::mouseClick(Button(QStringLiteral("Import…")), Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([&] { return box.Seen(); }, WaitMs));
-        QVERIFY2(box.Text().contains(QLatin1String("friend.txt:3: Important 1st Team Player "
-                                                   "(status.2): '2,5' is not a decimal number")),
-                 qPrintable(box.Text()));
+        QVERIFY2(box.Text().startsWith(heading + QStringLiteral("\n\n")), qPrintable(box.Text()));
+        QVERIFY2(box.Text().contains(detail), qPrintable(box.Text()));
         QCOMPARE(Field(0)->text(), QStringLiteral("3.46"));
         QVERIFY(!window_->isWindowModified());
         QCOMPARE(Contents(path_), before);
@@ -391,11 +486,22 @@ class FactorsWindowTest : public QObject {
         Open(longer);
         Type(2, QStringLiteral("1.5"));
         {
-            NextBox no(QMessageBox::No);
+            QString statusMeanwhile;
+            QString text;
+            NextDialog<QMessageBox> no([&](QMessageBox* box) {
+                statusMeanwhile = Status();
+                text = box->text();
+                box->button(QMessageBox::No)->click();
+            });
             SaveByKeyboard();
             QVERIFY(QTest::qWaitFor([&] { return no.Seen(); }, WaitMs));
-            QVERIFY2(no.Text().contains(QLatin1String("longer than a settings file")),
-                     qPrintable(no.Text()));
+            // Said as it is, not as a refusal; and nothing decided while the question is open.
+            QVERIFY2(text.startsWith(path_ + QStringLiteral(" holds 79 bytes, more than the "
+                                                            "72 of a settings file")),
+                     qPrintable(text));
+            QVERIFY2(!statusMeanwhile.contains(QLatin1String("Not saved")),
+                     qPrintable(statusMeanwhile));
+            QCOMPARE(Status(), QStringLiteral("Not saved."));
         }
         QCOMPARE(Contents(path_), longer);
         NextBox yes(QMessageBox::Yes);
@@ -669,6 +775,332 @@ class FactorsWindowTest : public QObject {
         QCOMPARE(Field(8)->text(), QStringLiteral("0.75"));
         QCOMPARE(Contents(QString::fromStdString(path)), own);
     }
+
+    // Another program writes the file while the window is open: its change stays, whether
+    // the window saw it before Save (and showed it) or Save found it under the lock.
+    void anotherWritersChangeIsKept_data() {
+        QTest::addColumn<bool>("seenFirst");
+        QTest::newRow("seen by the window first") << true;
+        QTest::newRow("found by Save") << false;
+    }
+    void anotherWritersChangeIsKept() {
+        QFETCH(bool, seenFirst);
+        Open(BytesOf(pricing::DefaultMultipliers));
+        Type(0, QStringLiteral("5"));
+        const pricing::MultiplierTable theirs = With(pricing::DefaultMultipliers, 5, 9.75);
+        WriteAsAnotherProgram(path_, theirs);
+        if (seenFirst) {
+            QVERIFY(QTest::qWaitFor([&] { return Field(5)->text() == "9.75"; }, WaitMs));
+            QVERIFY2(Status().startsWith(QLatin1String("Another program changed the file")),
+                     qPrintable(Status()));
+            QCOMPARE(Field(0)->text(), QStringLiteral("5")); // the player's, left as typed
+            // Watched still, though the rename put a new file at the name: a change written
+            // into that file in place (as a copy writes it) is seen too.
+            WriteBytes(path_, BytesOf(With(theirs, 6, 1.25)));
+            QVERIFY(QTest::qWaitFor([&] { return Field(6)->text() == "1.25"; }, WaitMs));
+        }
+        Button(QStringLiteral("Save"))->click(); // at once: no event handled in between
+        QVERIFY(WaitSaved());
+        const pricing::MultiplierTable expected =
+            With(seenFirst ? With(theirs, 6, 1.25) : theirs, 0, 5);
+        QCOMPARE(Contents(path_), BytesOf(expected));
+        QCOMPARE(Field(5)->text(), QStringLiteral("9.75"));
+        QVERIFY(!window_->isWindowModified());
+    }
+
+    // Both changed Indispensable: the player chooses which goes in, or saves nothing.
+    void aFactorBothChangedIsAskedAbout_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("keep mine") << int(QMessageBox::Yes) << "5";
+        QTest::newRow("take the file's") << int(QMessageBox::No) << "7";
+        QTest::newRow("cancel") << int(QMessageBox::Cancel) << "";
+    }
+    void aFactorBothChangedIsAskedAbout() {
+        QFETCH(int, answer);
+        QFETCH(QString, kept);
+        Open(BytesOf(pricing::DefaultMultipliers));
+        Type(0, QStringLiteral("5"));
+        Type(8, QStringLiteral("0.5"));
+        const pricing::MultiplierTable theirs =
+            With(With(pricing::DefaultMultipliers, 0, 7), 5, 9.75);
+        WriteAsAnotherProgram(path_, theirs);
+        NextBox box(static_cast<QMessageBox::StandardButton>(answer));
+        Button(QStringLiteral("Save"))->click();
+        QVERIFY(QTest::qWaitFor([&] { return box.Seen(); }, WaitMs));
+        QVERIFY2(box.Text().contains(QLatin1String("Indispensable (status.0): the file holds 7 "
+                                                   "now, you changed it to 5")),
+                 qPrintable(box.Text()));
+        QVERIFY2(!box.Text().contains(QLatin1String("reason.3")), qPrintable(box.Text()));
+        if (kept.isEmpty()) {
+            QVERIFY(QTest::qWaitFor([&] { return Status() == "Not saved."; }, WaitMs));
+            QCOMPARE(Contents(path_), BytesOf(theirs));
+            QVERIFY(window_->isWindowModified());
+            return;
+        }
+        QVERIFY(WaitSaved());
+        QCOMPARE(Contents(path_), BytesOf(With(With(theirs, 0, kept.toDouble()), 8, 0.5)));
+        QCOMPARE(Field(0)->text(), kept);
+        QCOMPARE(Field(5)->text(), QStringLiteral("9.75"));
+    }
+
+    // Save makes the default file's folder again where it went while the window was open.
+    void saveMakesTheDefaultFoldersAgain() {
+        const QString path = QString::fromStdString(factors::DefaultSettingsPath());
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        WriteBytes(path, BytesOf(pricing::DefaultMultipliers));
+        window_->OpenFile(path.toStdString());
+        QVERIFY(QDir(QFileInfo(path).absolutePath()).removeRecursively());
+        Type(2, QStringLiteral("1.5"));
+        SaveByKeyboard();
+        QVERIFY(WaitSaved());
+        QCOMPARE(Contents(path), BytesOf(With(pricing::DefaultMultipliers, 2, 1.5)));
+    }
+
+    // A folder or a FIFO at the default file's name is no missing file: it is said as it is,
+    // and left as it is.
+    void aFolderOrFifoAtTheDefaultNameIsLeftAlone_data() {
+        QTest::addColumn<bool>("fifo");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder") << false << "a folder";
+        QTest::newRow("fifo") << true << "a pipe";
+    }
+    void aFolderOrFifoAtTheDefaultNameIsLeftAlone() {
+        QFETCH(bool, fifo);
+        QFETCH(QString, reason);
+        const QString path = QString::fromStdString(factors::DefaultSettingsPath());
+        QDir(QFileInfo(path).absolutePath()).removeRecursively();
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QVERIFY(fifo ? ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0
+                     : QDir().mkdir(path));
+        NextBox box(QMessageBox::Ok);
+        window_->OpenFile(path.toStdString());
+        QVERIFY(QTest::qWaitFor([&] { return box.Seen(); }, WaitMs));
+        QCOMPARE(box.Text(), path + QStringLiteral(": File access denied (%1)").arg(reason));
+        QFileInfo after(path);
+        QVERIFY(fifo ? !after.isFile() && after.exists() : after.isDir());
+        QDir(QFileInfo(path).absolutePath()).removeRecursively();
+    }
+
+    // A window closed while its save waits for another writer closes once the save is done.
+    void closedWhileSavingClosesOnceSaved() {
+        Open(BytesOf(pricing::DefaultMultipliers));
+        QProcess holder;
+        holder.start(QStringLiteral("flock"),
+                     {scratch_->filePath(QStringLiteral(".setting.dat.lock")), QStringLiteral("-c"),
+                      QStringLiteral("echo held; read line")});
+        QVERIFY(holder.waitForReadyRead(WaitMs));
+        Type(3, QStringLiteral("2"));
+        SaveByKeyboard();
+        QPushButton* cancel = window_->findChild<QPushButton*>("cancel");
+        QVERIFY(QTest::qWaitFor([&] { return cancel->isVisible(); }, WaitMs));
+        window_->close();
+        QVERIFY(window_->isVisible());
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished(WaitMs));
+        QVERIFY(QTest::qWaitFor([&] { return !window_->isVisible(); }, WaitMs));
+        QCOMPARE(Contents(path_), BytesOf(With(pricing::DefaultMultipliers, 3, 2)));
+    }
+
+    // An export onto a full disk: the earlier export stays whole, and the message says why.
+    void anExportOntoAFullDiskKeepsTheEarlierOne() {
+        Open(BytesOf(With(pricing::DefaultMultipliers, 5, 0.125)));
+        const QString folder = scratch_->filePath(QStringLiteral("small"));
+        QVERIFY(QDir().mkdir(folder));
+        testsupport::SmallFileSystem disk(folder.toStdString());
+        if (!disk.Mounted()) {
+            QSKIP(disk.Why().c_str());
+        }
+        const QString target = folder + QStringLiteral("/bidquill-factors.txt");
+        const QByteArray earlier = "# an earlier export\nIndispensable = 4\n";
+        WriteBytes(target, earlier);
+        QVERIFY(disk.Fill());
+        QString text;
+        NextFileChoice choice(target);
+        // The file dialog asks before replacing a file; then the outcome's box.
+        NextDialog<QMessageBox> boxes([&](QMessageBox* box) {
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+                yes->click();
+            } else {
+                text = box->text();
+                box->accept();
+            }
+        });
+        QTest::mouseClick(Button(QStringLiteral("Export…")), Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return !text.isEmpty(); }, WaitMs));
+        QCOMPARE(text, QStringLiteral("Nothing exported.\n\n%1: Disk full (no space left on the "
+                                      "device)")
+                           .arg(target));
+        QCOMPARE(Contents(target), earlier);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{QStringLiteral("bidquill-factors.txt"), QStringLiteral("filler")}));
+        QCOMPARE(Status(), QStringLiteral("Nothing exported."));
+    }
+
+    // A FIFO chosen for Import… is refused at once, as the settings file refuses it: the
+    // window never waits for a writer at its other end.
+    void aFifoIsRefusedWithoutHoldingTheWindow() {
+        Open(BytesOf(pricing::DefaultMultipliers));
+        const QString fifo = scratch_->filePath(QStringLiteral("friend.txt"));
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        NextFileChoice choice(fifo);
+        NextBox box(QMessageBox::Ok);
+        QTest::mouseClick(Button(QStringLiteral("Import…")), Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return box.Seen(); }, WaitMs));
+        QCOMPARE(box.Text(), QStringLiteral("Nothing imported: the file cannot be read.\n\n%1: "
+                                            "File access denied (a pipe)")
+                                 .arg(fifo));
+        QVERIFY(Button(QStringLiteral("Import…"))->isEnabled());
+        QCOMPARE(Field(0)->text(), QStringLiteral("3.46"));
+    }
+
+    // A read that hangs (a stalled network file system) holds neither the window nor its
+    // Close: the window paints, Cancel ends the wait, and the late result is dropped.
+    void aStalledImportCanBeCancelled_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("Import…") << "Import…"
+                                 << QByteArray("Indispensable = 4\nstatus.1 = 3\nstatus.2 = 2.5\n"
+                                               "status.3 = 1\nstatus.4 = 1\nreason.0 = 1\n"
+                                               "reason.1 = 1\nreason.2 = 1\nreason.3 = 1\n");
+        QTest::newRow("Open…") << "Open…" << BytesOf(With(pricing::DefaultMultipliers, 0, 4));
+    }
+    void aStalledImportCanBeCancelled() {
+        QFETCH(QString, button);
+        QFETCH(QByteArray, bytes);
+        Open(BytesOf(pricing::DefaultMultipliers));
+        const QString text = scratch_->filePath(QStringLiteral("friend.dat"));
+        WriteBytes(text, bytes);
+        StalledReads stalled;
+        NextFileChoice choice(text);
+        QTest::mouseClick(Button(button), Qt::LeftButton);
+        QPushButton* cancel = window_->findChild<QPushButton*>("cancel");
+        QVERIFY(QTest::qWaitFor([&] { return cancel->isVisible(); }, WaitMs));
+        QVERIFY2(Status().startsWith(QLatin1String("Reading ")), qPrintable(Status()));
+        QVERIFY(!Button(QStringLiteral("Save"))->isEnabled());
+        PaintCounter paints(window_.get());
+        window_->update();
+        QVERIFY(QTest::qWaitFor([&] { return paints.Count() > 0; }, WaitMs));
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QCOMPARE(Status(), QStringLiteral("Reading cancelled: nothing changed."));
+        QVERIFY(!cancel->isVisible());
+        QVERIFY(Button(QStringLiteral("Import…"))->isEnabled());
+        StalledReads::Release();
+        QVERIFY(QTest::qWaitFor([&] { return StalledReads::Finished(); }, WaitMs));
+        // The reading's late end must change nothing: given time to arrive, it does not.
+        QVERIFY(!QTest::qWaitFor([&] { return Field(0)->text() != "3.46"; }, 300));
+        QVERIFY(!window_->isWindowModified());
+        QCOMPARE(QString::fromStdString(window_->Path()), path_);
+    }
+
+    // A text of factors pasted outside a field (Ctrl+V, or the window's action), or a file
+    // or text dropped on the window, is imported as Import… imports a file.
+    void pasteAndDropImport_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Ctrl+V") << "paste";
+        QTest::newRow("the action") << "action";
+        QTest::newRow("a dropped file") << "file";
+        QTest::newRow("a file dropped on a field") << "file on a field";
+        QTest::newRow("dropped text") << "text";
+    }
+    void pasteAndDropImport() {
+        QFETCH(QString, how);
+        Open(BytesOf(pricing::DefaultMultipliers));
+        const QByteArray text = "# shared in a chat\nIndispensable = 4\nstatus.1 = 3\n"
+                                "status.2 = 2.5\nstatus.3 = 1\nstatus.4 = 1\nreason.0 = 1\n"
+                                "reason.1 = 1\nreason.2 = 1\nreason.3 = 0.5\n";
+        if (how == "paste" || how == "action") {
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
+            if (!QTest::qWaitFor(
+                    [&] { return QGuiApplication::clipboard()->text() == QString::fromUtf8(text); },
+                    2000)) {
+                QSKIP("this platform keeps no clipboard for the test");
+            }
+        }
+        if (how == "paste" && QGuiApplication::platformName() != QLatin1String("wayland")) {
+            window_->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+            Button(QStringLiteral("Close"))->setFocus();
+            QTest::keyClick(window_.get(), Qt::Key_V, Qt::ControlModifier);
+        } else if (how == "paste" || how == "action") {
+            window_->findChild<QAction*>(QStringLiteral("importFromClipboard"))->trigger();
+        } else {
+            QMimeData data;
+            if (how.startsWith("file")) {
+                const QString file = scratch_->filePath(QStringLiteral("shared.txt"));
+                WriteBytes(file, text);
+                data.setUrls({QUrl::fromLocalFile(file)});
+                data.setText(file); // as file managers offer it, which a field would type
+
+            } else {
+                data.setText(QString::fromUtf8(text));
+            }
+            QWidget* target =
+                how == "file on a field" ? static_cast<QWidget*>(Field(3)) : window_.get();
+            const QPoint where = target->rect().center();
+            QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &drop);
+        }
+        QVERIFY(QTest::qWaitFor([&] { return Field(8)->text() == "0.5"; }, WaitMs));
+        QCOMPARE(Field(0)->text(), QStringLiteral("4"));
+        QVERIFY(Status().startsWith(QLatin1String("The factors from ")));
+        QCOMPARE(Contents(path_), BytesOf(pricing::DefaultMultipliers)); // until Save
+    }
+
+    // Ctrl+V in a field pastes into the field, as everywhere: no import.
+    void ctrlVInAFieldPastesIntoIt() {
+        Open(BytesOf(pricing::DefaultMultipliers));
+        QGuiApplication::clipboard()->setText(QStringLiteral("12"));
+        if (!QTest::qWaitFor([&] { return QGuiApplication::clipboard()->text() == "12"; }, 2000)) {
+            QSKIP("this platform keeps no clipboard for the test");
+        }
+        Type(4, QString());
+        QTest::keyClick(Field(4), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Field(4)->text(), QStringLiteral("12"));
+        QCOMPARE(Field(0)->text(), QStringLiteral("3.46"));
+    }
+
+    // Open… of a text of factors (an export) offers Import… instead of nine numbers made of
+    // its letters.
+    void openingAnExportedTextOffersImport() {
+        Open(BytesOf(pricing::DefaultMultipliers));
+        const QString file = scratch_->filePath(QStringLiteral("out.txt"));
+        std::ostringstream text;
+        factors::WriteFactorsText(text, With(pricing::DefaultMultipliers, 7, 0.75), "x");
+        WriteBytes(file, QByteArray::fromStdString(text.str()));
+        NextFileChoice choice(file);
+        NextBox box(QMessageBox::Yes);
+        QTest::mouseClick(Button(QStringLiteral("Open…")), Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return box.Seen(); }, WaitMs));
+        QVERIFY2(box.Text().startsWith(file + QStringLiteral(" is a text of factors, as Export… "
+                                                             "writes it, not a settings file.")),
+                 qPrintable(box.Text()));
+        QVERIFY(QTest::qWaitFor([&] { return Field(7)->text() == "0.75"; }, WaitMs));
+        QCOMPARE(QString::fromStdString(window_->Path()), path_);
+        QVERIFY(window_->isWindowModified());
+    }
+
+    // Import… and Export… start in the user's documents, not in the hidden data folder.
+    void importAndExportStartInTheDocuments_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("import") << "Import…";
+        QTest::newRow("export") << "Export…";
+    }
+    void importAndExportStartInTheDocuments() {
+        QFETCH(QString, button);
+        Open(BytesOf(pricing::DefaultMultipliers));
+        QString folder;
+        NextDialog<QFileDialog> look([&](QFileDialog* dialog) {
+            folder = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        QTest::mouseClick(Button(button), Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return !folder.isEmpty(); }, WaitMs));
+        QCOMPARE(folder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    }
 };
 
 // A hermetic run: a scratch home and data folder (the default file lands there), and the
@@ -682,6 +1114,7 @@ int main(int argc, char** argv) {
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    QDir(home.path()).mkdir(QStringLiteral("Documents"));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
