@@ -35,6 +35,24 @@ void ReadRecords(RecordFile& file, MultiplierTable& table, int* recordsRead) {
 
 constexpr std::uint64_t SettingsFileSize = RecordSize * MultiplierCount;
 
+// The error of a writers' lock held for the whole wait. A lock file of its own is named, and
+// one that others may read may be held by any of them, not just by a writer: it says so.
+IOError HeldLockError(RecordFile& lock) {
+    if (!LockInAFileOfItsOwn) {
+        return LockHeldError();
+    }
+    IOError error = LockHeldError().About(lock.Path());
+    try {
+        if ((lock.Facts().permissions & 0044) != 0) {
+            error = error.Because("others may read the lock file, so a reader may hold it; "
+                                  "remove it as its owner or as root");
+        }
+    } catch (const IOError&) {
+        // The wait's own error is the one reported.
+    }
+    return error;
+}
+
 // The writers' lock of target, held until the returned handle is released; none where there
 // is nothing to lock (on Windows, no file yet) or, with unsupported set, where the file
 // system cannot lock. Raises the error of a lock held when another writer holds it for the
@@ -65,14 +83,18 @@ std::optional<RecordFile> TakeWritersLock(const std::string& target,
             }
             // Another writer may have replaced what is at the name meanwhile: a lock taken
             // on the old one keeps nobody out, and a wait on it would be in vain.
-            const bool current = lock->IsAt(lockPath);
+            FileFacts facts;
+            const bool current = lock->IsAt(lockPath, &facts);
             if (current && outcome == LockOutcome::Locked) {
+                if (LockInAFileOfItsOwn) {
+                    lock->KeepReadersOut(facts);
+                }
                 return lock;
             }
             // The wait is bounded, however often the lock at the name changes.
             const auto now = std::chrono::steady_clock::now();
             if (now >= deadline) {
-                throw LockHeldError();
+                throw HeldLockError(*lock);
             }
             if (!current) {
                 break; // the new one, at once

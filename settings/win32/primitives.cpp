@@ -119,8 +119,18 @@ std::optional<Handle> CreateExclusive(const std::string& path, std::uint32_t att
     return Bits(handle);
 }
 
+// Every file here is created under its name.
+std::optional<Handle> CreateUnnamed(const std::string&, std::uint32_t) {
+    return std::nullopt;
+}
+
+bool GiveName(Handle, const std::string&) {
+    throw IOErrorFromSystemError(ERROR_NOT_SUPPORTED);
+}
+
 // The attributes were given at the create; files here have no owner to give.
-void SetPermissions(Handle, std::uint32_t, std::optional<std::uint32_t>, std::uint32_t) {}
+void SetPermissions(Handle, std::uint32_t, std::optional<std::uint32_t>,
+                    std::optional<std::uint32_t>) {}
 
 std::size_t Read(Handle file, void* buffer, std::size_t size) {
     DWORD done = 0;
@@ -285,8 +295,8 @@ std::vector<FolderEntry> ListFolder(const std::string& folder,
         // tells one user's from another's: the folder is the user's own.
         if (wanted(name)) {
             const DWORD notPlain = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
-            entries.push_back({std::move(name), (found.dwFileAttributes & notPlain) == 0, true,
-                               TimeOf(found.ftLastWriteTime)});
+            entries.push_back({std::move(name), (found.dwFileAttributes & notPlain) == 0,
+                               CurrentUser(), TimeOf(found.ftLastWriteTime)});
         }
     } while (::FindNextFileW(search, &found));
     ::FindClose(search);

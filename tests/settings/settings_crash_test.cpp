@@ -102,8 +102,10 @@ using settings::Primitives;
 const Primitives StallingCalls{
     Stalling<&Primitives::open, const std::string&, settings::OpenFor>,
     Stalling<&Primitives::createExclusive, const std::string&, std::uint32_t>,
+    Stalling<&Primitives::createUnnamed, const std::string&, std::uint32_t>,
+    Stalling<&Primitives::giveName, settings::Handle, const std::string&>,
     Stalling<&Primitives::setPermissions, settings::Handle, std::uint32_t,
-             std::optional<std::uint32_t>, std::uint32_t>,
+             std::optional<std::uint32_t>, std::optional<std::uint32_t>>,
     Stalling<&Primitives::read, settings::Handle, void*, std::size_t>,
     Stalling<&Primitives::write, settings::Handle, const void*, std::size_t>,
     Stalling<&Primitives::flush, settings::Handle>,

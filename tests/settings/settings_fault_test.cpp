@@ -42,6 +42,8 @@ const std::string Lock = settings::WritersLockPathOf(Settings);
 enum class Call {
     Open,
     Create,
+    CreateUnnamed,
+    GiveName,
     SetPermissions,
     Read,
     Write,
@@ -63,6 +65,10 @@ const char* CallName(Call call) {
         return "open";
     case Call::Create:
         return "create";
+    case Call::CreateUnnamed:
+        return "create unnamed in";
+    case Call::GiveName:
+        return "name";
     case Call::SetPermissions:
         return "set permissions";
     case Call::Read:
@@ -155,8 +161,31 @@ std::optional<Handle> TracedCreate(const std::string& path, std::uint32_t permis
     return file;
 }
 
+std::optional<Handle> TracedCreateUnnamed(const std::string& folder, std::uint32_t permissions) {
+    const std::string shown = folder.empty() ? "." : folder;
+    if (Record({Call::CreateUnnamed, shown})) {
+        FailAsPlanned();
+    }
+    const std::optional<Handle> file = Real().createUnnamed(folder, permissions);
+    if (file) {
+        OpenHandles[*file] = "(unnamed in " + shown + ")";
+    }
+    return file;
+}
+
+bool TracedGiveName(Handle file, const std::string& path) {
+    if (Record({Call::GiveName, path})) {
+        FailAsPlanned();
+    }
+    const bool named = Real().giveName(file, path);
+    if (named) {
+        OpenHandles[file] = path;
+    }
+    return named;
+}
+
 void TracedSetPermissions(Handle file, std::uint32_t permissions,
-                          std::optional<std::uint32_t> owner, std::uint32_t group) {
+                          std::optional<std::uint32_t> owner, std::optional<std::uint32_t> group) {
     if (Record({Call::SetPermissions, PathOf(file)})) {
         FailAsPlanned();
     }
@@ -261,9 +290,10 @@ bool TracedRandom(unsigned char* bytes, std::size_t count) noexcept {
 }
 
 const settings::Primitives Traced{
-    TracedOpen,         TracedCreate,  TracedSetPermissions, TracedRead,        TracedWrite,
-    TracedFlush,        TracedClose,   TracedTryLock,        TracedFactsOfOpen, TracedFactsOfName,
-    TracedResolveLinks, TracedReplace, TracedRemove,         TracedListFolder,  TracedRandom,
+    TracedOpen,        TracedCreate,      TracedCreateUnnamed, TracedGiveName, TracedSetPermissions,
+    TracedRead,        TracedWrite,       TracedFlush,         TracedClose,    TracedTryLock,
+    TracedFactsOfOpen, TracedFactsOfName, TracedResolveLinks,  TracedReplace,  TracedRemove,
+    TracedListFolder,  TracedRandom,
 };
 
 // Each fault tried at every call, with the platform's number for it, and what it must
@@ -317,6 +347,15 @@ const Sweep<Step> EveryCall{
     Describe,
     [](unsigned long error) { return error == 0 ? std::string() : std::to_string(error); },
 };
+
+// Whether the platform and the file system here make files without a name.
+bool UnnamedFilesHere() {
+    const std::optional<Handle> probe = Real().createUnnamed("", 0600);
+    if (probe) {
+        Real().close(*probe);
+    }
+    return probe.has_value();
+}
 
 class SettingsFaults : public ScratchDirectory {
   protected:
@@ -409,7 +448,18 @@ TEST_F(SettingsFaults, WritingLooksLocksClearsCreatesFlushesAndReplaces) {
         "facts of setting.dat",         // and is still a regular file
         "close setting.dat",            //
     };
-    if (settings::LockInAFileOfItsOwn) {
+    // Where the file system makes files without a name, each new file is handed over
+    // before it has one; else at once after its exclusive create.
+    const bool unnamed = UnnamedFilesHere();
+    if (settings::LockInAFileOfItsOwn && unnamed) {
+        expected.insert(expected.end(), {
+                                            "facts at setting.dat",           // who may write it
+                                            "open for locking " + Lock,       // none yet,
+                                            "create unnamed in .",            // so made,
+                                            "set permissions (unnamed in .)", // write bits alone
+                                            "name " + Lock,                   // then named
+                                        });
+    } else if (settings::LockInAFileOfItsOwn) {
         expected.insert(expected.end(), {
                                             "facts at setting.dat",     // who may write it
                                             "open for locking " + Lock, // none yet,
@@ -431,12 +481,25 @@ TEST_F(SettingsFaults, WritingLooksLocksClearsCreatesFlushesAndReplaces) {
                                         "list .",                       // leftovers of killed
                                         "remove " + Stale,              // writers
                                         "facts at setting.dat",         // the permissions to copy
-                                        "random",                       // a fresh name
-                                        "create " + Fresh,              // made exclusively
-                                        "set permissions " + Fresh,     //
-                                        "flush " + Fresh,               // complete on disk
-                                        "close " + Fresh,               //
-                                        "close setting.dat",            // the reading handle
+                                    });
+    if (unnamed) {
+        expected.insert(expected.end(), {
+                                            "create unnamed in .",
+                                            "set permissions (unnamed in .)",
+                                            "random", // a fresh name
+                                            "name " + Fresh,
+                                        });
+    } else {
+        expected.insert(expected.end(), {
+                                            "random",                   // a fresh name
+                                            "create " + Fresh,          // made exclusively
+                                            "set permissions " + Fresh, //
+                                        });
+    }
+    expected.insert(expected.end(), {
+                                        "flush " + Fresh,    // complete on disk
+                                        "close " + Fresh,    //
+                                        "close setting.dat", // the reading handle
                                     });
     if (settings::LockInAFileOfItsOwn) {
         expected.insert(expected.end(), {
@@ -487,7 +550,8 @@ Outcome OutcomeOf(const Step& step, bool lockHeld) {
         break;
     }
     if (step.path == Fresh) {
-        return step.call == Call::Create || step.call == Call::SetPermissions
+        return step.call == Call::Create || step.call == Call::SetPermissions ||
+                       step.call == Call::GiveName
                    ? Outcome::FailsUntouched
                    : Outcome::FailsWithDefaults;
     }

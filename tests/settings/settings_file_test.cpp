@@ -521,7 +521,7 @@ TEST_F(SettingsFile, LinkToADeviceNodeIsNeverOpenedNorReplaced) {
 // The permission bits go to the new file through the seam, and a failure to set them
 // leaves no new file behind.
 void FailingPermissions(settings::Handle, std::uint32_t, std::optional<std::uint32_t>,
-                        std::uint32_t) {
+                        std::optional<std::uint32_t>) {
     throw settings::IOErrorFromSystemError(EPERM);
 }
 

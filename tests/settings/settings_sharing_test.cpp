@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <pwd.h>
 #include <sched.h>
+#include <set>
 #include <string>
 #include <sys/file.h>
 #include <sys/mount.h>
@@ -200,9 +201,11 @@ TEST_F(SettingsSharing, AChainOfFortyLinksLoadsAndWritesAndOneMoreIsALoop) {
     }
 }
 
-// Old leftovers of killed writers are cleared only when the writer owns them: in a folder
-// several users write, another user's file of that name is not ours, root's neither.
-TEST_F(SettingsSharing, OnlyTheWritersOwnLeftoversAreCleared) {
+// Old leftovers of killed writers are cleared by whoever may clear them: the writer's own; in
+// the writer's own folder, every one (root's killed writer left it there); for root, those of
+// the users its writers hand their files to (the folder's owner, the file's owner). In a
+// folder several users write, another user's file of that name is theirs.
+TEST_F(SettingsSharing, LeftoversAreClearedByWhoeverMayClearThem) {
     if (!IsRoot()) {
         GTEST_SKIP() << "files of other users take root";
     }
@@ -216,20 +219,58 @@ TEST_F(SettingsSharing, OnlyTheWritersOwnLeftoversAreCleared) {
         {".setting.dat.tmp-nobodyLeftOn", nobody},
         {".setting.dat.tmp-spareUserOne", SpareUser},
     };
-    for (const bool asNobody : {false, true}) {
-        SCOPED_TRACE(asNobody ? "written by nobody" : "written by root");
-        fs::remove(settings::SettingsFileName);
-        for (const auto& leftover : leftovers) {
-            WriteFile(leftover.name, Bytes{'x'});
-            ASSERT_EQ(::chown(leftover.name, leftover.owner, leftover.owner), 0);
-            fs::last_write_time(leftover.name, old);
+    constexpr long NoFile = -1;
+    const struct {
+        const char* why;
+        uid_t writer;
+        uid_t folderOwner;
+        long fileOwner; // NoFile: no setting.dat yet
+        std::set<uid_t> cleared;
+    } rows[] = {
+        {"nobody in root's shared folder: his own only", nobody, 0, nobody, {nobody}},
+        {"root in its own folder: all", 0, 0, NoFile, {0, nobody, SpareUser}},
+        {"the owner in his own folder: root's too",
+         SpareUser,
+         SpareUser,
+         SpareUser,
+         {0, nobody, SpareUser}},
+        {"root writing the owner's file in a shared folder",
+         0,
+         nobody,
+         SpareUser,
+         {0, nobody, SpareUser}},
+        {"root writing the owner's file in root's shared folder",
+         0,
+         0,
+         SpareUser,
+         {0, nobody, SpareUser}},
+        {"root in the owner's folder, no file yet", 0, SpareUser, NoFile, {0, SpareUser}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.why);
+        fs::remove_all("shared");
+        fs::create_directory("shared");
+        ASSERT_EQ(::chown("shared", row.folderOwner, row.folderOwner), 0);
+        ASSERT_EQ(::chmod("shared", 01777), 0);
+        const std::string settingsFile = Absolute("shared/setting.dat");
+        if (row.fileOwner != NoFile) {
+            WriteFile(settingsFile, EncodeTable(Marker()));
+            ASSERT_EQ(::chown(settingsFile.c_str(), row.fileOwner, row.fileOwner), 0);
+            ASSERT_EQ(::chmod(settingsFile.c_str(), 0666), 0);
         }
-        const ChildOutcome outcome = RunInChild(
-            {.unprivileged = asNobody}, [] { ReplaceWithDefaults(settings::SettingsFileName); });
-        EXPECT_EQ(outcome.code, 0) << outcome.message;
-        const uid_t writer = asNobody ? nobody : 0;
         for (const auto& leftover : leftovers) {
-            EXPECT_EQ(fs::exists(leftover.name), leftover.owner != writer) << leftover.name;
+            const std::string path = "shared/" + std::string(leftover.name);
+            WriteFile(path, Bytes{'x'});
+            ASSERT_EQ(::chown(path.c_str(), leftover.owner, leftover.owner), 0);
+            fs::last_write_time(path, old);
+        }
+        const ChildOutcome outcome = RunInChild({.user = static_cast<long>(row.writer)},
+                                                [&] { ReplaceWithDefaults(settingsFile); });
+        EXPECT_EQ(outcome.code, 0) << outcome.message << " (" << outcome.reason << ")";
+        for (const auto& leftover : leftovers) {
+            EXPECT_EQ(fs::exists("shared/" + std::string(leftover.name)),
+                      row.cleared.count(leftover.owner) == 0)
+                << leftover.name;
         }
     }
 }
@@ -528,7 +569,8 @@ TEST_F(SettingsSharing, SomethingElseAtTheLockFilesNameIsRefused) {
              ASSERT_EQ(::chown(at.c_str(), Nobody(), Nobody()), 0);
              ASSERT_EQ(::chmod(".", 01777), 0);
          },
-         "a lock file of another user's in a shared folder"},
+         "another user's file where the lock goes (a shared folder); remove it as root or use a "
+         "folder of your own"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.why);
