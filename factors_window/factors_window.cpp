@@ -285,7 +285,8 @@ void FactorsWindow::OpenFile(const std::string& path) {
         try {
             WriteDefaultsIfMissing(path);
         } catch (const settings::IOError& error) {
-            trouble = Shown(path) + QStringLiteral(": ") + ErrorText(error);
+            trouble =
+                Shown(settings::FileOfError(error, path)) + QStringLiteral(": ") + ErrorText(error);
         } catch (const Refusal& refusal) {
             trouble = RefusalText(refusal);
         }
@@ -455,7 +456,8 @@ void FactorsWindow::SaveFinished(std::exception_ptr failure, bool withoutLock) {
     } catch (const settings::WaitAbandoned&) {
         Say(tr("Not saved: the wait for the other program was cancelled."));
     } catch (const settings::IOError& error) {
-        const QString message = Shown(path) + QStringLiteral(": ") + ErrorText(error);
+        const QString message =
+            Shown(settings::FileOfError(error, path)) + QStringLiteral(": ") + ErrorText(error);
         if (IsLongerFileRefusal(error)) {
             Say(notSaved);
             const auto answer = QMessageBox::question(

@@ -44,8 +44,10 @@ IOError HeldLockError(RecordFile& lock) {
     IOError error = LockHeldError().About(lock.Path());
     try {
         if ((lock.Facts().permissions & 0044) != 0) {
-            error = error.Because("others may read the lock file, so a reader may hold it; "
-                                  "remove it as its owner or as root");
+            // clang-format off: one literal, as the translations list it
+            error = error.Because("others may read the lock file, so a reader may hold it; remove "
+                                  "it as its owner or as root");
+            // clang-format on
         }
     } catch (const IOError&) {
         // The wait's own error is the one reported.

@@ -376,10 +376,6 @@ Falls Sie einen Spieler nicht zu dem hier angegebenen Preis kaufen können, schr
         <translation>ein Link, nicht verfolgt</translation>
     </message>
     <message>
-        <source>a lock file of another user&apos;s in a shared folder</source>
-        <translation>eine Sperrdatei eines anderen Benutzers in einem geteilten Ordner</translation>
-    </message>
-    <message>
         <source>a mount point, or in use by the system</source>
         <translation>ein Einhängepunkt, oder vom System belegt</translation>
     </message>
@@ -450,6 +446,30 @@ Falls Sie einen Spieler nicht zu dem hier angegebenen Preis kaufen können, schr
     <message>
         <source>%1 bytes, longer than a settings file</source>
         <translation>%1 Bytes, länger als eine Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>a pipe</source>
+        <translation>eine Pipe</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>another user&apos;s file where the lock goes (a shared folder); remove it as root or use a folder of your own</source>
+        <translation>die Datei eines anderen Benutzers, wo die Sperre hingehört (ein geteilter Ordner); entfernen Sie sie als root oder verwenden Sie einen eigenen Ordner</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>others may read the lock file, so a reader may hold it; remove it as its owner or as root</source>
+        <translation>andere dürfen die Sperrdatei lesen, also hält sie vielleicht ein Leser; entfernen Sie sie als ihr Besitzer oder als root</translation>
     </message>
 </context>
 <context>

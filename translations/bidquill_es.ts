@@ -376,10 +376,6 @@ Y si no puedes comprar al jugador que quieres por el precio indicado aquí, escr
         <translation>un enlace, no seguido</translation>
     </message>
     <message>
-        <source>a lock file of another user&apos;s in a shared folder</source>
-        <translation>un archivo de bloqueo de otro usuario en una carpeta compartida</translation>
-    </message>
-    <message>
         <source>a mount point, or in use by the system</source>
         <translation>un punto de montaje, o en uso por el sistema</translation>
     </message>
@@ -450,6 +446,30 @@ Y si no puedes comprar al jugador que quieres por el precio indicado aquí, escr
     <message>
         <source>%1 bytes, longer than a settings file</source>
         <translation>%1 bytes, más largo que un archivo de configuración</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a pipe</source>
+        <translation>una tubería</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>another user&apos;s file where the lock goes (a shared folder); remove it as root or use a folder of your own</source>
+        <translation>un archivo de otro usuario donde va el bloqueo (una carpeta compartida); elimínelo como root o use una carpeta propia</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>others may read the lock file, so a reader may hold it; remove it as its owner or as root</source>
+        <translation>otros pueden leer el archivo de bloqueo, así que puede tenerlo un lector; elimínelo como su propietario o como root</translation>
     </message>
 </context>
 <context>

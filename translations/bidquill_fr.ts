@@ -376,10 +376,6 @@ Et si vous ne pouvez pas acheter le joueur voulu au prix indiqué ici, écrivez 
         <translation>un lien, non suivi</translation>
     </message>
     <message>
-        <source>a lock file of another user&apos;s in a shared folder</source>
-        <translation>un fichier de verrou d&apos;un autre utilisateur dans un dossier partagé</translation>
-    </message>
-    <message>
         <source>a mount point, or in use by the system</source>
         <translation>un point de montage, ou utilisé par le système</translation>
     </message>
@@ -450,6 +446,30 @@ Et si vous ne pouvez pas acheter le joueur voulu au prix indiqué ici, écrivez 
     <message>
         <source>%1 bytes, longer than a settings file</source>
         <translation>%1 octets, plus long qu&apos;un fichier de paramètres</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>a pipe</source>
+        <translation>un tube</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>another user&apos;s file where the lock goes (a shared folder); remove it as root or use a folder of your own</source>
+        <translation>le fichier d&apos;un autre utilisateur à la place du verrou (un dossier partagé)&#xa0;; supprimez-le en tant que root ou utilisez un dossier à vous</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>others may read the lock file, so a reader may hold it; remove it as its owner or as root</source>
+        <translation>d&apos;autres peuvent lire le fichier de verrou, un lecteur peut donc le détenir&#xa0;; supprimez-le en tant que propriétaire ou en tant que root</translation>
     </message>
 </context>
 <context>

@@ -376,10 +376,6 @@ E se non riesci a comprare il giocatore che vuoi al prezzo indicato qui, scrivi 
         <translation>un collegamento, non seguito</translation>
     </message>
     <message>
-        <source>a lock file of another user&apos;s in a shared folder</source>
-        <translation>un file di blocco di un altro utente in una cartella condivisa</translation>
-    </message>
-    <message>
         <source>a mount point, or in use by the system</source>
         <translation>un punto di montaggio, o in uso dal sistema</translation>
     </message>
@@ -450,6 +446,30 @@ E se non riesci a comprare il giocatore che vuoi al prezzo indicato qui, scrivi 
     <message>
         <source>%1 bytes, longer than a settings file</source>
         <translation>%1 byte, più lungo di un file di impostazioni</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a pipe</source>
+        <translation>una pipe</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>another user&apos;s file where the lock goes (a shared folder); remove it as root or use a folder of your own</source>
+        <translation>il file di un altro utente al posto del blocco (una cartella condivisa); rimuovilo come root o usa una cartella tua</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>others may read the lock file, so a reader may hold it; remove it as its owner or as root</source>
+        <translation>altri possono leggere il file di blocco, quindi un lettore potrebbe tenerlo; rimuovilo come proprietario o come root</translation>
     </message>
 </context>
 <context>

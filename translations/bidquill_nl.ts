@@ -376,10 +376,6 @@ En als je de speler die je wilt niet kunt kopen voor de prijs die hier staat, ma
         <translation>een koppeling, niet gevolgd</translation>
     </message>
     <message>
-        <source>a lock file of another user&apos;s in a shared folder</source>
-        <translation>een vergrendelbestand van een andere gebruiker in een gedeelde map</translation>
-    </message>
-    <message>
         <source>a mount point, or in use by the system</source>
         <translation>een koppelpunt, of in gebruik door het systeem</translation>
     </message>
@@ -450,6 +446,30 @@ En als je de speler die je wilt niet kunt kopen voor de prijs die hier staat, ma
     <message>
         <source>%1 bytes, longer than a settings file</source>
         <translation>%1 bytes, langer dan een instellingenbestand</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>een apparaat</translation>
+    </message>
+    <message>
+        <source>a pipe</source>
+        <translation>een pipe</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>een socket</translation>
+    </message>
+    <message>
+        <source>another user&apos;s file where the lock goes (a shared folder); remove it as root or use a folder of your own</source>
+        <translation>een bestand van een andere gebruiker waar de vergrendeling hoort (een gedeelde map); verwijder het als root of gebruik een eigen map</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>others may read the lock file, so a reader may hold it; remove it as its owner or as root</source>
+        <translation>anderen mogen het vergrendelbestand lezen, dus een lezer houdt het misschien vast; verwijder het als eigenaar of als root</translation>
     </message>
 </context>
 <context>

@@ -376,10 +376,6 @@ Jeśli nie możesz kupić zawodnika za podaną tu cenę, również napisz do %1 
         <translation>dowiązanie, nieśledzone</translation>
     </message>
     <message>
-        <source>a lock file of another user&apos;s in a shared folder</source>
-        <translation>plik blokady innego użytkownika we wspólnym folderze</translation>
-    </message>
-    <message>
         <source>a mount point, or in use by the system</source>
         <translation>punkt montowania lub w użyciu przez system</translation>
     </message>
@@ -450,6 +446,30 @@ Jeśli nie możesz kupić zawodnika za podaną tu cenę, również napisz do %1 
     <message>
         <source>%1 bytes, longer than a settings file</source>
         <translation>%1 bajtów, więcej niż plik ustawień</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>urządzenie</translation>
+    </message>
+    <message>
+        <source>a pipe</source>
+        <translation>potok</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>gniazdo</translation>
+    </message>
+    <message>
+        <source>another user&apos;s file where the lock goes (a shared folder); remove it as root or use a folder of your own</source>
+        <translation>plik innego użytkownika w miejscu blokady (wspólny folder); usuń go jako root lub użyj własnego folderu</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>others may read the lock file, so a reader may hold it; remove it as its owner or as root</source>
+        <translation>inni mogą czytać plik blokady, więc może go trzymać czytający; usuń go jako jego właściciel lub jako root</translation>
     </message>
 </context>
 <context>

@@ -376,10 +376,6 @@ E se você não conseguir comprar o jogador que quer pelo preço indicado aqui, 
         <translation>um link, não seguido</translation>
     </message>
     <message>
-        <source>a lock file of another user&apos;s in a shared folder</source>
-        <translation>um arquivo de bloqueio de outro usuário numa pasta compartilhada</translation>
-    </message>
-    <message>
         <source>a mount point, or in use by the system</source>
         <translation>um ponto de montagem, ou em uso pelo sistema</translation>
     </message>
@@ -450,6 +446,30 @@ E se você não conseguir comprar o jogador que quer pelo preço indicado aqui, 
     <message>
         <source>%1 bytes, longer than a settings file</source>
         <translation>%1 bytes, maior que um arquivo de configurações</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>um dispositivo</translation>
+    </message>
+    <message>
+        <source>a pipe</source>
+        <translation>um pipe</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>um socket</translation>
+    </message>
+    <message>
+        <source>another user&apos;s file where the lock goes (a shared folder); remove it as root or use a folder of your own</source>
+        <translation>um arquivo de outro usuário onde fica o bloqueio (uma pasta compartilhada); remova-o como root ou use uma pasta sua</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>others may read the lock file, so a reader may hold it; remove it as its owner or as root</source>
+        <translation>outros podem ler o arquivo de bloqueio, então um leitor pode estar segurando-o; remova-o como dono ou como root</translation>
     </message>
 </context>
 <context>

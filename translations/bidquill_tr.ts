@@ -376,10 +376,6 @@ Ayrıca istediğiniz oyuncuyu burada verilen fiyata alamazsanız yine %1 (%2) ad
         <translation>bir bağlantı, izlenmedi</translation>
     </message>
     <message>
-        <source>a lock file of another user&apos;s in a shared folder</source>
-        <translation>paylaşılan bir klasörde başka bir kullanıcının kilit dosyası</translation>
-    </message>
-    <message>
         <source>a mount point, or in use by the system</source>
         <translation>bir bağlama noktası ya da sistemin kullanımında</translation>
     </message>
@@ -450,6 +446,30 @@ Ayrıca istediğiniz oyuncuyu burada verilen fiyata alamazsanız yine %1 (%2) ad
     <message>
         <source>%1 bytes, longer than a settings file</source>
         <translation>%1 bayt, bir ayar dosyasından uzun</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>bir aygıt</translation>
+    </message>
+    <message>
+        <source>a pipe</source>
+        <translation>bir boru</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>bir soket</translation>
+    </message>
+    <message>
+        <source>another user&apos;s file where the lock goes (a shared folder); remove it as root or use a folder of your own</source>
+        <translation>kilidin yerinde başka bir kullanıcının dosyası (paylaşılan bir klasör); root olarak silin ya da kendinize ait bir klasör kullanın</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>normal bir dosya değil</translation>
+    </message>
+    <message>
+        <source>others may read the lock file, so a reader may hold it; remove it as its owner or as root</source>
+        <translation>kilit dosyasını başkaları okuyabiliyor, bu yüzden bir okuyucu onu tutuyor olabilir; sahibi olarak ya da root olarak silin</translation>
     </message>
 </context>
 <context>
