@@ -102,20 +102,53 @@ Handover HandoverFor(const std::optional<FileFacts>& replaced, const std::string
     return {};
 }
 
+using NameSource = std::function<std::optional<std::string>()>;
+
 // A new file in folder, under the first of the names that next gives that is free (none
 // when next gives no more), with these permissions (exactly, where exact) and handed over
-// before anyone sees it under its name: made unnamed and named once it is handed over
-// where the platform can, else created under its name and handed over at once, before a
-// byte is written. On a failure nothing is left behind, except that a lock file, which
-// another writer may have opened by its name meanwhile, is removed only if this writer can
-// lock it.
+// before anyone sees it under its name. Where the platform can, it is made unnamed and named
+// once handed over. Else, with staging names, it is made under one of those, handed over,
+// and then given its name by a hard link; without, or where the file system has no hard
+// links, it is created under its name and handed over at once, before a byte is written.
+// On a failure nothing is left behind, except that a lock file, which another writer may
+// have opened by its name meanwhile, is removed only if this writer can lock it.
+// Made under one of the names next gives, and handed over at once.
+std::optional<RecordFile> CreateNamedHandedOver(const NameSource& next, std::uint32_t permissions,
+                                                const std::function<void(Handle)>& handOver,
+                                                bool lockFile) {
+    while (std::optional<std::string> name = next()) {
+        const std::optional<Handle> made = CreateExclusive(*name, permissions);
+        if (!made) {
+            continue;
+        }
+        RecordFile file = RecordFile::Adopt(*made, *name);
+        try {
+            handOver(*made);
+        } catch (const IOError&) {
+            // The failure reported is the first one. A lock file is removed only if this
+            // writer can hold it: another may have opened it by its name meanwhile.
+            try {
+                if (!lockFile) {
+                    file.CloseQuietly();
+                    RemoveFileQuietly(*name);
+                } else if (file.TryLockForWriting() == LockOutcome::Locked) {
+                    file.ReleaseWritersLock();
+                }
+            } catch (const IOError&) {
+            }
+            throw;
+        }
+        return file;
+    }
+    return std::nullopt;
+}
+
 std::optional<RecordFile> CreateHandedOver(const std::string& folder, std::uint32_t permissions,
-                                           bool exact, const Handover& to,
-                                           const std::function<std::optional<std::string>()>& next,
-                                           bool lockFile) {
+                                           bool exact, const Handover& to, const NameSource& next,
+                                           const NameSource* staging) {
     Primitives& system = ActivePrimitives();
     const bool handing = exact || to.owner || to.group;
-    const auto handOver = [&](Handle handle) {
+    const std::function<void(Handle)> handOver = [&](Handle handle) {
         if (handing) {
             system.setPermissions(handle,
                                   exact ? permissions : system.factsOfOpen(handle).permissions,
@@ -132,30 +165,44 @@ std::optional<RecordFile> CreateHandedOver(const std::string& folder, std::uint3
         }
         return std::nullopt;
     }
-    while (std::optional<std::string> name = next()) {
-        const std::optional<Handle> made = CreateExclusive(*name, permissions);
-        if (!made) {
-            continue;
+    if (staging) {
+        std::optional<RecordFile> staged =
+            CreateNamedHandedOver(*staging, permissions, handOver, false);
+        if (!staged) {
+            throw NameTakenError();
         }
-        RecordFile file = RecordFile::Adopt(*made, *name);
+        const std::string stagedName = staged->Path();
         try {
-            handOver(*made);
-        } catch (const IOError&) {
-            // The failure reported is the first one.
-            try {
-                if (!lockFile) {
-                    file.CloseQuietly();
-                    RemoveFileQuietly(*name);
-                } else if (file.TryLockForWriting() == LockOutcome::Locked) {
-                    file.ReleaseWritersLock();
+            while (std::optional<std::string> name = next()) {
+                if (system.giveName(staged->handle(), *name)) {
+                    RemoveFileQuietly(stagedName);
+                    return RecordFile::Adopt(staged->Release(), std::move(*name));
                 }
-            } catch (const IOError&) {
             }
-            throw;
+            staged->CloseQuietly();
+            RemoveFileQuietly(stagedName);
+            return std::nullopt;
+        } catch (const IOError&) {
+            // No hard links here: made under its name, as below.
+            staged->CloseQuietly();
+            RemoveFileQuietly(stagedName);
         }
-        return file;
     }
-    return std::nullopt;
+    return CreateNamedHandedOver(next, permissions, handOver, staging != nullptr);
+}
+
+// Fresh temporary names beside target, up to MaxTemporaryNameTries; the last one tried goes
+// to last.
+NameSource TemporaryNames(const std::string& target, std::string& last) {
+    return [&target, &last, tries = 0]() mutable -> std::optional<std::string> {
+        if (tries++ == MaxTemporaryNameTries) {
+            return std::nullopt;
+        }
+        unsigned char random[TemporaryNameRandomLength];
+        FillRandom(random, sizeof random);
+        last = TemporaryNameOf(target, random);
+        return last;
+    };
 }
 
 } // namespace
@@ -178,23 +225,12 @@ RecordFile RecordFile::CreateTemporaryBeside(const std::string& target) {
         existing.reset();
     }
     const std::string folder = DirectoryPartOf(target);
-    int tries = 0;
     std::string name;
     // Exclusive: never opens, through a link or otherwise, anything someone else put there,
     // and no other writer can open or remove this file by its name.
     std::optional<RecordFile> file = CreateHandedOver(
         folder, existing ? existing->permissions : NewFilePermissions, existing.has_value(),
-        HandoverFor(existing, folder),
-        [&]() -> std::optional<std::string> {
-            if (tries++ == MaxTemporaryNameTries) {
-                return std::nullopt;
-            }
-            unsigned char random[TemporaryNameRandomLength];
-            FillRandom(random, sizeof random);
-            name = TemporaryNameOf(target, random);
-            return name;
-        },
-        false);
+        HandoverFor(existing, folder), TemporaryNames(target, name), nullptr);
     if (!file) {
         throw NameTakenError().About(name);
     }
@@ -250,7 +286,11 @@ RecordFile RecordFile::OpenLockFile(const std::string& target, const std::string
         if (!lock) {
             // Exact bits, whatever the umask, and the owner's from the moment it has its
             // name: a lock file a killed root writer left stays usable by that owner.
+            // Staged where it cannot be made unnamed: under a temporary name of target's, which
+            // the clearing of leftovers knows, should this writer be killed meanwhile.
             bool once = false;
+            std::string staged;
+            const NameSource staging = TemporaryNames(target, staged);
             std::optional<RecordFile> made = CreateHandedOver(
                 directory, permissions, true, HandoverFor(settings, directory),
                 [&]() -> std::optional<std::string> {
@@ -259,7 +299,7 @@ RecordFile RecordFile::OpenLockFile(const std::string& target, const std::string
                     }
                     return path;
                 },
-                true);
+                &staging);
             if (made) {
                 return std::move(*made);
             }

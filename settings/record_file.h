@@ -37,6 +37,7 @@ class RecordFile {
     static RecordFile Adopt(Handle handle, std::string path);
     // Gives the handle up, still open, to the caller.
     Handle Release() noexcept;
+    Handle handle() const { return handle_; }
 
     RecordFile(RecordFile&& other) noexcept;
     RecordFile& operator=(RecordFile&&) = delete;
