@@ -322,10 +322,9 @@ RecordFile RecordFile::OpenLockFile(const std::string& target, const std::string
             system.factsOfName(directory.empty() ? "." : directory, true);
         if (folder && folder->sharedSticky && facts.owner != user && facts.owner != folder->owner &&
             !(settings && facts.owner == settings->owner)) {
-            // clang-format off: one literal, as the translations list it
-            throw IOError(AccessDeniedCode)
-                .Because("another user's file where the lock goes (a shared folder); remove it as "
-                         "root or use a folder of your own");
+            // One literal, as the translations list it.
+            // clang-format off
+            throw IOError(AccessDeniedCode).Because("another user's file where the lock goes (a shared folder); remove it as root or use a folder of your own");
             // clang-format on
         }
         return std::move(*lock);

@@ -45,9 +45,9 @@ IOError HeldLockError(RecordFile& lock) {
     IOError error = LockHeldError().About(lock.Path());
     try {
         if ((lock.Facts().permissions & 0044) != 0) {
-            // clang-format off: one literal, as the translations list it
-            error = error.Because("others may read the lock file, so a reader may hold it; remove "
-                                  "it as its owner or as root");
+            // One literal, as the translations list it.
+            // clang-format off
+            error = error.Because("others may read the lock file, so a reader may hold it; remove it as its owner or as root");
             // clang-format on
         }
     } catch (const IOError&) {

@@ -25,7 +25,8 @@ constexpr const char* Messages[] = {
 };
 
 // Every reason the settings file and the factors give for a failure.
-// clang-format off: each reason one literal, as the sources give it
+// Each reason one literal, as the sources give it.
+// clang-format off
 constexpr const char* Reasons[] = {
     QT_TRANSLATE_NOOP("Reasons", "a device"),
     QT_TRANSLATE_NOOP("Reasons", "a file of another program's where the lock file goes"),
