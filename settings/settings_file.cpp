@@ -224,6 +224,10 @@ void LoadMultipliers() {
 }
 
 void WriteDefaultMultipliers() {
+    WriteDefaultMultipliersWithoutLock();
+}
+
+bool WriteDefaultMultipliersWithoutLock() {
     SettingsFileReplacement replacement(SettingsFileName);
     // The table takes the defaults between the create and the writes. After the create: a
     // file that cannot be made (no permission, no room, a refused target) leaves the table
@@ -232,6 +236,7 @@ void WriteDefaultMultipliers() {
     // at the defaults, which the user asked for.
     PriceMultipliers = DefaultMultipliers;
     replacement.Commit(PriceMultipliers);
+    return replacement.LockUnsupported();
 }
 
 } // namespace settings

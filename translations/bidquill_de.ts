@@ -111,6 +111,10 @@
         <source>I/O error %1</source>
         <translation>E/A-Fehler %1</translation>
     </message>
+    <message>
+        <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
+        <translation>Ohne Schreibsperre geschrieben, die dieses Dateisystem nicht unterstützt: Eine gleichzeitige Änderung durch ein anderes Programm kann verloren gehen.</translation>
+    </message>
 </context>
 <context>
     <name>FactorNotes</name>

@@ -111,6 +111,10 @@
         <source>I/O error %1</source>
         <translation>Error de E/S %1</translation>
     </message>
+    <message>
+        <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
+        <translation>Escrito sin el bloqueo de escritura, que este sistema de archivos no admite: se puede perder un cambio hecho en el mismo momento por otro programa.</translation>
+    </message>
 </context>
 <context>
     <name>FactorNotes</name>

@@ -111,6 +111,10 @@
         <source>I/O error %1</source>
         <translation>Erreur d&apos;E/S %1</translation>
     </message>
+    <message>
+        <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
+        <translation>Écrit sans le verrou d&apos;écriture, que ce système de fichiers ne permet pas : une modification faite au même moment par un autre programme peut être perdue.</translation>
+    </message>
 </context>
 <context>
     <name>FactorNotes</name>
@@ -477,7 +481,7 @@ Et si vous ne pouvez pas acheter le joueur voulu au prix indiqué ici, écrivez 
     </message>
     <message>
         <source>another user&apos;s file where the lock goes (a shared folder); remove it as root or use a folder of your own</source>
-        <translation>le fichier d&apos;un autre utilisateur à la place du verrou (un dossier partagé)&#xa0;; supprimez-le en tant que root ou utilisez un dossier à vous</translation>
+        <translation>le fichier d&apos;un autre utilisateur à la place du verrou (un dossier partagé) ; supprimez-le en tant que root ou utilisez un dossier à vous</translation>
     </message>
     <message>
         <source>not a regular file</source>
@@ -485,7 +489,7 @@ Et si vous ne pouvez pas acheter le joueur voulu au prix indiqué ici, écrivez 
     </message>
     <message>
         <source>others may read the lock file, so a reader may hold it; remove it as its owner or as root</source>
-        <translation>d&apos;autres peuvent lire le fichier de verrou, un lecteur peut donc le détenir&#xa0;; supprimez-le en tant que propriétaire ou en tant que root</translation>
+        <translation>d&apos;autres peuvent lire le fichier de verrou, un lecteur peut donc le détenir ; supprimez-le en tant que propriétaire ou en tant que root</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,10 @@
         <source>I/O error %1</source>
         <translation>Errore di I/O %1</translation>
     </message>
+    <message>
+        <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
+        <translation>Scritto senza il blocco di scrittura, che questo file system non supporta: una modifica fatta nello stesso momento da un altro programma potrebbe andare persa.</translation>
+    </message>
 </context>
 <context>
     <name>FactorNotes</name>

@@ -111,6 +111,10 @@
         <source>I/O error %1</source>
         <translation>I/O-fout %1</translation>
     </message>
+    <message>
+        <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
+        <translation>Geschreven zonder schrijfvergrendeling, die dit bestandssysteem niet ondersteunt: een wijziging die een ander programma op hetzelfde moment maakte, kan verloren gaan.</translation>
+    </message>
 </context>
 <context>
     <name>FactorNotes</name>

@@ -111,6 +111,10 @@
         <source>I/O error %1</source>
         <translation>Błąd wejścia-wyjścia %1</translation>
     </message>
+    <message>
+        <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
+        <translation>Zapisano bez blokady zapisu, której ten system plików nie obsługuje: zmiana wprowadzona w tej samej chwili przez inny program mogła zostać utracona.</translation>
+    </message>
 </context>
 <context>
     <name>FactorNotes</name>

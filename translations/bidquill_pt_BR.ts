@@ -111,6 +111,10 @@
         <source>I/O error %1</source>
         <translation>Erro de E/S %1</translation>
     </message>
+    <message>
+        <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
+        <translation>Gravado sem a trava de gravação, que este sistema de arquivos não permite: uma alteração feita no mesmo momento por outro programa pode se perder.</translation>
+    </message>
 </context>
 <context>
     <name>FactorNotes</name>

@@ -111,6 +111,10 @@
         <source>I/O error %1</source>
         <translation>G/Ç hatası %1</translation>
     </message>
+    <message>
+        <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
+        <translation>Bu dosya sisteminin desteklemediği yazma kilidi olmadan yazıldı: başka bir programın aynı anda yaptığı bir değişiklik kaybolmuş olabilir.</translation>
+    </message>
 </context>
 <context>
     <name>FactorNotes</name>

@@ -22,6 +22,7 @@ constexpr const char* Messages[] = {
     QT_TRANSLATE_NOOP("Errors", "Disk full"),
     QT_TRANSLATE_NOOP("Errors", "Invalid numeric input"),
     QT_TRANSLATE_NOOP("Errors", "the wait for another writer was ended"),
+    WrittenWithoutLockMessage,
 };
 
 // Every reason the settings file and the factors give for a failure.
