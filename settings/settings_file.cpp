@@ -36,24 +36,21 @@ void ReadRecords(RecordFile& file, MultiplierTable& table, int* recordsRead) {
 
 constexpr std::uint64_t SettingsFileSize = RecordSize * MultiplierCount;
 
-// The error of a writers' lock held for the whole wait. A lock file of its own is named, and
-// one that others may read may be held by any of them, not just by a writer: it says so.
+// The error of a writers' lock held for the whole wait: another program is changing the
+// file. A lock file that others may read may be held by any of them, not just by a writer:
+// then the error is the lock file's, and says so.
 IOError HeldLockError(RecordFile& lock) {
-    if (!LockInAFileOfItsOwn) {
-        return LockHeldError();
-    }
-    IOError error = LockHeldError().About(lock.Path());
     try {
-        if ((lock.Facts().permissions & 0044) != 0) {
+        if (LockInAFileOfItsOwn && (lock.Facts().permissions & 0044) != 0) {
             // One literal, as the translations list it.
             // clang-format off
-            error = error.Because("others may read the lock file, so a reader may hold it; remove it as its owner or as root");
+            return LockHeldError().About(lock.Path()).Because("others may read the lock file, so a reader may hold it; remove it as its owner or as root");
             // clang-format on
         }
     } catch (const IOError&) {
         // The wait's own error is the one reported.
     }
-    return error;
+    return LockHeldError();
 }
 
 // The writers' lock of target, held until the returned handle is released; none where there
