@@ -63,7 +63,7 @@ LangString RUNNING ${LANG_DUTCH} \
 LangString RUNNING ${LANG_POLISH} \
     "$2 jest uruchomiony. Kliknij „OK”, aby go zamknąć i kontynuować, lub „Anuluj”, aby przerwać."
 LangString RUNNING ${LANG_TURKISH} \
-    "$2 çalışıyor. Kapatıp devam etmek için Tamam'a, durmak için İptal'e tıklayın."
+    "$2 çalışıyor. Kapatıp devam etmek için “Tamam”a, durmak için “İptal”e tıklayın."
 
 ; Windows' four-number version: the numbers of VERSION, without a build's "+git.<hash>".
 !searchparse "${VERSION}+" "" VERSION_NUMBERS "+"
