@@ -295,6 +295,14 @@
     </message>
 </context>
 <context>
+    <name>Installer</name>
+    <message>
+        <source>$2 is running. Press OK to close it and go on, or Cancel to stop.</source>
+        <extracomment>$2 is the running program&apos;s name; name OK and Cancel as Windows does in the language.</extracomment>
+        <translation>$2 se está ejecutando. Pulsa «Aceptar» para cerrarlo y continuar, o «Cancelar» para salir.</translation>
+    </message>
+</context>
+<context>
     <name>Launcher</name>
     <message>
         <source>Bidquill cannot start</source>

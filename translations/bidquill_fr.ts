@@ -295,6 +295,14 @@
     </message>
 </context>
 <context>
+    <name>Installer</name>
+    <message>
+        <source>$2 is running. Press OK to close it and go on, or Cancel to stop.</source>
+        <extracomment>$2 is the running program&apos;s name; name OK and Cancel as Windows does in the language.</extracomment>
+        <translation>$2 est en cours d&apos;exécution. Cliquez sur « OK » pour le fermer et continuer, ou sur « Annuler » pour abandonner.</translation>
+    </message>
+</context>
+<context>
     <name>Launcher</name>
     <message>
         <source>Bidquill cannot start</source>
@@ -651,6 +659,14 @@ Et si vous ne pouvez pas acheter le joueur voulu au prix indiqué ici, écrivez 
     <message>
         <source>Not saved: the wait for the other program was cancelled.</source>
         <translation>Non enregistré&#xa0;: l&apos;attente de l&apos;autre programme a été annulée.</translation>
+    </message>
+    <message>
+        <source>%1
+
+It is longer than a settings file, so it may be some other file. Write the nine factors over it?</source>
+        <translation>%1
+
+Il est plus long qu&apos;un fichier de paramètres, c&apos;est donc peut-être un autre fichier. L&apos;écraser avec les neuf facteurs&#x202f;?</translation>
     </message>
     <message>
         <source>Another program held the file for %1 seconds; try again once it is done.</source>

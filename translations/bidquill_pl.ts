@@ -298,6 +298,14 @@
     </message>
 </context>
 <context>
+    <name>Installer</name>
+    <message>
+        <source>$2 is running. Press OK to close it and go on, or Cancel to stop.</source>
+        <extracomment>$2 is the running program&apos;s name; name OK and Cancel as Windows does in the language.</extracomment>
+        <translation>$2 jest uruchomiony. Kliknij „OK”, aby go zamknąć i kontynuować, lub „Anuluj”, aby przerwać.</translation>
+    </message>
+</context>
+<context>
     <name>Launcher</name>
     <message>
         <source>Bidquill cannot start</source>
