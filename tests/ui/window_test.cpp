@@ -608,6 +608,21 @@ class WindowTest : public WindowFixture {
         QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     }
 
+    // A list set smaller than the window so that its entries fit opens in that size too.
+    void listPopupsInTheListsFont() {
+        WriteSettings(SettingsBytes(Defaults));
+        Open();
+        for (QComboBox* list : {form_->cbx_status, form_->cbx_reseon}) {
+            QVERIFY(list->font().pointSizeF() < form_->font().pointSizeF());
+            list->showPopup();
+            QTRY_VERIFY(list->view()->isVisible());
+            QCOMPARE(list->view()->font(), list->font());
+            QCOMPARE(list->view()->window()->font(), list->font());
+            list->hidePopup();
+            QTRY_VERIFY(!list->view()->isVisible());
+        }
+    }
+
     // The fields in the base colour of editable fields, as every other program paints them;
     // the button face for the window and the note alone. Seen in what is painted.
     void colours() {
