@@ -342,7 +342,8 @@ void FactorsWindow::OpenFile(const std::string& path) {
         try {
             WriteDefaultsIfMissing(path);
         } catch (const settings::IOError& error) {
-            trouble = Translated(format::Where, Shown(path), ErrorText(error));
+            trouble = Translated(format::Where, Shown(settings::FileOfError(error, path)),
+                                 ErrorText(error));
         } catch (const Refusal& refusal) {
             trouble = RefusalText(refusal);
         }
@@ -603,7 +604,8 @@ void FactorsWindow::SaveFinished(std::exception_ptr failure, const ChangesWritte
     } catch (const settings::WaitAbandoned&) {
         Say(tr("Not saved: the wait for the other program was cancelled."));
     } catch (const settings::IOError& error) {
-        const QString message = Translated(format::Where, Shown(path), ErrorText(error));
+        const QString message =
+            Translated(format::Where, Shown(settings::FileOfError(error, path)), ErrorText(error));
         if (dynamic_cast<const settings::LongerFileError*>(&error) != nullptr) {
             Say({}); // nothing to say until the player answers
             const auto answer = QMessageBox::question(

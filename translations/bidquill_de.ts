@@ -111,6 +111,10 @@
         <source>I/O error %1</source>
         <translation>E/A-Fehler %1</translation>
     </message>
+    <message>
+        <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
+        <translation>Ohne Schreibsperre geschrieben, die dieses Dateisystem nicht unterstützt: Eine gleichzeitige Änderung durch ein anderes Programm kann verloren gehen.</translation>
+    </message>
 </context>
 <context>
     <name>FactorNotes</name>
@@ -291,6 +295,14 @@
     </message>
 </context>
 <context>
+    <name>Installer</name>
+    <message>
+        <source>$2 is running. Press OK to close it and go on, or Cancel to stop.</source>
+        <extracomment>$2 is the running program&apos;s name; name OK and Cancel as Windows does in the language.</extracomment>
+        <translation>$2 läuft. Klicken Sie auf „OK“, um es zu schließen und fortzufahren, oder auf „Abbrechen“, um abzubrechen.</translation>
+    </message>
+</context>
+<context>
     <name>Launcher</name>
     <message>
         <source>Bidquill cannot start</source>
@@ -389,10 +401,6 @@ Falls Sie einen Spieler nicht zu dem hier angegebenen Preis kaufen können, schr
         <translation>ein Link, nicht verfolgt</translation>
     </message>
     <message>
-        <source>a lock file of another user&apos;s in a shared folder</source>
-        <translation>eine Sperrdatei eines anderen Benutzers in einem geteilten Ordner</translation>
-    </message>
-    <message>
         <source>a mount point, or in use by the system</source>
         <translation>ein Einhängepunkt oder vom System belegt</translation>
     </message>
@@ -466,6 +474,30 @@ Falls Sie einen Spieler nicht zu dem hier angegebenen Preis kaufen können, schr
             <numerusform>%n Byte, länger als eine Einstellungsdatei</numerusform>
             <numerusform>%n Bytes, länger als eine Einstellungsdatei</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>a pipe</source>
+        <translation>eine Pipe</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>another user&apos;s file where the lock goes (a shared folder); remove it as root or use a folder of your own</source>
+        <translation>die Datei eines anderen Benutzers, wo die Sperre hingehört (ein geteilter Ordner); entfernen Sie sie als root oder verwenden Sie einen eigenen Ordner</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>others may read the lock file, so a reader may hold it; remove it as its owner or as root</source>
+        <translation>andere dürfen die Sperrdatei lesen, also hält sie vielleicht ein Leser; entfernen Sie sie als ihr Besitzer oder als root</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,10 @@
         <source>I/O error %1</source>
         <translation>Error de E/S %1</translation>
     </message>
+    <message>
+        <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
+        <translation>Escrito sin el bloqueo de escritura, que este sistema de archivos no admite: se puede perder un cambio hecho en el mismo momento por otro programa.</translation>
+    </message>
 </context>
 <context>
     <name>FactorNotes</name>
@@ -291,6 +295,14 @@
     </message>
 </context>
 <context>
+    <name>Installer</name>
+    <message>
+        <source>$2 is running. Press OK to close it and go on, or Cancel to stop.</source>
+        <extracomment>$2 is the running program&apos;s name; name OK and Cancel as Windows does in the language.</extracomment>
+        <translation>$2 se está ejecutando. Pulsa «Aceptar» para cerrarlo y continuar, o «Cancelar» para salir.</translation>
+    </message>
+</context>
+<context>
     <name>Launcher</name>
     <message>
         <source>Bidquill cannot start</source>
@@ -389,10 +401,6 @@ Y si no puedes comprar al jugador que quieres por el precio indicado aquí, escr
         <translation>un enlace, no seguido</translation>
     </message>
     <message>
-        <source>a lock file of another user&apos;s in a shared folder</source>
-        <translation>un archivo de bloqueo de otro usuario en una carpeta compartida</translation>
-    </message>
-    <message>
         <source>a mount point, or in use by the system</source>
         <translation>un punto de montaje, o en uso por el sistema</translation>
     </message>
@@ -466,6 +474,30 @@ Y si no puedes comprar al jugador que quieres por el precio indicado aquí, escr
             <numerusform>%n byte, más largo que un archivo de configuración</numerusform>
             <numerusform>%n bytes, más largo que un archivo de configuración</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a pipe</source>
+        <translation>una tubería</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>another user&apos;s file where the lock goes (a shared folder); remove it as root or use a folder of your own</source>
+        <translation>un archivo de otro usuario donde va el bloqueo (una carpeta compartida); elimínelo como root o use una carpeta propia</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>others may read the lock file, so a reader may hold it; remove it as its owner or as root</source>
+        <translation>otros pueden leer el archivo de bloqueo, así que puede tenerlo un lector; elimínelo como su propietario o como root</translation>
     </message>
 </context>
 <context>

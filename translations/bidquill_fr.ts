@@ -111,6 +111,10 @@
         <source>I/O error %1</source>
         <translation>Erreur d&apos;E/S %1</translation>
     </message>
+    <message>
+        <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
+        <translation>Écrit sans le verrou d&apos;écriture, que ce système de fichiers ne permet pas : une modification faite au même moment par un autre programme peut être perdue.</translation>
+    </message>
 </context>
 <context>
     <name>FactorNotes</name>
@@ -291,6 +295,14 @@
     </message>
 </context>
 <context>
+    <name>Installer</name>
+    <message>
+        <source>$2 is running. Press OK to close it and go on, or Cancel to stop.</source>
+        <extracomment>$2 is the running program&apos;s name; name OK and Cancel as Windows does in the language.</extracomment>
+        <translation>$2 est en cours d&apos;exécution. Cliquez sur « OK » pour le fermer et continuer, ou sur « Annuler » pour abandonner.</translation>
+    </message>
+</context>
+<context>
     <name>Launcher</name>
     <message>
         <source>Bidquill cannot start</source>
@@ -389,10 +401,6 @@ Et si vous ne pouvez pas acheter le joueur voulu au prix indiqué ici, écrivez 
         <translation>un lien, non suivi</translation>
     </message>
     <message>
-        <source>a lock file of another user&apos;s in a shared folder</source>
-        <translation>un fichier de verrou d&apos;un autre utilisateur dans un dossier partagé</translation>
-    </message>
-    <message>
         <source>a mount point, or in use by the system</source>
         <translation>un point de montage, ou utilisé par le système</translation>
     </message>
@@ -466,6 +474,30 @@ Et si vous ne pouvez pas acheter le joueur voulu au prix indiqué ici, écrivez 
             <numerusform>%n octet, plus long qu&apos;un fichier de paramètres</numerusform>
             <numerusform>%n octets, plus long qu&apos;un fichier de paramètres</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>a pipe</source>
+        <translation>un tube</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>another user&apos;s file where the lock goes (a shared folder); remove it as root or use a folder of your own</source>
+        <translation>le fichier d&apos;un autre utilisateur à la place du verrou (un dossier partagé) ; supprimez-le en tant que root ou utilisez un dossier à vous</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>others may read the lock file, so a reader may hold it; remove it as its owner or as root</source>
+        <translation>d&apos;autres peuvent lire le fichier de verrou, un lecteur peut donc le détenir ; supprimez-le en tant que propriétaire ou en tant que root</translation>
     </message>
 </context>
 <context>
@@ -627,6 +659,14 @@ Et si vous ne pouvez pas acheter le joueur voulu au prix indiqué ici, écrivez 
     <message>
         <source>Not saved: the wait for the other program was cancelled.</source>
         <translation>Non enregistré&#xa0;: l&apos;attente de l&apos;autre programme a été annulée.</translation>
+    </message>
+    <message>
+        <source>%1
+
+It is longer than a settings file, so it may be some other file. Write the nine factors over it?</source>
+        <translation>%1
+
+Il est plus long qu&apos;un fichier de paramètres, c&apos;est donc peut-être un autre fichier. L&apos;écraser avec les neuf facteurs&#x202f;?</translation>
     </message>
     <message>
         <source>Another program held the file for %1 seconds; try again once it is done.</source>

@@ -111,6 +111,10 @@
         <source>I/O error %1</source>
         <translation>Errore di I/O %1</translation>
     </message>
+    <message>
+        <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
+        <translation>Scritto senza il blocco di scrittura, che questo file system non supporta: una modifica fatta nello stesso momento da un altro programma potrebbe andare persa.</translation>
+    </message>
 </context>
 <context>
     <name>FactorNotes</name>
@@ -291,6 +295,14 @@
     </message>
 </context>
 <context>
+    <name>Installer</name>
+    <message>
+        <source>$2 is running. Press OK to close it and go on, or Cancel to stop.</source>
+        <extracomment>$2 is the running program&apos;s name; name OK and Cancel as Windows does in the language.</extracomment>
+        <translation>$2 è in esecuzione. Premi «OK» per chiuderlo e continuare, o «Annulla» per uscire.</translation>
+    </message>
+</context>
+<context>
     <name>Launcher</name>
     <message>
         <source>Bidquill cannot start</source>
@@ -389,10 +401,6 @@ E se non riesci a comprare il giocatore che vuoi al prezzo indicato qui, scrivi 
         <translation>un collegamento, non seguito</translation>
     </message>
     <message>
-        <source>a lock file of another user&apos;s in a shared folder</source>
-        <translation>un file di blocco di un altro utente in una cartella condivisa</translation>
-    </message>
-    <message>
         <source>a mount point, or in use by the system</source>
         <translation>un punto di montaggio, o in uso dal sistema</translation>
     </message>
@@ -466,6 +474,30 @@ E se non riesci a comprare il giocatore che vuoi al prezzo indicato qui, scrivi 
             <numerusform>%n byte, più lungo di un file di impostazioni</numerusform>
             <numerusform>%n byte, più lungo di un file di impostazioni</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a pipe</source>
+        <translation>una pipe</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>another user&apos;s file where the lock goes (a shared folder); remove it as root or use a folder of your own</source>
+        <translation>il file di un altro utente al posto del blocco (una cartella condivisa); rimuovilo come root o usa una cartella tua</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>others may read the lock file, so a reader may hold it; remove it as its owner or as root</source>
+        <translation>altri possono leggere il file di blocco, quindi un lettore potrebbe tenerlo; rimuovilo come proprietario o come root</translation>
     </message>
 </context>
 <context>

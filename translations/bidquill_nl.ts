@@ -111,6 +111,10 @@
         <source>I/O error %1</source>
         <translation>I/O-fout %1</translation>
     </message>
+    <message>
+        <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
+        <translation>Geschreven zonder schrijfvergrendeling, die dit bestandssysteem niet ondersteunt: een wijziging die een ander programma op hetzelfde moment maakte, kan verloren gaan.</translation>
+    </message>
 </context>
 <context>
     <name>FactorNotes</name>
@@ -291,6 +295,14 @@
     </message>
 </context>
 <context>
+    <name>Installer</name>
+    <message>
+        <source>$2 is running. Press OK to close it and go on, or Cancel to stop.</source>
+        <extracomment>$2 is the running program&apos;s name; name OK and Cancel as Windows does in the language.</extracomment>
+        <translation>$2 is actief. Klik op ‘OK’ om het te sluiten en verder te gaan, of op ‘Annuleren’ om te stoppen.</translation>
+    </message>
+</context>
+<context>
     <name>Launcher</name>
     <message>
         <source>Bidquill cannot start</source>
@@ -389,10 +401,6 @@ En als je de speler die je wilt niet kunt kopen voor de prijs die hier staat, ma
         <translation>een koppeling, niet gevolgd</translation>
     </message>
     <message>
-        <source>a lock file of another user&apos;s in a shared folder</source>
-        <translation>een vergrendelbestand van een andere gebruiker in een gedeelde map</translation>
-    </message>
-    <message>
         <source>a mount point, or in use by the system</source>
         <translation>een koppelpunt, of in gebruik door het systeem</translation>
     </message>
@@ -466,6 +474,30 @@ En als je de speler die je wilt niet kunt kopen voor de prijs die hier staat, ma
             <numerusform>%n byte, langer dan een instellingenbestand</numerusform>
             <numerusform>%n bytes, langer dan een instellingenbestand</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>een apparaat</translation>
+    </message>
+    <message>
+        <source>a pipe</source>
+        <translation>een pipe</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>een socket</translation>
+    </message>
+    <message>
+        <source>another user&apos;s file where the lock goes (a shared folder); remove it as root or use a folder of your own</source>
+        <translation>een bestand van een andere gebruiker waar de vergrendeling hoort (een gedeelde map); verwijder het als root of gebruik een eigen map</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>others may read the lock file, so a reader may hold it; remove it as its owner or as root</source>
+        <translation>anderen mogen het vergrendelbestand lezen, dus een lezer houdt het misschien vast; verwijder het als eigenaar of als root</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,10 @@
         <source>I/O error %1</source>
         <translation>Błąd wejścia-wyjścia %1</translation>
     </message>
+    <message>
+        <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
+        <translation>Zapisano bez blokady zapisu, której ten system plików nie obsługuje: zmiana wprowadzona w tej samej chwili przez inny program mogła zostać utracona.</translation>
+    </message>
 </context>
 <context>
     <name>FactorNotes</name>
@@ -294,6 +298,14 @@
     </message>
 </context>
 <context>
+    <name>Installer</name>
+    <message>
+        <source>$2 is running. Press OK to close it and go on, or Cancel to stop.</source>
+        <extracomment>$2 is the running program&apos;s name; name OK and Cancel as Windows does in the language.</extracomment>
+        <translation>$2 jest uruchomiony. Kliknij „OK”, aby go zamknąć i kontynuować, lub „Anuluj”, aby przerwać.</translation>
+    </message>
+</context>
+<context>
     <name>Launcher</name>
     <message>
         <source>Bidquill cannot start</source>
@@ -392,10 +404,6 @@ Jeśli nie możesz kupić zawodnika za podaną tu cenę, również napisz do %1 
         <translation>dowiązanie, nieśledzone</translation>
     </message>
     <message>
-        <source>a lock file of another user&apos;s in a shared folder</source>
-        <translation>plik blokady innego użytkownika we wspólnym folderze</translation>
-    </message>
-    <message>
         <source>a mount point, or in use by the system</source>
         <translation>punkt montowania lub w użyciu przez system</translation>
     </message>
@@ -470,6 +478,30 @@ Jeśli nie możesz kupić zawodnika za podaną tu cenę, również napisz do %1 
             <numerusform>%n bajty, więcej niż plik ustawień</numerusform>
             <numerusform>%n bajtów, więcej niż plik ustawień</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>urządzenie</translation>
+    </message>
+    <message>
+        <source>a pipe</source>
+        <translation>potok</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>gniazdo</translation>
+    </message>
+    <message>
+        <source>another user&apos;s file where the lock goes (a shared folder); remove it as root or use a folder of your own</source>
+        <translation>plik innego użytkownika w miejscu blokady (wspólny folder); usuń go jako root lub użyj własnego folderu</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>others may read the lock file, so a reader may hold it; remove it as its owner or as root</source>
+        <translation>inni mogą czytać plik blokady, więc może go trzymać czytający; usuń go jako jego właściciel lub jako root</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,10 @@
         <source>I/O error %1</source>
         <translation>Erro de E/S %1</translation>
     </message>
+    <message>
+        <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
+        <translation>Gravado sem a trava de gravação, que este sistema de arquivos não permite: uma alteração feita no mesmo momento por outro programa pode se perder.</translation>
+    </message>
 </context>
 <context>
     <name>FactorNotes</name>
@@ -291,6 +295,14 @@
     </message>
 </context>
 <context>
+    <name>Installer</name>
+    <message>
+        <source>$2 is running. Press OK to close it and go on, or Cancel to stop.</source>
+        <extracomment>$2 is the running program&apos;s name; name OK and Cancel as Windows does in the language.</extracomment>
+        <translation>$2 está em execução. Clique em “OK” para fechá-lo e continuar, ou em “Cancelar” para sair.</translation>
+    </message>
+</context>
+<context>
     <name>Launcher</name>
     <message>
         <source>Bidquill cannot start</source>
@@ -389,10 +401,6 @@ E se você não conseguir comprar o jogador que quer pelo preço indicado aqui, 
         <translation>um link, não seguido</translation>
     </message>
     <message>
-        <source>a lock file of another user&apos;s in a shared folder</source>
-        <translation>um arquivo de bloqueio de outro usuário numa pasta compartilhada</translation>
-    </message>
-    <message>
         <source>a mount point, or in use by the system</source>
         <translation>um ponto de montagem, ou em uso pelo sistema</translation>
     </message>
@@ -466,6 +474,30 @@ E se você não conseguir comprar o jogador que quer pelo preço indicado aqui, 
             <numerusform>%n byte, maior que um arquivo de configurações</numerusform>
             <numerusform>%n bytes, maior que um arquivo de configurações</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>um dispositivo</translation>
+    </message>
+    <message>
+        <source>a pipe</source>
+        <translation>um pipe</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>um socket</translation>
+    </message>
+    <message>
+        <source>another user&apos;s file where the lock goes (a shared folder); remove it as root or use a folder of your own</source>
+        <translation>um arquivo de outro usuário onde fica o bloqueio (uma pasta compartilhada); remova-o como root ou use uma pasta sua</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>others may read the lock file, so a reader may hold it; remove it as its owner or as root</source>
+        <translation>outros podem ler o arquivo de bloqueio, então um leitor pode estar segurando-o; remova-o como dono ou como root</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,10 @@
         <source>I/O error %1</source>
         <translation>G/Ç hatası %1</translation>
     </message>
+    <message>
+        <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
+        <translation>Bu dosya sisteminin desteklemediği yazma kilidi olmadan yazıldı: başka bir programın aynı anda yaptığı bir değişiklik kaybolmuş olabilir.</translation>
+    </message>
 </context>
 <context>
     <name>FactorNotes</name>
@@ -288,6 +292,14 @@
     </message>
 </context>
 <context>
+    <name>Installer</name>
+    <message>
+        <source>$2 is running. Press OK to close it and go on, or Cancel to stop.</source>
+        <extracomment>$2 is the running program&apos;s name; name OK and Cancel as Windows does in the language.</extracomment>
+        <translation>$2 çalışıyor. Kapatıp devam etmek için “Tamam”a, durmak için “İptal”e tıklayın.</translation>
+    </message>
+</context>
+<context>
     <name>Launcher</name>
     <message>
         <source>Bidquill cannot start</source>
@@ -386,10 +398,6 @@ Ayrıca istediğiniz oyuncuyu burada verilen fiyata alamazsanız yine %1 (%2) ad
         <translation>bir bağlantı, izlenmedi</translation>
     </message>
     <message>
-        <source>a lock file of another user&apos;s in a shared folder</source>
-        <translation>paylaşılan bir klasörde başka bir kullanıcının kilit dosyası</translation>
-    </message>
-    <message>
         <source>a mount point, or in use by the system</source>
         <translation>bir bağlama noktası ya da sistemin kullanımında</translation>
     </message>
@@ -462,6 +470,30 @@ Ayrıca istediğiniz oyuncuyu burada verilen fiyata alamazsanız yine %1 (%2) ad
         <translation>
             <numerusform>%n bayt, bir ayar dosyasından uzun</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>bir aygıt</translation>
+    </message>
+    <message>
+        <source>a pipe</source>
+        <translation>bir boru</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>bir soket</translation>
+    </message>
+    <message>
+        <source>another user&apos;s file where the lock goes (a shared folder); remove it as root or use a folder of your own</source>
+        <translation>kilidin yerinde başka bir kullanıcının dosyası (paylaşılan bir klasör); root olarak silin ya da kendinize ait bir klasör kullanın</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>normal bir dosya değil</translation>
+    </message>
+    <message>
+        <source>others may read the lock file, so a reader may hold it; remove it as its owner or as root</source>
+        <translation>kilit dosyasını başkaları okuyabiliyor, bu yüzden bir okuyucu onu tutuyor olabilir; sahibi olarak ya da root olarak silin</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "pricing/multipliers.h"
 #include "settings/settings_file.h"
 #include "translations/factor_names.h"
+#include "translations/messages.h"
 #include "ui/accessible_window.h"
 #include "ui/background_work.h"
 #include "ui/bidquill_application.h"
@@ -31,6 +32,7 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 
 using bidquill::RegisterAccessibleWindow;
 using bidquill::ScaledLength;
@@ -340,9 +342,14 @@ void TForm1::Button1Click() {
 
 // The write may wait for another writer of the file (up to settings::DefaultLockWait): it runs
 // off the window's thread, the window painting meanwhile, and what it raises comes back here,
-// on to the error report.
+// on to the error report. A write that had to go without the writers' lock says so there too,
+// as the other writers do.
 void TForm1::Button2Click() {
     writing_ = true;
     const auto written = qScopeGuard([this] { writing_ = false; });
-    bidquill::RunInBackground(*this, settings::WriteDefaultMultipliers);
+    bool withoutLock = false;
+    bidquill::RunInBackground(
+        *this, [&withoutLock] { withoutLock = settings::WriteDefaultMultipliersWithoutLock(); });
+    if (withoutLock)
+        throw std::runtime_error(bidquill::WrittenWithoutLockMessage);
 }

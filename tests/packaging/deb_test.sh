@@ -6,6 +6,9 @@
 set -u
 build=$1
 . "$(dirname "$0")/check.sh"
+# The translated languages, as translations/languages.txt lists them.
+mapfile -t languages < <(sed -n 's/^\([^#[:space:]][^[:space:]]*\).*/\1/p' \
+    "$(dirname "$0")/../../translations/languages.txt")
 
 scratch=$(mktemp -d)
 app=
@@ -52,14 +55,14 @@ check "launcher installed" test -x "$root/usr/bin/bidquill-launch"
 check "program has no built-in library search path" \
     bash -c "! readelf -d '$root/usr/bin/bidquill' | grep -E 'R(UN)?PATH'"
 check "defaults installed" test -s "$root/usr/share/bidquill/setting.dat"
-for language in de es fr it nl pl pt_BR tr; do
+for language in "${languages[@]}"; do
     check "translation $language installed" \
         test -s "$root/usr/share/bidquill/translations/bidquill_$language.qm"
 done
 check "package recommends Qt's translations" \
     grep -qw qt6-translations-l10n <<<"$(dpkg-deb -f "$deb" Recommends)"
 # The launcher's messages: its catalogues, read by gettext (gettext-base), English without it.
-for language in de es fr it nl pl pt_BR tr en; do
+for language in "${languages[@]}" en; do
     check "launcher's catalogue $language installed" \
         msgunfmt -o /dev/null "$root/usr/share/locale/$language/LC_MESSAGES/bidquill-launch.mo"
 done
@@ -85,7 +88,7 @@ while read -r group; do
         test -n "$program" -a -x "$root/usr/bin/$program"
 done < <(sed -n 's/^\[\(.*\)\]$/\1/p' "$entry")
 # In each language: the entry's names, comment and search words, and the action's name.
-for language in de es fr it nl pl pt_BR tr; do
+for language in "${languages[@]}"; do
     for key in Name GenericName Comment Keywords; do
         check "desktop entry has ${key}[$language]" test -n "$(entry_value "Desktop Entry" "${key}[$language]")"
     done

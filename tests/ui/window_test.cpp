@@ -1,5 +1,6 @@
 // The main window driven as a user drives it, on real settings files in a fresh directory.
 #include "pricing/multipliers.h"
+#include "settings/primitives.h"
 #include "settings/settings_file.h"
 #include "ui/Unit1.h"
 #include "ui/bidquill_application.h"
@@ -477,6 +478,25 @@ class WindowTest : public WindowFixture {
         QCOMPARE(form_->spe_NewBid->text(), QStringLiteral("345"));
         QVERIFY(form_->Button2->isVisible());
         QVERIFY(boxes_.isEmpty());
+    }
+
+    // Where the file system cannot lock, the write goes on and says so in the one report the
+    // button has, as the settings command and the factors window do.
+    void button2SaysItWroteWithoutTheLock() {
+        WriteSettings(SettingsBytes(AllTwo));
+        Open({QStringLiteral("debug")});
+        settings::ActivePrimitives().tryLock = [](settings::Handle) {
+            return settings::LockOutcome::Unsupported;
+        };
+        QTest::mouseClick(form_->Button2, Qt::LeftButton);
+        settings::ActivePrimitives() = settings::RealPrimitives();
+        QCOMPARE(ReadSettings(), SettingsBytes(Defaults));
+        QCOMPARE(boxes_.size(), 1);
+        QCOMPARE(boxes_[0].text,
+                 QStringLiteral("Written without the writers' lock, which this file system cannot "
+                                "take: a change another program made at the same moment may be "
+                                "lost."));
+        QVERIFY(form_->Button2->isVisible());
     }
 
     void button2CreatesAMissingFile() {
