@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
-        <translation>Écrit sans le verrou d&apos;écriture, que ce système de fichiers ne permet pas : une modification faite au même moment par un autre programme peut être perdue.</translation>
+        <translation>Écrit sans le verrou d&apos;écriture, que ce système de fichiers ne permet pas&#xa0;: une modification faite au même moment par un autre programme peut être perdue.</translation>
     </message>
 </context>
 <context>
@@ -299,7 +299,7 @@
     <message>
         <source>$2 is running. Press OK to close it and go on, or Cancel to stop.</source>
         <extracomment>$2 is the running program&apos;s name; name OK and Cancel as Windows does in the language.</extracomment>
-        <translation>$2 est en cours d&apos;exécution. Cliquez sur « OK » pour le fermer et continuer, ou sur « Annuler » pour abandonner.</translation>
+        <translation>$2 est en cours d&apos;exécution. Cliquez sur «&#xa0;OK&#xa0;» pour le fermer et continuer, ou sur «&#xa0;Annuler&#xa0;» pour abandonner.</translation>
     </message>
 </context>
 <context>
@@ -489,7 +489,7 @@ Et si vous ne pouvez pas acheter le joueur voulu au prix indiqué ici, écrivez 
     </message>
     <message>
         <source>another user&apos;s file where the lock goes (a shared folder); remove it as root or use a folder of your own</source>
-        <translation>le fichier d&apos;un autre utilisateur à la place du verrou (un dossier partagé) ; supprimez-le en tant que root ou utilisez un dossier à vous</translation>
+        <translation>le fichier d&apos;un autre utilisateur à la place du verrou (un dossier partagé)&#xa0;; supprimez-le en tant que root ou utilisez un dossier à vous</translation>
     </message>
     <message>
         <source>not a regular file</source>
@@ -497,7 +497,7 @@ Et si vous ne pouvez pas acheter le joueur voulu au prix indiqué ici, écrivez 
     </message>
     <message>
         <source>others may read the lock file, so a reader may hold it; remove it as its owner or as root</source>
-        <translation>d&apos;autres peuvent lire le fichier de verrou, un lecteur peut donc le détenir ; supprimez-le en tant que propriétaire ou en tant que root</translation>
+        <translation>d&apos;autres peuvent lire le fichier de verrou, un lecteur peut donc le détenir&#xa0;; supprimez-le en tant que propriétaire ou en tant que root</translation>
     </message>
 </context>
 <context>
@@ -559,11 +559,11 @@ Et si vous ne pouvez pas acheter le joueur voulu au prix indiqué ici, écrivez 
     </message>
     <message>
         <source>No bid: a factor it needs has no number.</source>
-        <translation>Aucune offre : un facteur dont elle a besoin n&apos;a pas de nombre.</translation>
+        <translation>Aucune offre&#xa0;: un facteur dont elle a besoin n&apos;a pas de nombre.</translation>
     </message>
     <message>
         <source>No bid: %1.</source>
-        <translation>Aucune offre : %1.</translation>
+        <translation>Aucune offre&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -659,14 +659,6 @@ Et si vous ne pouvez pas acheter le joueur voulu au prix indiqué ici, écrivez 
     <message>
         <source>Not saved: the wait for the other program was cancelled.</source>
         <translation>Non enregistré&#xa0;: l&apos;attente de l&apos;autre programme a été annulée.</translation>
-    </message>
-    <message>
-        <source>%1
-
-It is longer than a settings file, so it may be some other file. Write the nine factors over it?</source>
-        <translation>%1
-
-Il est plus long qu&apos;un fichier de paramètres, c&apos;est donc peut-être un autre fichier. L&apos;écraser avec les neuf facteurs&#x202f;?</translation>
     </message>
     <message>
         <source>Another program held the file for %1 seconds; try again once it is done.</source>
