@@ -516,6 +516,33 @@ Falls Sie einen Spieler nicht zu dem hier angegebenen Preis kaufen können, schr
     </message>
 </context>
 <context>
+    <name>factors::BidsTable</name>
+    <message>
+        <source>Bids these factors give (all values *1000)</source>
+        <translation>Gebote aus diesen Faktoren (alle Werte *1000)</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Value for the bids</source>
+        <translation>Wert für die Gebote</translation>
+    </message>
+    <message>
+        <source>Bid for %1, %2</source>
+        <translation>Gebot für %1, %2</translation>
+    </message>
+    <message>
+        <source>No bid: a factor it needs has no number.</source>
+        <translation>Kein Gebot: Ein Faktor, den es braucht, hat keine Zahl.</translation>
+    </message>
+    <message>
+        <source>No bid: %1.</source>
+        <translation>Kein Gebot: %1.</translation>
+    </message>
+</context>
+<context>
     <name>factors::FactorsWindow</name>
     <message>
         <source>Value</source>
@@ -610,14 +637,6 @@ Falls Sie einen Spieler nicht zu dem hier angegebenen Preis kaufen können, schr
         <translation>Nicht gespeichert: Das Warten auf das andere Programm wurde abgebrochen.</translation>
     </message>
     <message>
-        <source>%1
-
-It is longer than a settings file, so it may be some other file. Write the nine factors over it?</source>
-        <translation>%1
-
-Sie ist länger als eine Einstellungsdatei und daher vielleicht eine andere Datei. Die Datei mit den neun Faktoren überschreiben?</translation>
-    </message>
-    <message>
         <source>Another program held the file for %1 seconds; try again once it is done.</source>
         <translation>Ein anderes Programm hat die Datei %1 Sekunden lang belegt; versuchen Sie es erneut, sobald es fertig ist.</translation>
     </message>
@@ -664,6 +683,98 @@ Sie ist länger als eine Einstellungsdatei und daher vielleicht eine andere Date
     <message>
         <source>Save them before closing?</source>
         <translation>Vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Import from clip&amp;board</source>
+        <translation>Aus der &amp;Zwischenablage importieren</translation>
+    </message>
+    <message>
+        <source>%1 is a text of factors, as Export… writes it, not a settings file.
+
+Import its factors into the fields instead? Save then writes them to %2.</source>
+        <translation>%1 ist ein Text mit Faktoren, wie „Exportieren…“ ihn schreibt, keine Einstellungsdatei.
+
+Stattdessen seine Faktoren in die Felder importieren? „Speichern“ schreibt sie dann in %2.</translation>
+    </message>
+    <message>
+        <source>Nothing opened.</source>
+        <translation>Nichts geöffnet.</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>%1 wird gelesen…</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, more than the %3 of a settings file, so it may be some other file.
+
+Write the nine factors over it?</source>
+        <translation>%1 enthält %2 Bytes, mehr als die %3 einer Einstellungsdatei, und ist daher vielleicht eine andere Datei.
+
+Die Datei mit den neun Faktoren überschreiben?</translation>
+    </message>
+    <message>
+        <source>%1: the file holds %2 now, you changed it to %3</source>
+        <translation>%1: Die Datei enthält jetzt %2, Sie haben %3 eingegeben</translation>
+    </message>
+    <message>
+        <source>Another program changed factors in the file that you changed too:</source>
+        <translation>Ein anderes Programm hat Faktoren in der Datei geändert, die Sie auch geändert haben:</translation>
+    </message>
+    <message>
+        <source>Which should be saved?</source>
+        <translation>Welche Werte sollen gespeichert werden?</translation>
+    </message>
+    <message>
+        <source>Keep &amp;mine</source>
+        <translation>&amp;Meine behalten</translation>
+    </message>
+    <message>
+        <source>Take the &amp;file&apos;s</source>
+        <translation>Die der &amp;Datei nehmen</translation>
+    </message>
+    <message>
+        <source>Another program changed the file: the fields you have not changed show its factors now.</source>
+        <translation>Ein anderes Programm hat die Datei geändert: Die Felder, die Sie nicht geändert haben, zeigen jetzt ihre Faktoren.</translation>
+    </message>
+    <message>
+        <source>It changed factors you changed too; Save asks which to keep.</source>
+        <translation>Es hat auch Faktoren geändert, die Sie geändert haben; „Speichern“ fragt, welche bleiben.</translation>
+    </message>
+    <message>
+        <source>Another program changed factors in the file that you changed too; Save asks which to keep.</source>
+        <translation>Ein anderes Programm hat Faktoren in der Datei geändert, die Sie auch geändert haben; „Speichern“ fragt, welche bleiben.</translation>
+    </message>
+    <message>
+        <source>the clipboard</source>
+        <translation>Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Nothing imported: the file cannot be read.</source>
+        <translation>Nichts importiert: Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Nothing imported: too long for a text of factors.</source>
+        <translation>Nichts importiert: zu lang für einen Text mit Faktoren.</translation>
+    </message>
+    <message>
+        <source>Nothing imported: some lines cannot be read.</source>
+        <translation>Nichts importiert: Einige Zeilen können nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Reading cancelled: nothing changed.</source>
+        <translation>Lesen abgebrochen: Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>the dropped text</source>
+        <translation>abgelegter Text</translation>
     </message>
 </context>
 </TS>

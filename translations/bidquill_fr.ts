@@ -295,7 +295,7 @@
     <message>
         <source>$2 is running. Press OK to close it and go on, or Cancel to stop.</source>
         <extracomment>$2 is the running program&apos;s name; name OK and Cancel as Windows does in the language.</extracomment>
-        <translation>$2 est en cours d&apos;exécution. Cliquez sur « OK » pour le fermer et continuer, ou sur « Annuler » pour abandonner.</translation>
+        <translation>$2 est en cours d&apos;exécution. Cliquez sur «&#xa0;OK&#xa0;» pour le fermer et continuer, ou sur «&#xa0;Annuler&#xa0;» pour abandonner.</translation>
     </message>
 </context>
 <context>
@@ -516,6 +516,33 @@ Et si vous ne pouvez pas acheter le joueur voulu au prix indiqué ici, écrivez 
     </message>
 </context>
 <context>
+    <name>factors::BidsTable</name>
+    <message>
+        <source>Bids these factors give (all values *1000)</source>
+        <translation>Offres que donnent ces facteurs (toutes les valeurs *1000)</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Value for the bids</source>
+        <translation>Valeur pour les offres</translation>
+    </message>
+    <message>
+        <source>Bid for %1, %2</source>
+        <translation>Offre pour %1, %2</translation>
+    </message>
+    <message>
+        <source>No bid: a factor it needs has no number.</source>
+        <translation>Aucune offre&#xa0;: un facteur dont elle a besoin n&apos;a pas de nombre.</translation>
+    </message>
+    <message>
+        <source>No bid: %1.</source>
+        <translation>Aucune offre&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
     <name>factors::FactorsWindow</name>
     <message>
         <source>Value</source>
@@ -610,14 +637,6 @@ Et si vous ne pouvez pas acheter le joueur voulu au prix indiqué ici, écrivez 
         <translation>Non enregistré&#xa0;: l&apos;attente de l&apos;autre programme a été annulée.</translation>
     </message>
     <message>
-        <source>%1
-
-It is longer than a settings file, so it may be some other file. Write the nine factors over it?</source>
-        <translation>%1
-
-Il est plus long qu&apos;un fichier de paramètres, c&apos;est donc peut-être un autre fichier. L&apos;écraser avec les neuf facteurs&#x202f;?</translation>
-    </message>
-    <message>
         <source>Another program held the file for %1 seconds; try again once it is done.</source>
         <translation>Un autre programme a bloqué le fichier pendant %1 secondes&#x202f;; réessayez quand il aura terminé.</translation>
     </message>
@@ -664,6 +683,98 @@ Il est plus long qu&apos;un fichier de paramètres, c&apos;est donc peut-être u
     <message>
         <source>Save them before closing?</source>
         <translation>Les enregistrer avant de fermer&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Import from clip&amp;board</source>
+        <translation>Importer depuis le &amp;presse-papiers</translation>
+    </message>
+    <message>
+        <source>%1 is a text of factors, as Export… writes it, not a settings file.
+
+Import its factors into the fields instead? Save then writes them to %2.</source>
+        <translation>%1 est un texte de facteurs, tel que l&apos;écrit «&#xa0;Exporter…&#xa0;», et non un fichier de paramètres.
+
+Importer plutôt ses facteurs dans les champs&#xa0;? «&#xa0;Enregistrer&#xa0;» les écrit ensuite dans %2.</translation>
+    </message>
+    <message>
+        <source>Nothing opened.</source>
+        <translation>Rien n&apos;a été ouvert.</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lecture de %1…</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, more than the %3 of a settings file, so it may be some other file.
+
+Write the nine factors over it?</source>
+        <translation>%1 contient %2 octets, plus que les %3 d&apos;un fichier de paramètres&#xa0;: c&apos;est donc peut-être un autre fichier.
+
+L&apos;écraser avec les neuf facteurs&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1: the file holds %2 now, you changed it to %3</source>
+        <translation>%1&#xa0;: le fichier contient maintenant %2, vous l&apos;avez changé en %3</translation>
+    </message>
+    <message>
+        <source>Another program changed factors in the file that you changed too:</source>
+        <translation>Un autre programme a modifié dans le fichier des facteurs que vous avez modifiés aussi&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Which should be saved?</source>
+        <translation>Lesquels enregistrer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Keep &amp;mine</source>
+        <translation>Garder les &amp;miens</translation>
+    </message>
+    <message>
+        <source>Take the &amp;file&apos;s</source>
+        <translation>Prendre ceux du &amp;fichier</translation>
+    </message>
+    <message>
+        <source>Another program changed the file: the fields you have not changed show its factors now.</source>
+        <translation>Un autre programme a modifié le fichier&#xa0;: les champs que vous n&apos;avez pas modifiés affichent maintenant ses facteurs.</translation>
+    </message>
+    <message>
+        <source>It changed factors you changed too; Save asks which to keep.</source>
+        <translation>Il a aussi modifié des facteurs que vous avez modifiés&#xa0;; «&#xa0;Enregistrer&#xa0;» demande lesquels garder.</translation>
+    </message>
+    <message>
+        <source>Another program changed factors in the file that you changed too; Save asks which to keep.</source>
+        <translation>Un autre programme a modifié dans le fichier des facteurs que vous avez modifiés aussi&#xa0;; «&#xa0;Enregistrer&#xa0;» demande lesquels garder.</translation>
+    </message>
+    <message>
+        <source>the clipboard</source>
+        <translation>presse-papiers</translation>
+    </message>
+    <message>
+        <source>Nothing imported: the file cannot be read.</source>
+        <translation>Rien n&apos;a été importé&#xa0;: le fichier ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Nothing imported: too long for a text of factors.</source>
+        <translation>Rien n&apos;a été importé&#xa0;: trop long pour un texte de facteurs.</translation>
+    </message>
+    <message>
+        <source>Nothing imported: some lines cannot be read.</source>
+        <translation>Rien n&apos;a été importé&#xa0;: certaines lignes ne peuvent pas être lues.</translation>
+    </message>
+    <message>
+        <source>Reading cancelled: nothing changed.</source>
+        <translation>Lecture annulée&#xa0;: rien n&apos;a changé.</translation>
+    </message>
+    <message>
+        <source>the dropped text</source>
+        <translation>texte déposé</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 </TS>

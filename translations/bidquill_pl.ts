@@ -520,6 +520,33 @@ Jeśli nie możesz kupić zawodnika za podaną tu cenę, również napisz do %1 
     </message>
 </context>
 <context>
+    <name>factors::BidsTable</name>
+    <message>
+        <source>Bids these factors give (all values *1000)</source>
+        <translation>Oferty z tych współczynników (wszystkie wartości *1000)</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+    <message>
+        <source>Value for the bids</source>
+        <translation>Wartość dla ofert</translation>
+    </message>
+    <message>
+        <source>Bid for %1, %2</source>
+        <translation>Oferta dla %1, %2</translation>
+    </message>
+    <message>
+        <source>No bid: a factor it needs has no number.</source>
+        <translation>Brak oferty: potrzebny jej współczynnik nie ma liczby.</translation>
+    </message>
+    <message>
+        <source>No bid: %1.</source>
+        <translation>Brak oferty: %1.</translation>
+    </message>
+</context>
+<context>
     <name>factors::FactorsWindow</name>
     <message>
         <source>Value</source>
@@ -614,14 +641,6 @@ Jeśli nie możesz kupić zawodnika za podaną tu cenę, również napisz do %1 
         <translation>Nie zapisano: anulowano czekanie na inny program.</translation>
     </message>
     <message>
-        <source>%1
-
-It is longer than a settings file, so it may be some other file. Write the nine factors over it?</source>
-        <translation>%1
-
-Ten plik jest dłuższy niż plik ustawień, więc może to być inny plik. Nadpisać go dziewięcioma współczynnikami?</translation>
-    </message>
-    <message>
         <source>Another program held the file for %1 seconds; try again once it is done.</source>
         <translation>Inny program blokował plik przez %1 s; spróbuj ponownie, gdy skończy.</translation>
     </message>
@@ -668,6 +687,98 @@ Ten plik jest dłuższy niż plik ustawień, więc może to być inny plik. Nadp
     <message>
         <source>Save them before closing?</source>
         <translation>Zapisać je przed zamknięciem?</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Import from clip&amp;board</source>
+        <translation>Importuj ze &amp;schowka</translation>
+    </message>
+    <message>
+        <source>%1 is a text of factors, as Export… writes it, not a settings file.
+
+Import its factors into the fields instead? Save then writes them to %2.</source>
+        <translation>%1 to tekst ze współczynnikami, taki jak zapisuje „Eksportuj…”, a nie plik ustawień.
+
+Zaimportować zamiast tego jego współczynniki do pól? „Zapisz” zapisze je potem do %2.</translation>
+    </message>
+    <message>
+        <source>Nothing opened.</source>
+        <translation>Nic nie otwarto.</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Odczytywanie %1…</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, more than the %3 of a settings file, so it may be some other file.
+
+Write the nine factors over it?</source>
+        <translation>%1 ma %2 bajtów, więcej niż %3 pliku ustawień, więc może to być inny plik.
+
+Nadpisać go dziewięcioma współczynnikami?</translation>
+    </message>
+    <message>
+        <source>%1: the file holds %2 now, you changed it to %3</source>
+        <translation>%1: plik zawiera teraz %2, twoja zmiana: %3</translation>
+    </message>
+    <message>
+        <source>Another program changed factors in the file that you changed too:</source>
+        <translation>Inny program zmienił w pliku współczynniki, które też zmieniasz:</translation>
+    </message>
+    <message>
+        <source>Which should be saved?</source>
+        <translation>Które zapisać?</translation>
+    </message>
+    <message>
+        <source>Keep &amp;mine</source>
+        <translation>Zachowaj &amp;moje</translation>
+    </message>
+    <message>
+        <source>Take the &amp;file&apos;s</source>
+        <translation>Weź z &amp;pliku</translation>
+    </message>
+    <message>
+        <source>Another program changed the file: the fields you have not changed show its factors now.</source>
+        <translation>Inny program zmienił plik: pola, których nie zmieniasz, pokazują teraz jego współczynniki.</translation>
+    </message>
+    <message>
+        <source>It changed factors you changed too; Save asks which to keep.</source>
+        <translation>Zmienił też współczynniki, które zmieniasz; „Zapisz” zapyta, które zachować.</translation>
+    </message>
+    <message>
+        <source>Another program changed factors in the file that you changed too; Save asks which to keep.</source>
+        <translation>Inny program zmienił w pliku współczynniki, które też zmieniasz; „Zapisz” zapyta, które zachować.</translation>
+    </message>
+    <message>
+        <source>the clipboard</source>
+        <translation>schowek</translation>
+    </message>
+    <message>
+        <source>Nothing imported: the file cannot be read.</source>
+        <translation>Nic nie zaimportowano: nie można odczytać pliku.</translation>
+    </message>
+    <message>
+        <source>Nothing imported: too long for a text of factors.</source>
+        <translation>Nic nie zaimportowano: za długi jak na tekst ze współczynnikami.</translation>
+    </message>
+    <message>
+        <source>Nothing imported: some lines cannot be read.</source>
+        <translation>Nic nie zaimportowano: niektórych wierszy nie można odczytać.</translation>
+    </message>
+    <message>
+        <source>Reading cancelled: nothing changed.</source>
+        <translation>Odczyt anulowany: nic się nie zmieniło.</translation>
+    </message>
+    <message>
+        <source>the dropped text</source>
+        <translation>upuszczony tekst</translation>
     </message>
 </context>
 </TS>

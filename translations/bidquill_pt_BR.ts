@@ -516,6 +516,33 @@ E se você não conseguir comprar o jogador que quer pelo preço indicado aqui, 
     </message>
 </context>
 <context>
+    <name>factors::BidsTable</name>
+    <message>
+        <source>Bids these factors give (all values *1000)</source>
+        <translation>Propostas que estes fatores dão (todos os valores *1000)</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Value for the bids</source>
+        <translation>Valor para as propostas</translation>
+    </message>
+    <message>
+        <source>Bid for %1, %2</source>
+        <translation>Proposta para %1, %2</translation>
+    </message>
+    <message>
+        <source>No bid: a factor it needs has no number.</source>
+        <translation>Sem proposta: um fator de que ela precisa não tem número.</translation>
+    </message>
+    <message>
+        <source>No bid: %1.</source>
+        <translation>Sem proposta: %1.</translation>
+    </message>
+</context>
+<context>
     <name>factors::FactorsWindow</name>
     <message>
         <source>Value</source>
@@ -610,14 +637,6 @@ E se você não conseguir comprar o jogador que quer pelo preço indicado aqui, 
         <translation>Não salvo: a espera pelo outro programa foi cancelada.</translation>
     </message>
     <message>
-        <source>%1
-
-It is longer than a settings file, so it may be some other file. Write the nine factors over it?</source>
-        <translation>%1
-
-Ele é maior que um arquivo de configurações, então pode ser outro arquivo. Gravar os nove fatores por cima?</translation>
-    </message>
-    <message>
         <source>Another program held the file for %1 seconds; try again once it is done.</source>
         <translation>Outro programa reteve o arquivo por %1 segundos; tente de novo quando ele terminar.</translation>
     </message>
@@ -664,6 +683,98 @@ Ele é maior que um arquivo de configurações, então pode ser outro arquivo. G
     <message>
         <source>Save them before closing?</source>
         <translation>Salvá-las antes de fechar?</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Observação</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Import from clip&amp;board</source>
+        <translation>Importar da área de &amp;transferência</translation>
+    </message>
+    <message>
+        <source>%1 is a text of factors, as Export… writes it, not a settings file.
+
+Import its factors into the fields instead? Save then writes them to %2.</source>
+        <translation>%1 é um texto de fatores, como o que “Exportar…” grava, não um arquivo de configurações.
+
+Importar os fatores dele para os campos? “Salvar” os grava depois em %2.</translation>
+    </message>
+    <message>
+        <source>Nothing opened.</source>
+        <translation>Nada aberto.</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lendo %1…</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, more than the %3 of a settings file, so it may be some other file.
+
+Write the nine factors over it?</source>
+        <translation>%1 tem %2 bytes, mais que os %3 de um arquivo de configurações, então pode ser outro arquivo.
+
+Gravar os nove fatores por cima?</translation>
+    </message>
+    <message>
+        <source>%1: the file holds %2 now, you changed it to %3</source>
+        <translation>%1: o arquivo agora tem %2, você mudou para %3</translation>
+    </message>
+    <message>
+        <source>Another program changed factors in the file that you changed too:</source>
+        <translation>Outro programa mudou no arquivo fatores que você também mudou:</translation>
+    </message>
+    <message>
+        <source>Which should be saved?</source>
+        <translation>Quais devem ser salvos?</translation>
+    </message>
+    <message>
+        <source>Keep &amp;mine</source>
+        <translation>Manter os &amp;meus</translation>
+    </message>
+    <message>
+        <source>Take the &amp;file&apos;s</source>
+        <translation>Usar os do &amp;arquivo</translation>
+    </message>
+    <message>
+        <source>Another program changed the file: the fields you have not changed show its factors now.</source>
+        <translation>Outro programa mudou o arquivo: os campos que você não mudou mostram agora os fatores dele.</translation>
+    </message>
+    <message>
+        <source>It changed factors you changed too; Save asks which to keep.</source>
+        <translation>Ele também mudou fatores que você mudou; “Salvar” pergunta quais manter.</translation>
+    </message>
+    <message>
+        <source>Another program changed factors in the file that you changed too; Save asks which to keep.</source>
+        <translation>Outro programa mudou no arquivo fatores que você também mudou; “Salvar” pergunta quais manter.</translation>
+    </message>
+    <message>
+        <source>the clipboard</source>
+        <translation>área de transferência</translation>
+    </message>
+    <message>
+        <source>Nothing imported: the file cannot be read.</source>
+        <translation>Nada importado: o arquivo não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>Nothing imported: too long for a text of factors.</source>
+        <translation>Nada importado: longo demais para um texto de fatores.</translation>
+    </message>
+    <message>
+        <source>Nothing imported: some lines cannot be read.</source>
+        <translation>Nada importado: algumas linhas não podem ser lidas.</translation>
+    </message>
+    <message>
+        <source>Reading cancelled: nothing changed.</source>
+        <translation>Leitura cancelada: nada mudou.</translation>
+    </message>
+    <message>
+        <source>the dropped text</source>
+        <translation>texto solto</translation>
     </message>
 </context>
 </TS>

@@ -74,9 +74,10 @@ TForm1::TForm1(QWidget* parent)
     setWindowTitle(QStringLiteral("Bidquill"));
     RegisterAccessibleWindow();
 
+    // The button face for the window and the note; the fields keep the base colour of
+    // editable fields.
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
-    face.setColor(QPalette::Base, face.color(QPalette::Button));
     setPalette(face);
     setAutoFillBackground(true);
 
@@ -91,6 +92,9 @@ TForm1::TForm1(QWidget* parent)
         WheelOnlyWithFocus(list);
     }
 
+    QPalette note = Memo1->palette();
+    note.setColor(QPalette::Base, note.color(QPalette::Button));
+    Memo1->setPalette(note);
     Memo1->document()->setDocumentMargin(2);
     Memo1->setPlainText(bidquill::NoteText());
     Memo1->setReadOnly(true);

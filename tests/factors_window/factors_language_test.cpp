@@ -25,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <utility>
 
 using factors::FactorsWindow;
 
@@ -212,13 +213,15 @@ class FactorsLanguageTest : public QObject {
         QVERIFY(Button(want.save) != nullptr);
         QPushButton* reset = Button(want.reset);
         QVERIFY(reset != nullptr);
-        const QList<QGroupBox*> groups = window_->findChildren<QGroupBox*>();
+        QList<QGroupBox*> groups = window_->findChildren<QGroupBox*>();
+        groups.removeIf([](const QGroupBox* group) { return group->objectName() == u"bids"; });
         QCOMPARE(groups.size(), 2);
         QCOMPARE(groups[0]->title(), want.status);
         QCOMPARE(groups[1]->title(), want.reason);
         QCOMPARE(groups[0]->findChildren<QLabel*>().at(0)->text(), want.value);
-        QCOMPARE(Field(0)->accessibleName(), want.first);
-        QCOMPARE(window_->windowTitle(), QStringLiteral("Bidquill Factors[*]"));
+        QCOMPARE(Field(0)->accessibleName(),
+                 want.first + QStringLiteral(" (") + want.status + u')');
+        QCOMPARE(window_->windowTitle(), QStringLiteral("setting.dat[*] \u2014 Bidquill Factors"));
 
         // The factors as the command writes them, whatever the language.
         QTest::mouseClick(reset, Qt::LeftButton);
@@ -231,6 +234,35 @@ class FactorsLanguageTest : public QObject {
         QCOMPARE(Note(1)->text(), want.noValue);
         Field(1)->setText(QStringLiteral("3.15"));
         QVERIFY(Note(1)->text().isEmpty());
+    }
+
+    // Whatever the language, a note moves no field and widens no window, and every button
+    // leaves room around its text.
+    void layoutHolds() {
+        QTest::qWait(0);
+        const auto places = [&] {
+            QList<QRect> all;
+            for (int k = 0; k < pricing::MultiplierCount; ++k)
+                all << QRect(Field(k)->mapTo(window_.get(), QPoint()), Field(k)->size());
+            return all;
+        };
+        const QList<QRect> before = places();
+        const QSize size = window_->size();
+        QCOMPARE(before[0].x(), before[pricing::StatusCount].x());
+        for (const auto& [k, text] : {std::pair{1, "abc"}, {6, "0"}, {7, ""}, {3, "1e999"}}) {
+            Field(k)->setText(QString::fromUtf8(text));
+            QVERIFY(Note(k)->isVisibleTo(window_.get()));
+        }
+        QTest::qWait(0);
+        QCOMPARE(places(), before);
+        QCOMPARE(window_->width(), size.width());
+        QVERIFY(window_->height() <= size.height());
+        for (QPushButton* button : window_->findChildren<QPushButton*>()) {
+            const int text =
+                button->fontMetrics().horizontalAdvance(QString(button->text()).remove(u'&'));
+            QVERIFY2(button->width() - text >= 2 * button->fontMetrics().averageCharWidth(),
+                     qPrintable(button->text()));
+        }
     }
 
     // No window or dialog has two controls on one Alt-key, and every Alt-key can be typed on

@@ -132,7 +132,8 @@ app=$!
 # Windows on screen (mapped and viewable) with exactly the caption given, blanks and all.
 shown() {
     local id
-    for id in $(xwininfo -root -tree 2>/dev/null | awk -v name="\"$1\": " '
+    # In UTF-8 whatever the caller's locale: the factors window's title has a dash in it.
+    for id in $(LC_ALL=C.UTF-8 xwininfo -root -tree 2>/dev/null | awk -v name="\"$1\": " '
         { id = $1; sub(/^[ \t]*[^ \t]+ /, ""); if (index($0, name) == 1) print id }'); do
         xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$id"
     done
@@ -175,12 +176,12 @@ if [ "${#action[@]}" -gt 0 ]; then
         >"$scratch/factors.log" 2>&1 &
     app=$!
     for _ in $(seq 300); do
-        [ -n "$(shown "Bidquill Factors")" ] && break
+        [ -n "$(shown "setting.dat — Bidquill Factors")" ] && break
         kill -0 "$app" 2>/dev/null || break
         sleep 0.1
     done
 fi
-check "the action opens the factors window" test -n "$(shown "Bidquill Factors")"
+check "the action opens the factors window" test -n "$(shown "setting.dat — Bidquill Factors")"
 check "the factors window made the launcher's settings file from the defaults" \
     cmp -s "$factors_home/.local/share/bidquill/setting.dat" "$root/usr/share/bidquill/setting.dat"
 if [ -n "$app" ]; then

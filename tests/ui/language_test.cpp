@@ -149,6 +149,9 @@ class LanguageTest : public WindowFixture {
         QVERIFY2(form_->Memo1->toPlainText().startsWith(want.noteStart),
                  qPrintable(form_->Memo1->toPlainText()));
         QCOMPARE(form_->Memo1->accessibleName(), want.noteName);
+        // The game the note names by default, described in the language.
+        QCOMPARE(form_->Memo1->toPlainText().contains(QLatin1String("your club-management game")),
+                 Language() == u"en");
         QCOMPARE(form_->spe_Value->accessibleName(), want.value);
         QCOMPARE(form_->cbx_status->accessibleName(), want.status);
         // Numbers as ever: digits alone, no grouping.

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -585,6 +586,31 @@ class WindowTest : public WindowFixture {
         QCOMPARE(memo->toPlainText(), expected);
         QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    }
+
+    // The fields in the base colour of editable fields, as every other program paints them;
+    // the button face for the window and the note alone. Seen in what is painted.
+    void colours() {
+        WriteSettings(SettingsBytes(Defaults));
+        Open();
+        const auto share = [](QWidget* widget, const QColor& colour) {
+            const QImage image = widget->grab().toImage();
+            qsizetype same = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    same += image.pixelColor(x, y) == colour;
+            return double(same) / double(image.width() * image.height());
+        };
+        const QColor base = QApplication::palette().color(QPalette::Base);
+        const QColor face = QApplication::palette().color(QPalette::Button);
+        QVERIFY(base != face);
+        for (QWidget* field :
+             {static_cast<QWidget*>(form_->spe_Value), static_cast<QWidget*>(form_->spe_Bid),
+              static_cast<QWidget*>(form_->spe_NewBid)}) {
+            QVERIFY2(share(field, base) > 0.5, qPrintable(field->objectName()));
+        }
+        QVERIFY(share(form_->Memo1->viewport(), face) > 0.5);
+        QCOMPARE(form_->palette().color(QPalette::Window), face);
     }
 
     void layout() {
