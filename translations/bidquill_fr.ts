@@ -716,9 +716,9 @@ Et si vous ne pouvez pas acheter le joueur voulu au prix indiqué ici, écrivez 
         <source>%1 is a text of factors, as Export… writes it, not a settings file.
 
 Import its factors into the fields instead? Save then writes them to %2.</source>
-        <translation>%1 est un texte de facteurs, tel que l&apos;écrit « Exporter… », et non un fichier de paramètres.
+        <translation>%1 est un texte de facteurs, tel que l&apos;écrit «&#xa0;Exporter…&#xa0;», et non un fichier de paramètres.
 
-Importer plutôt ses facteurs dans les champs&#xa0;? « Enregistrer » les écrit ensuite dans %2.</translation>
+Importer plutôt ses facteurs dans les champs&#xa0;? «&#xa0;Enregistrer&#xa0;» les écrit ensuite dans %2.</translation>
     </message>
     <message>
         <source>Nothing opened.</source>
@@ -762,11 +762,11 @@ L&apos;écraser avec les neuf facteurs&#xa0;?</translation>
     </message>
     <message>
         <source>It changed factors you changed too; Save asks which to keep.</source>
-        <translation>Il a aussi modifié des facteurs que vous avez modifiés&#xa0;; « Enregistrer » demande lesquels garder.</translation>
+        <translation>Il a aussi modifié des facteurs que vous avez modifiés&#xa0;; «&#xa0;Enregistrer&#xa0;» demande lesquels garder.</translation>
     </message>
     <message>
         <source>Another program changed factors in the file that you changed too; Save asks which to keep.</source>
-        <translation>Un autre programme a modifié dans le fichier des facteurs que vous avez modifiés aussi&#xa0;; « Enregistrer » demande lesquels garder.</translation>
+        <translation>Un autre programme a modifié dans le fichier des facteurs que vous avez modifiés aussi&#xa0;; «&#xa0;Enregistrer&#xa0;» demande lesquels garder.</translation>
     </message>
     <message>
         <source>the clipboard</source>
