@@ -2,6 +2,7 @@
 // out, the quoting of user text in messages, and the "NAME = VALUE" text of export and import.
 #include "factors/factors.h"
 #include "pricing/multiplier_names.h"
+#include "pricing/translatable.h"
 #include "settings/error_map.h"
 #include "settings/record_file.h"
 
@@ -558,8 +559,8 @@ void RefuseFolder(const std::string& input) {
     const std::filesystem::path path(std::u8string(input.begin(), input.end()));
     std::error_code ignored;
     if (std::filesystem::is_directory(path, ignored)) {
-        const settings::IOError folder =
-            settings::IOError(settings::AccessDeniedCode).Because("a folder");
+        const settings::IOError folder = settings::IOError(settings::AccessDeniedCode)
+                                             .Because(QT_TRANSLATE_NOOP("Reasons", "a folder"));
         throw Refusal(Wording{Escaped(input), {}, {}, folder});
     }
 }

@@ -1,9 +1,9 @@
 // Every message of the factors, named and written once: the command prints them in English, the
 // factors window shows them in the program's language (context "FactorNotes" of the .ts
-// files), and the tests name them. No Qt here (settings/translatable.h).
+// files), and the tests name them. No Qt here (pricing/translatable.h).
 #pragma once
 
-#include "settings/translatable.h"
+#include "pricing/translatable.h"
 
 namespace factors {
 

@@ -102,9 +102,9 @@ void BidsTable::Update() {
                     cell->setToolTip({});
                     continue;
                 } catch (const pricing::InvalidOperation& error) {
-                    why = tr("No bid: %1.").arg(bidquill::TranslatedMessage(error.what()));
+                    why = tr("No bid: %1.").arg(bidquill::TranslatedMessage(error));
                 } catch (const pricing::BidOutOfRange& error) {
-                    why = tr("No bid: %1.").arg(bidquill::TranslatedMessage(error.what()));
+                    why = tr("No bid: %1.").arg(bidquill::TranslatedMessage(error));
                 }
             }
             cell->setText(QString(QChar(NoBid)));

@@ -121,7 +121,7 @@ QString Translated(const Format& format, const QString& first, const QString& se
 
 // IOErrorText translated: the message and, in parentheses, the reason.
 QString ErrorText(const settings::IOError& error) {
-    const QString message = bidquill::TranslatedMessage(error.what());
+    const QString message = bidquill::TranslatedMessage(error);
     if (const auto* longer = dynamic_cast<const settings::LongerFileError*>(&error)) {
         const QString reason =
             Translated(settings::LongerFileReason, {}, longer->size(), "Reasons");
@@ -587,9 +587,8 @@ void FactorsWindow::SaveFinished(std::exception_ptr failure, const ChangesWritte
         QString text = tr("Saved. A running Bidquill keeps the factors it started with until it "
                           "is started again.");
         if (written.withoutLock) {
-            text += u' ' + tr("Written without the writers' lock, which this file system cannot "
-                              "take: a change another program made at the same moment may be "
-                              "lost.");
+            text +=
+                u' ' + QCoreApplication::translate("Errors", bidquill::WrittenWithoutLockMessage);
         }
         Say(text);
         Watch(); // the folder may be new, and the file is

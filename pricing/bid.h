@@ -3,6 +3,7 @@
 #pragma once
 
 #include "pricing/multipliers.h"
+#include "pricing/translatable.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -12,13 +13,14 @@ namespace pricing {
 // A status or reason position that names no list entry (a list with no selection).
 class NoSelection : public std::runtime_error {
   public:
-    NoSelection() : std::runtime_error("Choose a player status and a reason") {}
+    NoSelection()
+        : std::runtime_error(QT_TRANSLATE_NOOP("Errors", "Choose a player status and a reason")) {}
 };
 
 // A bid that does not fit a 32-bit signed integer.
 class BidOutOfRange : public std::runtime_error {
   public:
-    BidOutOfRange() : std::runtime_error("The bid is out of range") {}
+    BidOutOfRange() : std::runtime_error(QT_TRANSLATE_NOOP("Errors", "The bid is out of range")) {}
 };
 
 // The bid for a value (in thousands) and the two list positions, from the factors of table.

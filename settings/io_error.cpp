@@ -1,30 +1,33 @@
 #include "settings/io_error.h"
 
+#include "pricing/translatable.h"
+
 namespace settings {
 
 std::string IOErrorMessage(int code) {
     switch (code) {
     case FileNotFoundCode:
-        return "File not found";
+        return QT_TRANSLATE_NOOP("Errors", "File not found");
     case InvalidFilenameCode:
-        return "Invalid filename";
+        return QT_TRANSLATE_NOOP("Errors", "Invalid filename");
     case TooManyOpenFilesCode:
-        return "Too many open files";
+        return QT_TRANSLATE_NOOP("Errors", "Too many open files");
     case AccessDeniedCode:
-        return "File access denied";
+        return QT_TRANSLATE_NOOP("Errors", "File access denied");
     case ShortReadCode:
-        return "Read beyond end of file";
+        return QT_TRANSLATE_NOOP("Errors", "Read beyond end of file");
     case ShortWriteCode:
-        return "Disk full";
+        return QT_TRANSLATE_NOOP("Errors", "Disk full");
     case InvalidNumericInputCode:
-        return "Invalid numeric input";
+        return QT_TRANSLATE_NOOP("Errors", "Invalid numeric input");
     default:
         return NumberedIOErrorMessage(code);
     }
 }
 
 std::string NumberedIOErrorMessage(int code) {
-    return "I/O error " + std::to_string(code);
+    std::string message = NumberedIOErrorFormat;
+    return message.replace(message.find("%1"), 2, std::to_string(code));
 }
 
 } // namespace settings

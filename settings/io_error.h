@@ -1,6 +1,8 @@
 // The error raised by a failing step of a settings-file operation.
 #pragma once
 
+#include "pricing/translatable.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -19,7 +21,8 @@ inline constexpr int InvalidNumericInputCode = 106;
 // The message shown for an I/O error code ("File not found", "I/O error 27", ...).
 std::string IOErrorMessage(int code);
 
-// "I/O error N": the message of a code that has no text of its own.
+// "I/O error N": the message of a code that has no text of its own, from this format.
+inline constexpr const char* NumberedIOErrorFormat = QT_TRANSLATE_NOOP("Errors", "I/O error %1");
 std::string NumberedIOErrorMessage(int code);
 
 class IOError : public std::runtime_error {

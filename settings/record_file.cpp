@@ -1,5 +1,6 @@
 // The record-file layer, written once over each platform's primitives.
 #include "settings/record_file.h"
+#include "pricing/translatable.h"
 #include "settings/error_map.h"
 #include "settings/io_error.h"
 #include "settings/primitives.h"
@@ -42,11 +43,12 @@ void FillRandom(unsigned char* bytes, std::size_t count) noexcept {
 
 // AccessDeniedCode for what is no regular file, saying what it is.
 IOError NotARegularFile(FileKind kind) {
-    const char* what = kind == FileKind::Folder   ? "a folder"
-                       : kind == FileKind::Pipe   ? "a pipe"
-                       : kind == FileKind::Device ? "a device"
-                       : kind == FileKind::Socket ? "a socket"
-                                                  : "not a regular file";
+    const char* what = kind == FileKind::Folder   ? QT_TRANSLATE_NOOP("Reasons", "a folder")
+                       : kind == FileKind::Pipe   ? QT_TRANSLATE_NOOP("Reasons", "a pipe")
+                       : kind == FileKind::Device ? QT_TRANSLATE_NOOP("Reasons", "a device")
+                       : kind == FileKind::Socket
+                           ? QT_TRANSLATE_NOOP("Reasons", "a socket")
+                           : QT_TRANSLATE_NOOP("Reasons", "not a regular file");
     return IOError(AccessDeniedCode).Because(what);
 }
 
@@ -67,7 +69,8 @@ std::optional<Handle> CreateExclusive(const std::string& path, std::uint32_t per
         if (error.code() == FileNotFoundCode) {
             const auto facts = ActivePrimitives().factsOfName(folder.empty() ? "." : folder, true);
             if (facts && facts->kind == FileKind::Folder) {
-                throw IOError(AccessDeniedCode).Because("a folder that takes no new files");
+                throw IOError(AccessDeniedCode)
+                    .Because(QT_TRANSLATE_NOOP("Reasons", "a folder that takes no new files"));
             }
         }
         throw;
@@ -313,7 +316,8 @@ RecordFile RecordFile::OpenLockFile(const std::string& target, const std::string
         // A lock file is empty: anything else of that name is somebody's file, never removed.
         if (facts.size != 0) {
             throw IOError(AccessDeniedCode)
-                .Because("a file of another program's where the lock file goes");
+                .Because(QT_TRANSLATE_NOOP("Reasons",
+                                           "a file of another program's where the lock file goes"));
         }
         // In a shared sticky folder anyone may make a file of that name: only one of the
         // caller's, of the folder's owner or of target's owner is taken for the lock. Nobody
@@ -324,7 +328,7 @@ RecordFile RecordFile::OpenLockFile(const std::string& target, const std::string
             !(settings && facts.owner == settings->owner)) {
             // One literal, as the translations list it.
             // clang-format off
-            throw IOError(AccessDeniedCode).Because("another user's file where the lock goes (a shared folder); remove it as root or use a folder of your own");
+            throw IOError(AccessDeniedCode).Because(QT_TRANSLATE_NOOP("Reasons", "another user's file where the lock goes (a shared folder); remove it as root or use a folder of your own"));
             // clang-format on
         }
         return std::move(*lock);
@@ -426,7 +430,7 @@ void RequireReplaceableIfPresent(const std::string& path) {
     // read-only Windows refuses to write, to administrators too; Wine run by root would not.
     RequireRegular(*facts);
     if (facts->readOnly) {
-        throw IOError(AccessDeniedCode).Because("marked read-only");
+        throw IOError(AccessDeniedCode).Because(QT_TRANSLATE_NOOP("Reasons", "marked read-only"));
     }
     // Opened without waiting: a FIFO swapped in after the look above is refused, not waited
     // on. Checked again on the handle: the file opened may not be the one looked at above.

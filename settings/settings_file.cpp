@@ -5,6 +5,7 @@
 #include "settings/io_error.h"
 #include "settings/primitives.h"
 
+#include "pricing/translatable.h"
 #include "settings/little_endian.h"
 #include <algorithm>
 #include <cstdint>
@@ -44,7 +45,7 @@ IOError HeldLockError(RecordFile& lock) {
         if (LockInAFileOfItsOwn && (lock.Facts().permissions & 0044) != 0) {
             // One literal, as the translations list it.
             // clang-format off
-            return LockHeldError().About(lock.Path()).Because("others may read the lock file, so a reader may hold it; remove it as its owner or as root");
+            return LockHeldError().About(lock.Path()).Because(QT_TRANSLATE_NOOP("Reasons", "others may read the lock file, so a reader may hold it; remove it as its owner or as root"));
             // clang-format on
         }
     } catch (const IOError&) {

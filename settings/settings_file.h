@@ -3,9 +3,9 @@
 // table and its file in the working directory.
 #pragma once
 
+#include "pricing/translatable.h"
 #include "settings/io_error.h"
 #include "settings/record_file.h"
-#include "settings/translatable.h"
 
 #include <chrono>
 #include <cstdint>
@@ -67,7 +67,9 @@ class LongerFileError : public IOError {
 // was written.
 class WaitAbandoned : public std::runtime_error {
   public:
-    WaitAbandoned() : std::runtime_error("the wait for another writer was ended") {}
+    WaitAbandoned()
+        : std::runtime_error(QT_TRANSLATE_NOOP("Errors", "the wait for another writer was ended")) {
+    }
 };
 
 // A replacement of the settings file at path, under way: git's lockfile protocol, made safe

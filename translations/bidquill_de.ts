@@ -649,10 +649,6 @@ Falls Sie einen Spieler nicht zu dem hier angegebenen Preis kaufen können, schr
         <translation>Gespeichert. Ein laufendes Bidquill behält die Faktoren, mit denen es gestartet wurde, bis zum nächsten Start.</translation>
     </message>
     <message>
-        <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
-        <translation>Ohne Schreibsperre geschrieben, die dieses Dateisystem nicht unterstützt: Eine gleichzeitige Änderung durch ein anderes Programm kann verloren gehen.</translation>
-    </message>
-    <message>
         <source>Not saved.</source>
         <translation>Nicht gespeichert.</translation>
     </message>

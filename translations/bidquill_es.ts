@@ -649,10 +649,6 @@ Y si no puedes comprar al jugador que quieres por el precio indicado aquí, escr
         <translation>Guardado. Un Bidquill en marcha conserva los factores con los que se inició hasta que se vuelva a iniciar.</translation>
     </message>
     <message>
-        <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
-        <translation>Escrito sin el bloqueo de escritura, que este sistema de archivos no admite: se puede perder un cambio hecho en el mismo momento por otro programa.</translation>
-    </message>
-    <message>
         <source>Not saved.</source>
         <translation>No guardado.</translation>
     </message>

@@ -649,10 +649,6 @@ Et si vous ne pouvez pas acheter le joueur voulu au prix indiqué ici, écrivez 
         <translation>Enregistré. Un Bidquill déjà lancé garde les facteurs de son démarrage jusqu&apos;à ce qu&apos;il soit relancé.</translation>
     </message>
     <message>
-        <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
-        <translation>Écrit sans le verrou d&apos;écriture, que ce système de fichiers ne permet pas&#xa0;: une modification faite au même moment par un autre programme peut être perdue.</translation>
-    </message>
-    <message>
         <source>Not saved.</source>
         <translation>Non enregistré.</translation>
     </message>

@@ -649,10 +649,6 @@ E se non riesci a comprare il giocatore che vuoi al prezzo indicato qui, scrivi 
         <translation>Salvato. Un Bidquill già avviato mantiene i fattori con cui è partito finché non viene riavviato.</translation>
     </message>
     <message>
-        <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
-        <translation>Scritto senza il blocco di scrittura, che questo file system non supporta: una modifica fatta nello stesso momento da un altro programma potrebbe andare persa.</translation>
-    </message>
-    <message>
         <source>Not saved.</source>
         <translation>Non salvato.</translation>
     </message>

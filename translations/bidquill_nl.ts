@@ -649,10 +649,6 @@ En als je de speler die je wilt niet kunt kopen voor de prijs die hier staat, ma
         <translation>Opgeslagen. Een Bidquill die al draait, behoudt de factoren waarmee het is gestart tot het opnieuw wordt gestart.</translation>
     </message>
     <message>
-        <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
-        <translation>Geschreven zonder schrijfvergrendeling, die dit bestandssysteem niet ondersteunt: een wijziging die een ander programma op hetzelfde moment maakte, kan verloren gaan.</translation>
-    </message>
-    <message>
         <source>Not saved.</source>
         <translation>Niet opgeslagen.</translation>
     </message>

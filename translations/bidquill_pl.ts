@@ -653,10 +653,6 @@ Jeśli nie możesz kupić zawodnika za podaną tu cenę, również napisz do %1 
         <translation>Zapisano. Uruchomiony Bidquill używa współczynników z chwili startu, dopóki nie zostanie uruchomiony ponownie.</translation>
     </message>
     <message>
-        <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
-        <translation>Zapisano bez blokady zapisu, której ten system plików nie obsługuje: zmiana wprowadzona w tej samej chwili przez inny program mogła zostać utracona.</translation>
-    </message>
-    <message>
         <source>Not saved.</source>
         <translation>Nie zapisano.</translation>
     </message>

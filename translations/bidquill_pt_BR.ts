@@ -649,10 +649,6 @@ E se você não conseguir comprar o jogador que quer pelo preço indicado aqui, 
         <translation>Salvo. Um Bidquill já aberto mantém os fatores com que começou até ser aberto de novo.</translation>
     </message>
     <message>
-        <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
-        <translation>Gravado sem a trava de gravação, que este sistema de arquivos não permite: uma alteração feita no mesmo momento por outro programa pode se perder.</translation>
-    </message>
-    <message>
         <source>Not saved.</source>
         <translation>Não salvo.</translation>
     </message>

@@ -645,10 +645,6 @@ Ayrıca istediğiniz oyuncuyu burada verilen fiyata alamazsanız yine %1 (%2) ad
         <translation>Kaydedildi. Çalışan bir Bidquill, yeniden başlatılana kadar başladığı katsayıları kullanır.</translation>
     </message>
     <message>
-        <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
-        <translation>Bu dosya sisteminin desteklemediği yazma kilidi olmadan yazıldı: başka bir programın aynı anda yaptığı bir değişiklik kaybolmuş olabilir.</translation>
-    </message>
-    <message>
         <source>Not saved.</source>
         <translation>Kaydedilmedi.</translation>
     </message>

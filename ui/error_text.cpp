@@ -22,13 +22,13 @@ QString ErrorText(const std::exception& error) {
     // that file and says why, as the settings command does.
     if (const auto* io = dynamic_cast<const settings::IOError*>(&error);
         io && !io->file().empty()) {
-        QString text = QString::fromStdString(io->file()) + QStringLiteral(": ") +
-                       TranslatedMessage(error.what());
+        QString text =
+            QString::fromStdString(io->file()) + QStringLiteral(": ") + TranslatedMessage(error);
         if (!io->reason().empty())
             text += QStringLiteral(" (") + TranslatedReason(io->reason()) + u')';
         return text;
     }
-    return TranslatedMessage(error.what());
+    return TranslatedMessage(error);
 }
 
 } // namespace bidquill

@@ -1,6 +1,7 @@
 // The settings file's primitives on POSIX calls. Interrupted calls are repeated, never
 // reported.
 #include "settings/primitives.h"
+#include "pricing/translatable.h"
 #include "settings/error_map.h"
 #include "settings/io_error.h"
 #include "settings/temporary_name.h"
@@ -125,10 +126,12 @@ Handle Open(const std::string& path, OpenFor purpose) {
     if (fd < 0) {
         // A FIFO with no reader, or a device with nothing behind it, fails with ENXIO.
         if (errno == ENXIO && purpose != OpenFor::Reading) {
-            throw IOError(AccessDeniedCode).Because("a pipe or a device");
+            throw IOError(AccessDeniedCode)
+                .Because(QT_TRANSLATE_NOOP("Reasons", "a pipe or a device"));
         }
         if (errno == ELOOP && purpose == OpenFor::Locking) {
-            throw IOError(AccessDeniedCode).Because("a link, not followed");
+            throw IOError(AccessDeniedCode)
+                .Because(QT_TRANSLATE_NOOP("Reasons", "a link, not followed"));
         }
         RaiseLastError();
     }
@@ -336,7 +339,8 @@ std::string ResolveLinks(const std::string& path) {
             if (folder && folder->sharedSticky && facts->owner != ::geteuid() &&
                 facts->owner != folder->owner) {
                 throw IOError(AccessDeniedCode)
-                    .Because("a link of another user's in a shared folder, not followed");
+                    .Because(QT_TRANSLATE_NOOP(
+                        "Reasons", "a link of another user's in a shared folder, not followed"));
             }
             char target[PATH_MAX];
             const ssize_t n =

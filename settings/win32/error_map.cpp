@@ -1,4 +1,5 @@
 #include "settings/error_map.h"
+#include "pricing/translatable.h"
 
 #include <windows.h>
 
@@ -9,24 +10,27 @@ IOError IOErrorFromSystemError(unsigned long error) {
     case ERROR_FILE_NOT_FOUND:
         return IOError(FileNotFoundCode);
     case ERROR_PATH_NOT_FOUND:
-        return IOError(InvalidFilenameCode).Because("a folder on the path is missing");
+        return IOError(InvalidFilenameCode)
+            .Because(QT_TRANSLATE_NOOP("Reasons", "a folder on the path is missing"));
     case ERROR_FILENAME_EXCED_RANGE:
-        return IOError(InvalidFilenameCode).Because("the name is too long");
+        return IOError(InvalidFilenameCode)
+            .Because(QT_TRANSLATE_NOOP("Reasons", "the name is too long"));
     case ERROR_BAD_DEV_TYPE:
-        return IOError(AccessDeniedCode).Because("a device");
+        return IOError(AccessDeniedCode).Because(QT_TRANSLATE_NOOP("Reasons", "a device"));
     case ERROR_TOO_MANY_OPEN_FILES:
         return IOError(TooManyOpenFilesCode);
     case ERROR_ACCESS_DENIED:
-        return IOError(AccessDeniedCode).Because("no permission");
+        return IOError(AccessDeniedCode).Because(QT_TRANSLATE_NOOP("Reasons", "no permission"));
     case ERROR_HANDLE_DISK_FULL:
     case ERROR_DISK_FULL:
-        return IOError(ShortWriteCode).Because("no space left on the disk");
+        return IOError(ShortWriteCode)
+            .Because(QT_TRANSLATE_NOOP("Reasons", "no space left on the disk"));
     case ERROR_SHARING_VIOLATION:
         return IOError(ERROR_SHARING_VIOLATION, NumberedIOErrorMessage(ERROR_SHARING_VIOLATION))
-            .Because("another program has it open");
+            .Because(QT_TRANSLATE_NOOP("Reasons", "another program has it open"));
     case ERROR_LOCK_VIOLATION:
         return IOError(ERROR_LOCK_VIOLATION, NumberedIOErrorMessage(ERROR_LOCK_VIOLATION))
-            .Because("another program is changing it");
+            .Because(QT_TRANSLATE_NOOP("Reasons", "another program is changing it"));
     default: {
         const int code = static_cast<int>(error);
         return IOError(code, NumberedIOErrorMessage(code));

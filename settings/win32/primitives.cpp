@@ -1,6 +1,7 @@
 // The settings file's primitives on the Windows API. Paths arrive as UTF-8 and go to the
 // wide calls.
 #include "settings/primitives.h"
+#include "pricing/translatable.h"
 #include "settings/error_map.h"
 #include "settings/io_error.h"
 
@@ -73,10 +74,11 @@ void RequireUsableName(const std::wstring& path) {
         end = std::min(path.find_first_of(L"\\/", start), path.size());
         const std::wstring name = path.substr(start, end - start);
         if (name.size() > LongestName) {
-            throw IOError(InvalidFilenameCode).Because("the name is too long");
+            throw IOError(InvalidFilenameCode)
+                .Because(QT_TRANSLATE_NOOP("Reasons", "the name is too long"));
         }
         if (IsDeviceName(name)) {
-            throw IOError(AccessDeniedCode).Because("a device");
+            throw IOError(AccessDeniedCode).Because(QT_TRANSLATE_NOOP("Reasons", "a device"));
         }
     }
 }
