@@ -17,7 +17,7 @@ TEST_PACKAGES  = xvfb xauth x11-utils desktop-file-utils appstream lintian groff
 # make run: a build tree of its own with the program alone (preset run: no tests, no benchmarks).
 RUN_BUILD := build-run
 
-.PHONY: all deps test-deps configure build test check run package bench clean
+.PHONY: all deps test-deps configure build test check run bench clean
 
 all: build
 
@@ -33,7 +33,9 @@ configure: deps
 build: configure
 	@cmake --build --preset default -j$(JOBS)
 
-test: test-deps build test-sanitize cross-test cross-test-i686 cross-test-windows
+# deb-test: the Debian package built (make deb) and tested as installed by autopkgtest
+# (debian.mk).
+test: test-deps build test-sanitize cross-test cross-test-i686 cross-test-windows deb-test
 	ctest --preset default -j$(JOBS)
 
 # The quick inner loop: the default tree alone, set up (packages, configure) only when it is not
@@ -51,15 +53,6 @@ run:
 	@cmake --preset run >/dev/null
 	@cmake --build --preset run -j$(JOBS)
 	@scripts/run.sh $(RUN_BUILD) $(ARGS)
-
-# The Debian package, in build-package/: a build tree of its own with what the package holds
-# and nothing else (preset package: no tests, no benchmarks).
-PACKAGE_BUILD := build-package
-package:
-	@scripts/install-deps.sh $(RUN_PACKAGES) dpkg-dev
-	@cmake --preset package >/dev/null
-	@cmake --build --preset package -j$(JOBS)
-	cd $(PACKAGE_BUILD) && cpack -G DEB
 
 bench: build bench-startup
 	scripts/bid_bench.sh $(BUILD)
@@ -142,4 +135,5 @@ mutate: test-deps
 	scripts/mutate.py
 
 include windows.mk
+include debian.mk
 include release.mk

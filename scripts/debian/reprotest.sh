@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# reprotest on the source package DSC: two builds, the second under every variation that
+# applies here, and their .debs compared. Varied: the environment, the build path, the
+# number of CPUs, the time (faketime: now or more than half a year ahead), the time zone, the locale,
+# the umask, the user and group (a user made for the run), the host and domain name, the
+# file ordering (disorderfs), the kernel's reported version, ASLR, the home folder and the
+# search path (see docs/RELEASING.md for what is left out and why). Needs root.
+# Usage: reprotest.sh DSC [OUT]      (OUT: where reprotest keeps the two builds' .debs and,
+#                                     on a difference, diffoscope's report)
+set -euo pipefail
+dsc=$(realpath "$1")
+out=$(realpath -m "${2:-$(dirname "$dsc")/reprotest}")
+say() { echo "reprotest.sh: $*" >&2; }
+[ "$(id -u)" -eq 0 ] || { say "needs root (reprotest's user and group variation, unshare)"; exit 1; }
+
+# The second build's user and group: made for the run and removed afterwards.
+user=bqrepro$$
+while getent passwd "$user" >/dev/null || getent group "$user" >/dev/null; do user=bqrepro$$$RANDOM; done
+useradd --create-home --shell /bin/bash --user-group "$user"
+work=$(mktemp -d "${TMPDIR:-/tmp}/bidquill-reprotest-XXXXXX")
+trap 'userdel --force --remove "$user" 2>/dev/null || true; rm -rf "$work"' EXIT
+chmod 755 "$work"
+cp "$dsc" "$work/"
+while read -r file; do
+    cp "$(dirname "$dsc")/$file" "$work/"
+done < <(awk '/^Files:/ { on = 1; next } /^[^ ]/ { on = 0 } on { print $3 }' "$dsc")
+# The locale of the second build (reprotest's et_EE.UTF-8: another collation and another
+# decimal separator), made when the system lacks it.
+locale -a 2>/dev/null | grep -qiEx 'et_EE.utf-?8' || localedef -i et_EE -f UTF-8 et_EE.UTF-8
+rm -rf "$out"
+unset SOURCE_DATE_EPOCH
+cd "$work"
+reprotest --verbosity=1 --store-dir="$out" --min-cpus="${JOBS:-2}" \
+    --vary="+all,user_group.available+=$user:$user" \
+    "$(basename "$dsc")" -- null
