@@ -9,7 +9,8 @@
 # make deb-clean       the source package built again in a minimal Debian 12 system made on
 #                      the spot, without network (scripts/debian/clean-build.sh), into
 #                      build-deb-clean/; its .debs must be build-deb/'s, byte for byte
-# make deb-reprotest   reprotest on the source package under every variation that applies
+# make deb-reprotest   reprotest on the source package under every variation that applies,
+#                      against build-deb/ as the ordinary build
 #                      (scripts/debian/reprotest.sh)
 .PHONY: deb package deb-deps deb-test deb-clean deb-reprotest
 DEB_BUILD      := build-deb
@@ -48,4 +49,4 @@ deb-clean: deb
 
 deb-reprotest: deb
 	@scripts/install-deps.sh $(DEB_REPROTEST_PACKAGES)
-	scripts/debian/reprotest.sh $(DEB_BUILD)/bidquill_*.dsc
+	scripts/debian/reprotest.sh $(DEB_BUILD)/bidquill_*.dsc $(DEB_BUILD)

@@ -5,11 +5,14 @@
 # the umask, the user and group (a user made for the run), the host and domain name, the
 # file ordering (disorderfs), the kernel's reported version, ASLR, the home folder and the
 # search path (see docs/RELEASING.md for what is left out and why). Needs root.
-# Usage: reprotest.sh DSC [OUT]      (OUT: where reprotest keeps the two builds' .debs and,
-#                                     on a difference, diffoscope's report)
+# With CONTROL, the folder of an ordinary build of DSC (make deb's build-deb/), its .debs are
+# the first build, and reprotest makes only the varied one. reprotest keeps the .debs and, on
+# a difference, diffoscope's report in reprotest/ beside DSC.
+# Usage: reprotest.sh DSC [CONTROL]
 set -euo pipefail
 dsc=$(realpath "$1")
-out=$(realpath -m "${2:-$(dirname "$dsc")/reprotest}")
+out=$(realpath -m "$(dirname "$dsc")/reprotest")
+control=${2:+$(realpath "$2")}
 say() { echo "reprotest.sh: $*" >&2; }
 [ "$(id -u)" -eq 0 ] || { say "needs root (reprotest's user and group variation, unshare)"; exit 1; }
 
@@ -20,16 +23,24 @@ useradd --create-home --shell /bin/bash --user-group "$user"
 work=$(mktemp -d "${TMPDIR:-/tmp}/bidquill-reprotest-XXXXXX")
 trap 'userdel --force --remove "$user" 2>/dev/null || true; rm -rf "$work"' EXIT
 chmod 755 "$work"
-cp "$dsc" "$work/"
+mkdir "$work/source"
+cp "$dsc" "$work/source/"
 while read -r file; do
-    cp "$(dirname "$dsc")/$file" "$work/"
+    cp "$(dirname "$dsc")/$file" "$work/source/"
 done < <(awk '/^Files:/ { on = 1; next } /^[^ ]/ { on = 0 } on { print $3 }' "$dsc")
 # The locale of the second build (reprotest's et_EE.UTF-8: another collation and another
 # decimal separator), made when the system lacks it.
 locale -a 2>/dev/null | grep -qiEx 'et_EE.utf-?8' || localedef -i et_EE -f UTF-8 et_EE.UTF-8
 rm -rf "$out"
 unset SOURCE_DATE_EPOCH
-cd "$work"
-reprotest --verbosity=1 --store-dir="$out" --min-cpus="${JOBS:-2}" \
+export DEB_BUILD_OPTIONS="parallel=${JOBS:-2}"
+control_option=()
+if [ -n "$control" ]; then
+    mkdir "$work/control"
+    cp "$control"/*.*deb "$work/control/"
+    control_option=(--control-build "$work/control")
+fi
+cd "$work/source"
+reprotest --verbosity=1 --store-dir="$out" --min-cpus="${JOBS:-2}" "${control_option[@]}" \
     --vary="+all,user_group.available+=$user:$user" \
     "$(basename "$dsc")" -- null
