@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # reprotest on the source package DSC: two builds, the second under every variation that
 # applies here, and their .debs compared. Varied: the environment, the build path, the
-# number of CPUs, the time (faketime: now or more than half a year ahead), the time zone, the locale,
-# the umask, the user and group (a user made for the run), the host and domain name, the
-# file ordering (disorderfs), the kernel's reported version, ASLR, the home folder and the
-# search path (see docs/RELEASING.md for what is left out and why). Needs root.
+# number of CPUs, the time (faketime, from 2028-06-01), the time zone, the locale,
+# the umask, the host and domain name, the file ordering (disorderfs), the kernel's reported
+# version, ASLR, the home folder and the search path. The user and group are varied in a
+# second run, without the host name: reprotest 0.7.23 runs the build of another
+# user with "sudo -h localhost" when it varies the host name too, which Debian 12's sudo
+# refuses. Needs root.
 # With CONTROL, the folder of an ordinary build of DSC (make deb's build-deb/), its .debs are
 # the first build, and reprotest makes only the varied one. reprotest keeps the .debs and, on
 # a difference, diffoscope's report in reprotest/ beside DSC.
@@ -16,7 +18,7 @@ control=${2:+$(realpath "$2")}
 say() { echo "reprotest.sh: $*" >&2; }
 [ "$(id -u)" -eq 0 ] || { say "needs root (reprotest's user and group variation, unshare)"; exit 1; }
 
-# The second build's user and group: made for the run and removed afterwards.
+# The varied build's user and group: made for the run and removed afterwards.
 user=bqrepro$$
 while getent passwd "$user" >/dev/null || getent group "$user" >/dev/null; do user=bqrepro$$$RANDOM; done
 useradd --create-home --shell /bin/bash --user-group "$user"
@@ -41,6 +43,16 @@ if [ -n "$control" ]; then
     control_option=(--control-build "$work/control")
 fi
 cd "$work/source"
-reprotest --verbosity=1 --store-dir="$out" --min-cpus="${JOBS:-2}" "${control_option[@]}" \
-    --vary="+all,user_group.available+=$user:$user" \
-    "$(basename "$dsc")" -- null
+# Run 1: everything but the user and group; run 2: everything but the host name.
+status=0
+for vary in -user_group "user_group.available+=$user:$user,-domain_host"; do
+    [ "${REPROTEST_RUNS:-2}" -gt 0 ] || break
+    REPROTEST_RUNS=$((${REPROTEST_RUNS:-2} - 1))
+    run=$out/${vary%%[.,]*}
+    run=${run/\/-/\/all-but-}
+    echo "reprotest.sh: varying all, $vary"
+    reprotest --verbosity=1 --store-dir="$run" --min-cpus="${JOBS:-2}" "${control_option[@]}" \
+        --vary="+all,$vary" --vary="time.faketimes+=2028-06-01 12:00:00" \
+        "$(basename "$dsc")" -- null || status=1
+done
+exit "$status"
