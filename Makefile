@@ -13,9 +13,16 @@ RUN_PACKAGES   = cmake ninja-build g++ make pkg-config qt6-base-dev qt6-qpa-plug
 BUILD_PACKAGES = $(RUN_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core dpkg-dev
 TEST_PACKAGES  = xvfb xauth x11-utils desktop-file-utils appstream lintian groff-base \
                  at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus xdotool weston qt6-wayland \
-                 dunst libnotify-bin openbox qt6-translations-l10n locales devscripts gnupg
+                 dunst libnotify-bin openbox qt6-translations-l10n locales devscripts gnupg \
+                 debian-keyring osslsigncode gcc-mingw-w64-x86-64 openssl zip unzip
 # make run: a build tree of its own with the program alone (preset run: no tests, no benchmarks).
 RUN_BUILD := build-run
+
+# The version every build says and every artefact is named with: version.sh's for the commit
+# checked out (the project's for the commit tagged v<version>, <version>+git.<hash> for any
+# other), as make release names it; given to each configure (the CMake cache keeps the last).
+BIDQUILL_VERSION := $(shell scripts/release/version.sh $(CURDIR) 2>/dev/null | sed -n 's/^version=//p')
+VERSION_CACHE     = $(if $(BIDQUILL_VERSION),-DBIDQUILL_VERSION=$(BIDQUILL_VERSION))
 
 .PHONY: all deps test-deps configure build test check run bench clean
 
@@ -28,7 +35,7 @@ test-deps: deps
 	@scripts/install-deps.sh $(TEST_PACKAGES)
 
 configure: deps
-	@cmake --preset default >/dev/null
+	@cmake --preset default $(VERSION_CACHE) >/dev/null
 
 build: configure
 	@cmake --build --preset default -j$(JOBS)
@@ -50,7 +57,7 @@ check:
 run:
 	@scripts/run.sh --check-display
 	@scripts/install-deps.sh $(RUN_PACKAGES)
-	@cmake --preset run >/dev/null
+	@cmake --preset run $(VERSION_CACHE) >/dev/null
 	@cmake --build --preset run -j$(JOBS)
 	@scripts/run.sh $(RUN_BUILD) $(ARGS)
 

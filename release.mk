@@ -7,12 +7,19 @@
 # make release SIGN_KEY=<gpg key id>
 #                      the same, with SHA256SUMS.asc, gpg's detached signature of SHA256SUMS
 #                      Before it: make deb-test, deb-clean and deb-reprotest (debian.mk)
+# make release WINDOWS_CERT=<certificate, PEM> WINDOWS_KEY=<its key, PEM>
+#              [WINDOWS_TIMESTAMP=<RFC 3161 time-stamping address>]
+#                      the same, with the Windows programs, the installer and its uninstaller
+#                      signed (Authenticode); unsigned by default. Both signings go together.
 # make release-check   builds the release twice and compares; says what differs (diffoscope)
-#                      and which packages differ between the two builds' records
+#                      and which packages differ between the two builds' records; with
+#                      WINDOWS_CERT and WINDOWS_KEY, both builds signed, the Windows files
+#                      compared with their signatures removed
 # make release-check AGAINST=<published .buildinfo>
 #                      builds the release once and compares it with a published record
 .PHONY: release release-check release-deps
-RELEASE_PACKAGES = git xz-utils dpkg-dev diffoscope-minimal devscripts gnupg python3
+RELEASE_PACKAGES = git xz-utils dpkg-dev diffoscope-minimal devscripts gnupg python3 \
+                   debian-keyring gpgv
 DIST ?= dist
 SIGN_KEY ?=
 AGAINST ?=
@@ -25,7 +32,7 @@ release-deps: deps windows-deps deb-deps
 # Before the release, the Debian package's own checks (debian.mk): tested as installed
 # (autopkgtest), built clean without network to the same bytes, reproducible under reprotest.
 release: release-deps deb-test deb-clean deb-reprotest
-	$(RELEASE_ENV) SIGN_KEY='$(SIGN_KEY)' scripts/release/release.sh $(DIST)
+	$(RELEASE_ENV) $(WINDOWS_SIGNING) SIGN_KEY='$(SIGN_KEY)' scripts/release/release.sh $(DIST)
 
 release-check: release-deps
-	$(RELEASE_ENV) scripts/release/check.sh $(if $(AGAINST),--against '$(AGAINST)')
+	$(RELEASE_ENV) $(WINDOWS_SIGNING) scripts/release/check.sh $(if $(AGAINST),--against '$(AGAINST)')

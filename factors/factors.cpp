@@ -126,9 +126,15 @@ std::string Quoted(std::string_view text) {
     return "'" + Escaped(text.substr(0, cut)) + "'... (" + std::to_string(text.size()) + " bytes)";
 }
 
-std::string Filled(std::string_view format, const std::vector<std::string>& arguments) {
+std::string Filled(std::string_view format, const std::vector<std::string>& arguments,
+                   unsigned long long count) {
     std::string text;
     for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == 'n') {
+            text += std::to_string(count);
+            ++i;
+            continue;
+        }
         if (format[i] == '%' && i + 1 < format.size() && format[i + 1] >= '1' &&
             format[i + 1] <= '9') {
             const std::size_t n = static_cast<std::size_t>(format[i + 1] - '1');
@@ -143,8 +149,29 @@ std::string Filled(std::string_view format, const std::vector<std::string>& argu
     return text;
 }
 
+std::string English(const Format& format, const std::vector<std::string>& arguments,
+                    unsigned long long count) {
+    const char* text = count == 1 && format.one != nullptr ? format.one : format.text;
+    return Filled(text == nullptr ? "" : text, arguments, count);
+}
+
 std::string Wording::Text() const {
-    return (where.empty() ? std::string() : where + ": ") + Filled(format, arguments);
+    std::string text;
+    if (error) {
+        text = IOErrorText(*error);
+        if (format.text != nullptr) {
+            text = English(format::AndThen, {text, English(format, arguments, count)});
+        }
+    } else {
+        text = English(format, arguments, count);
+    }
+    if (!label.empty()) {
+        text = English(format::Where, {label, text});
+    }
+    if (!where.empty()) {
+        text = English(format::Where, {where, text});
+    }
+    return text;
 }
 
 Refusal::Refusal(std::vector<Wording> wordings)
@@ -177,11 +204,8 @@ void Problems::RefuseAny() const {
         return;
     }
     std::vector<Wording> problems = shown_;
-    if (more_ == 1) {
-        problems.push_back(Wording{{}, "and 1 more problem, not shown", {}, {}});
-    } else if (more_ > 1) {
-        problems.push_back(
-            Wording{{}, "and %1 more problems, not shown", {std::to_string(more_)}, {}});
+    if (more_ > 0) {
+        problems.push_back(Wording{{}, format::MoreProblems, {}, {}, more_});
     }
     throw Refusal(problems);
 }
@@ -270,16 +294,9 @@ int FactorByName(std::string_view name) {
     }
     if (matches.empty()) {
         if (const std::optional<std::string> meant = LikelyMeant(name)) {
-            throw Refusal(Wording{{},
-                                  "no factor is called %1; did you mean %2?",
-                                  {Quoted(name), Quoted(*meant)},
-                                  {}});
+            throw Refusal(Wording{{}, format::DidYouMean, {Quoted(name), Quoted(*meant)}, {}});
         }
-        throw Refusal(Wording{{},
-                              "no factor is called %1 (the names are listed by 'bidquill-settings "
-                              "--help')",
-                              {Quoted(name)},
-                              {}});
+        throw Refusal(Wording{{}, format::NoSuchFactor, {Quoted(name)}, {}});
     }
     if (matches.size() > 1) {
         // Only "none" stands in both lists.
@@ -288,7 +305,7 @@ int FactorByName(std::string_view name) {
             const pricing::MultiplierName& entry = pricing::MultiplierNames[k];
             arguments.push_back(std::string(entry.position) + " (" + entry.group + ")");
         }
-        throw Refusal(Wording{{}, "%1 is in both lists: write %2 or %3", arguments, {}});
+        throw Refusal(Wording{{}, format::InBothLists, arguments, {}});
     }
     return matches.front();
 }
@@ -308,15 +325,10 @@ double ParseFactorValue(std::string_view text) {
     const char* const end = text.data() + text.size();
     const std::from_chars_result result = std::from_chars(text.data(), end, value);
     if (result.ec == std::errc::result_out_of_range && result.ptr == end) {
-        throw Refusal(Wording{{},
-                              "%1 is out of range: a factor's size lies between about 5e-324 and "
-                              "1.8e308",
-                              {Quoted(given)},
-                              {}});
+        throw Refusal(Wording{{}, format::OutOfRange, {Quoted(given)}, {}});
     }
     if (text.empty() || result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) {
-        throw Refusal(
-            Wording{{}, "%1 is not a decimal number (such as 3.46)", {Quoted(given)}, {}});
+        throw Refusal(Wording{{}, format::NotADecimal, {Quoted(given)}, {}});
     }
     return value;
 }
@@ -330,28 +342,33 @@ std::string FactorText(const double& value) {
 // A value that many players have (in thousands), by which a factor is judged too large.
 constexpr double OrdinaryValue = 1000;
 
-std::string FactorMark(const double& value) {
+std::optional<Format> FactorMarkFormat(const double& value) {
     if (std::isnan(value)) {
-        return "not a number: never gives a bid";
+        return format::NotANumber;
     }
     if (std::isinf(value)) {
-        return "infinite: never gives a bid";
+        return format::Infinite;
     }
     if (value == 0.0) {
-        return "zero: every bid is 0";
+        return format::Zero;
     }
     if (std::fpclassify(value) == FP_SUBNORMAL) {
-        return "subnormal: every bid is 0";
+        return format::Subnormal;
     }
     // A player's value is a few hundred (thousands) as a rule: a factor that turns 1000 into
     // more than a bid can hold (a 32-bit integer) gives no bid for ordinary values at all.
     if (std::fabs(value) * OrdinaryValue > std::numeric_limits<std::int32_t>::max()) {
-        return "too large: no bid for a value of 1000 or more";
+        return format::TooLarge;
     }
     if (value < 0.0) {
-        return "negative: bids turn negative";
+        return format::Negative;
     }
-    return {};
+    return std::nullopt;
+}
+
+std::string FactorMark(const double& value) {
+    const std::optional<Format> mark = FactorMarkFormat(value);
+    return mark ? English(*mark, {}) : std::string();
 }
 
 namespace {
@@ -398,30 +415,6 @@ void WriteFactorsText(std::ostream& out, const pricing::MultiplierTable& table,
     }
 }
 
-namespace {
-
-// A value's refusal with the factor it was given for in front: "%1: " and its format, each
-// %N one further on.
-Wording Labelled(const std::string& label, const Wording& refusal) {
-    Wording wording{refusal.where, "%1: ", {label}, refusal.error};
-    for (std::size_t i = 0; i < refusal.format.size(); ++i) {
-        const char c = refusal.format[i];
-        if (c == '%' && i + 1 < refusal.format.size() && refusal.format[i + 1] >= '1' &&
-            refusal.format[i + 1] < '9') {
-            wording.format += '%';
-            wording.format += static_cast<char>(refusal.format[i + 1] + 1);
-            ++i;
-        } else {
-            wording.format += c;
-        }
-    }
-    wording.arguments.insert(wording.arguments.end(), refusal.arguments.begin(),
-                             refusal.arguments.end());
-    return wording;
-}
-
-} // namespace
-
 pricing::MultiplierTable ReadFactorsText(std::istream& in, const std::string& source) {
     pricing::MultiplierTable table{};
     std::array<int, pricing::MultiplierCount> givenOnLine{}; // 0: not given yet
@@ -448,7 +441,7 @@ pricing::MultiplierTable ReadFactorsText(std::istream& in, const std::string& so
         anyFactor = true;
         const std::size_t equals = text.find('=');
         if (equals == std::string_view::npos) {
-            problem(lineNumber, Wording{{}, "%1 is not NAME = VALUE", {Quoted(text)}, {}});
+            problem(lineNumber, Wording{{}, format::NotNameValue, {Quoted(text)}, {}});
             continue;
         }
         const std::string_view name = Trimmed(text.substr(0, equals));
@@ -462,7 +455,7 @@ pricing::MultiplierTable ReadFactorsText(std::istream& in, const std::string& so
         }
         if (givenOnLine[k] != 0) {
             problem(lineNumber, Wording{{},
-                                        "%1 is given again, first on line %2",
+                                        format::GivenAgain,
                                         {FactorLabel(k), std::to_string(givenOnLine[k])},
                                         {}});
             continue;
@@ -473,16 +466,18 @@ pricing::MultiplierTable ReadFactorsText(std::istream& in, const std::string& so
         try {
             value = ParseFactorValue(valueText);
         } catch (const Refusal& refusal) {
-            problem(lineNumber, Labelled(FactorLabel(k), refusal.wordings().front()));
+            Wording labelled = refusal.wordings().front();
+            labelled.label = FactorLabel(k);
+            problem(lineNumber, std::move(labelled));
             continue;
         }
         pricing::MultiplierEntry(table, k) = value;
     }
     if (in.bad()) {
-        throw Refusal(Wording{shownSource, "cannot read: %1", {std::strerror(errno)}, {}});
+        throw Refusal(Wording{shownSource, format::CannotRead, {std::strerror(errno)}, {}});
     }
     if (!anyFactor) {
-        problems.Add(Wording{shownSource, "holds no factors (NAME = VALUE, one a line)", {}, {}});
+        problems.Add(Wording{shownSource, format::NoFactors, {}, {}});
     } else {
         std::string missing;
         for (int k = 0; k < pricing::MultiplierCount; ++k) {
@@ -491,7 +486,7 @@ pricing::MultiplierTable ReadFactorsText(std::istream& in, const std::string& so
             }
         }
         if (!missing.empty()) {
-            problem(lineNumber, Wording{{}, "the text ends without %1", {missing}, {}});
+            problem(lineNumber, Wording{{}, format::EndsWithout, {missing}, {}});
         }
     }
     problems.RefuseAny();
@@ -500,7 +495,8 @@ pricing::MultiplierTable ReadFactorsText(std::istream& in, const std::string& so
 
 std::string IOErrorText(const settings::IOError& error) {
     const std::string& reason = error.reason();
-    return error.what() + (reason.empty() ? std::string() : " (" + Escaped(reason) + ")");
+    return reason.empty() ? std::string(error.what())
+                          : English(format::Reason, {error.what(), Escaped(reason)});
 }
 
 namespace {
@@ -533,7 +529,7 @@ settings::IOError IOErrorFromErrno(int error) {
 // one failure, whichever file it is.
 [[noreturn]] void RefuseUnreadable(const std::string& source, int error) {
     const settings::IOError failure = IOErrorFromErrno(error);
-    throw Refusal(Wording{Escaped(source), "%1", {IOErrorText(failure)}, failure});
+    throw Refusal(Wording{Escaped(source), {}, {}, failure});
 }
 
 std::string ReadText(std::istream& in, const std::string& source) {
@@ -542,10 +538,7 @@ std::string ReadText(std::istream& in, const std::string& source) {
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
         text.append(buffer, static_cast<std::size_t>(in.gcount()));
         if (text.size() > LongestText) {
-            throw Refusal(Wording{Escaped(source),
-                                  "longer than %1 bytes: not a text of factors",
-                                  {std::to_string(LongestText)},
-                                  {}});
+            throw Refusal(Wording{Escaped(source), format::TooLong, {}, {}, LongestText});
         }
     }
     if (in.bad()) {
@@ -569,7 +562,7 @@ pricing::MultiplierTable ReadFactorsInput(const std::string& input, std::istream
         if (std::filesystem::is_directory(path, ignored)) {
             const settings::IOError folder =
                 settings::IOError(settings::AccessDeniedCode).Because("a folder");
-            throw Refusal(Wording{Escaped(source), "%1", {IOErrorText(folder)}, folder});
+            throw Refusal(Wording{Escaped(source), {}, {}, folder});
         }
         std::ifstream file(path, std::ios::binary);
         if (!file.is_open()) {

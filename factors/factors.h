@@ -3,6 +3,7 @@
 // text in messages, and the "NAME = VALUE" text of export and import.
 #pragma once
 
+#include "factors/formats.h"
 #include "pricing/multipliers.h"
 #include "settings/io_error.h"
 
@@ -16,23 +17,36 @@
 
 namespace factors {
 
-// A message as a translation can word it again: an English format with %1, %2, ... and the
-// texts that fill them (factor names, quoted user text, numbers), after where it is about (a
-// file, or "file:LINE"), which no translation changes. A file that could not be read keeps
-// its error, so that a window can word the error and its reason too.
+// A message as a translation can word it again: a named format (formats.h) and the texts that
+// fill it (factor names, quoted user text, numbers), after where it is about (a file, or
+// "file:LINE") and the factor it is about, which no translation changes. A file that could not
+// be read keeps its error, so that a window can word the error and its reason too; a format
+// beside an error adds to it.
 struct Wording {
+    Wording(std::string where = {}, Format format = {}, std::vector<std::string> arguments = {},
+            std::optional<settings::IOError> error = {}, unsigned long long count = 0)
+        : where(std::move(where)), format(format), arguments(std::move(arguments)),
+          error(std::move(error)), count(count) {}
+
     std::string where;
-    std::string format;
+    Format format;
     std::vector<std::string> arguments;
     std::optional<settings::IOError> error;
+    unsigned long long count = 0; // for a format with %n
+    std::string label;            // the factor a value was given for
 
-    // "where: " and the format filled, in English.
+    // The message in English: "where: label: " and the format filled.
     std::string Text() const;
 };
 
 // format with each %N (1 to 9) replaced by arguments[N-1], in one pass, so that an argument's
-// own "%2" stays as it is; a %N with no argument stays too.
-std::string Filled(std::string_view format, const std::vector<std::string>& arguments);
+// own "%2" stays as it is; a %N with no argument stays too; %n is count.
+std::string Filled(std::string_view format, const std::vector<std::string>& arguments,
+                   unsigned long long count = 0);
+
+// The format in English, filled: its form for a count of 1 where it has one.
+std::string English(const Format& format, const std::vector<std::string>& arguments,
+                    unsigned long long count = 0);
 
 // The input or the file was refused. Holds one message a line, each naming what it is about.
 class Refusal : public std::runtime_error {
@@ -97,8 +111,11 @@ double ParseFactorValue(std::string_view text);
 // The shortest decimal that reads back to the same value: "3.46", "1", "5e-324", "nan".
 std::string FactorText(const double& value);
 
-// Empty for a factor that gives ordinary bids; else why it stands out: one that can never
+// None for a factor that gives ordinary bids; else why it stands out: one that can never
 // give a bid (not a number, infinite), or a zero, subnormal or negative one.
+std::optional<Format> FactorMarkFormat(const double& value);
+
+// FactorMarkFormat in English; empty for none.
 std::string FactorMark(const double& value);
 
 // Writes all nine factors, one "NAME = VALUE" a line, each under the name that finds it
@@ -112,7 +129,8 @@ void WriteFactorsText(std::ostream& out, const pricing::MultiplierTable& table,
 // each, each with "source:LINE:" in front.
 pricing::MultiplierTable ReadFactorsText(std::istream& in, const std::string& source);
 
-// An I/O error's message with why where the file layer knows: "File access denied (a folder)".
+// An I/O error's message with why where the file layer knows: "File access denied (a folder)",
+// in English.
 std::string IOErrorText(const settings::IOError& error);
 
 // The text of factors in the file at path, as import reads it: at most a mebibyte (more is

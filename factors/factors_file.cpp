@@ -42,10 +42,8 @@ std::wstring ProgramFolder() {
         const DWORD length =
             GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
         if (length == 0) {
-            throw Refusal(Wording{{},
-                                  "cannot find where the program is: error %1",
-                                  {std::to_string(GetLastError())},
-                                  {}});
+            throw Refusal(
+                Wording{{}, format::ProgramNotFound, {std::to_string(GetLastError())}, {}});
         }
         if (length < path.size()) {
             path.resize(length);
@@ -90,8 +88,7 @@ std::string DefaultSettingsPath() {
     }
     const wchar_t* appData = _wgetenv(L"APPDATA");
     if (appData == nullptr || appData[0] == L'\0') {
-        throw Refusal(Wording{
-            {}, "no settings folder to find the settings file in: APPDATA is not set", {}, {}});
+        throw Refusal(Wording{{}, format::NoAppData, {}, {}});
     }
     return Utf8(appData) + "\\Bidquill\\" + settings::SettingsFileName;
 #else
@@ -101,11 +98,7 @@ std::string DefaultSettingsPath() {
     } else if (const std::optional<std::string> home = AbsoluteDirectory("HOME")) {
         base = *home + "/.local/share";
     } else {
-        throw Refusal(Wording{{},
-                              "no home directory to find the settings file in: set HOME (or "
-                              "XDG_DATA_HOME), or name the file with --file",
-                              {},
-                              {}});
+        throw Refusal(Wording{{}, format::NoHome, {}, {}});
     }
     while (base.size() > 1 && base.back() == '/') {
         base.pop_back();
@@ -139,20 +132,24 @@ FactorsRead ReadFactors(const std::string& path) {
     return read;
 }
 
-std::string ReadFailure(const std::string& path, const FactorsRead& read) {
-    std::string message = Escaped(path) + ": " + (read.error ? IOErrorText(*read.error) : "");
+Wording ReadFailureWording(const std::string& path, const FactorsRead& read) {
+    Wording wording{Escaped(path), {}, {}, read.error};
     if (read.count > 0) {
-        message += "; " + std::to_string(read.count) + " of the " +
-                   std::to_string(pricing::MultiplierCount) + " factors read (" +
-                   pricing::MultiplierNames[0].position;
+        wording.arguments = {std::to_string(read.count), std::to_string(pricing::MultiplierCount),
+                             pricing::MultiplierNames[0].position};
+        wording.format = format::SomeRead;
         if (read.count > 1) {
-            message += std::string(" to ") + pricing::MultiplierNames[read.count - 1].position;
+            wording.format = format::SomeReadRange;
+            wording.arguments.emplace_back(pricing::MultiplierNames[read.count - 1].position);
         }
-        message += ")";
     } else if (read.error && read.error->code() == settings::ShortReadCode) {
-        message += "; none of the factors read";
+        wording.format = format::NoneRead;
     }
-    return message;
+    return wording;
+}
+
+std::string ReadFailure(const std::string& path, const FactorsRead& read) {
+    return ReadFailureWording(path, read).Text();
 }
 
 std::uintmax_t SettingsFileSize() {
@@ -165,11 +162,6 @@ std::uintmax_t BytesAfterTheFactors(const std::string& path) {
     return !error && size > SettingsFileSize() ? size - SettingsFileSize() : 0;
 }
 
-bool IsLongerFileRefusal(const settings::IOError& error) {
-    return error.code() == settings::AccessDeniedCode &&
-           error.reason().find("longer than a settings file") != std::string::npos;
-}
-
 namespace {
 
 void MakeDirectoryFor(const std::string& path) {
@@ -177,10 +169,8 @@ void MakeDirectoryFor(const std::string& path) {
     std::error_code error;
     std::filesystem::create_directories(directory, error);
     if (error) {
-        throw Refusal(Wording{{},
-                              "cannot create the directory %1: %2",
-                              {Escaped(TextOf(directory)), error.message()},
-                              {}});
+        throw Refusal(Wording{
+            {}, format::CannotCreateDirectory, {Escaped(TextOf(directory)), error.message()}, {}});
     }
 }
 

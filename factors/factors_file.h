@@ -3,6 +3,7 @@
 // through the one protocol of the settings part.
 #pragma once
 
+#include "factors/factors.h"
 #include "pricing/multipliers.h"
 #include "settings/io_error.h"
 
@@ -36,7 +37,8 @@ struct FactorsRead {
 FactorsRead ReadFactors(const std::string& path);
 
 // The message for a failed read: the path, the numbered message with its reason, and which
-// entries were read where the file could be opened.
+// entries were read where the file could be opened; in English, ReadFailure.
+Wording ReadFailureWording(const std::string& path, const FactorsRead& read);
 std::string ReadFailure(const std::string& path, const FactorsRead& read);
 
 // Whether two factors are the same to the bit (0.0 and -0.0 are not).
@@ -49,13 +51,9 @@ std::uintmax_t SettingsFileSize();
 // but a regular file.
 std::uintmax_t BytesAfterTheFactors(const std::string& path);
 
-// Whether a write was refused because the file is longer than a settings file, which only
-// force writes over.
-bool IsLongerFileRefusal(const settings::IOError& error);
-
 struct WriteOptions {
     bool makeDirectory = false; // make the file's directory where it is missing
-    bool force = false;         // write over a file longer than a settings file
+    bool force = false; // write over a file longer than a settings file (else LongerFileError)
     // Asked at each pause of a wait for another writer; false ends the wait, and
     // settings::WaitAbandoned is raised.
     std::function<bool()> keepWaiting;

@@ -58,75 +58,71 @@ QString FolderOf(const std::string& path) {
     return QFileInfo(Text(path)).absolutePath();
 }
 
-// The marks FactorMark gives, as the command words them; the window shows them translated.
-constexpr const char* Marks[] = {
-    QT_TRANSLATE_NOOP("FactorNotes", "not a number: never gives a bid"),
-    QT_TRANSLATE_NOOP("FactorNotes", "infinite: never gives a bid"),
-    QT_TRANSLATE_NOOP("FactorNotes", "zero: every bid is 0"),
-    QT_TRANSLATE_NOOP("FactorNotes", "subnormal: every bid is 0"),
-    QT_TRANSLATE_NOOP("FactorNotes", "too large: no bid for a value of 1000 or more"),
-    QT_TRANSLATE_NOOP("FactorNotes", "negative: bids turn negative"),
-};
-
-QString MarkText(const std::string& mark) {
-    for (const char* known : Marks) {
-        if (mark == known) {
-            return QCoreApplication::translate("FactorNotes", known);
+// A named format (factors/formats.h) in the program's language, filled as the command fills
+// it: a counted one in the form the language gives the count, English's own where no
+// translation is loaded.
+QString Translated(const Format& format, const std::vector<std::string>& arguments = {},
+                   unsigned long long count = 0, const char* context = FormatContext) {
+    if (format.text == nullptr) {
+        return {};
+    }
+    QString text;
+    if (std::strstr(format.text, "%n") == nullptr) {
+        text = QCoreApplication::translate(context, format.text);
+    } else {
+        // Qt counts in an int: a larger count keeps its last two digits, which pick the form.
+        constexpr unsigned long long Largest = 1'000'000'000;
+        const int n = static_cast<int>(count < Largest ? count : Largest + count % 100);
+        text = QCoreApplication::translate(context, format.text, nullptr, n);
+        if (text ==
+            QString::fromUtf8(format.text).replace(QLatin1String("%n"), QString::number(n))) {
+            text = QString::fromUtf8(count == 1 && format.one != nullptr ? format.one : format.text)
+                       .replace(QLatin1String("%n"), QString::number(n));
+        }
+        if (static_cast<unsigned long long>(n) != count) {
+            text.replace(QString::number(n), QString::number(count));
         }
     }
-    return Text(mark);
+    return Text(Filled(text.toStdString(), arguments));
 }
 
-// The formats of the factors' messages (tools/factors.cpp, tools/factors_file.cpp), which a
-// window shows translated; the quoted user text, names and numbers in them stay as they are.
-[[maybe_unused]] constexpr const char* Formats[] = {
-    QT_TRANSLATE_NOOP("FactorNotes", "%1 is not a decimal number (such as 3.46)"),
-    QT_TRANSLATE_NOOP("FactorNotes",
-                      "%1 is out of range: a factor's size lies between about 5e-324 and 1.8e308"),
-    QT_TRANSLATE_NOOP("FactorNotes", "%1: %2 is not a decimal number (such as 3.46)"),
-    QT_TRANSLATE_NOOP(
-        "FactorNotes",
-        "%1: %2 is out of range: a factor's size lies between about 5e-324 and 1.8e308"),
-    QT_TRANSLATE_NOOP("FactorNotes", "no factor is called %1; did you mean %2?"),
-    QT_TRANSLATE_NOOP(
-        "FactorNotes",
-        "no factor is called %1 (the names are listed by 'bidquill-settings --help')"),
-    QT_TRANSLATE_NOOP("FactorNotes", "%1 is in both lists: write %2 or %3"),
-    QT_TRANSLATE_NOOP("FactorNotes", "%1 is not NAME = VALUE"),
-    QT_TRANSLATE_NOOP("FactorNotes", "%1 is given again, first on line %2"),
-    QT_TRANSLATE_NOOP("FactorNotes", "the text ends without %1"),
-    QT_TRANSLATE_NOOP("FactorNotes", "holds no factors (NAME = VALUE, one a line)"),
-    QT_TRANSLATE_NOOP("FactorNotes", "cannot read: %1"),
-    QT_TRANSLATE_NOOP("FactorNotes", "longer than %1 bytes: not a text of factors"),
-    QT_TRANSLATE_NOOP("FactorNotes", "and 1 more problem, not shown"),
-    QT_TRANSLATE_NOOP("FactorNotes", "and %1 more problems, not shown"),
-    QT_TRANSLATE_NOOP("FactorNotes", "cannot find where the program is: error %1"),
-    QT_TRANSLATE_NOOP("FactorNotes",
-                      "no settings folder to find the settings file in: APPDATA is not set"),
-    QT_TRANSLATE_NOOP("FactorNotes", "no home directory to find the settings file in: set HOME (or "
-                                     "XDG_DATA_HOME), or name the file with --file"),
-    QT_TRANSLATE_NOOP("FactorNotes", "cannot create the directory %1: %2"),
-};
+QString Translated(const Format& format, const QString& first, const QString& second) {
+    return Translated(format, {first.toStdString(), second.toStdString()});
+}
 
 // IOErrorText translated: the message and, in parentheses, the reason.
 QString ErrorText(const settings::IOError& error) {
-    const std::string& reason = error.reason();
-    QString text = bidquill::TranslatedMessage(error.what());
-    if (!reason.empty()) {
-        text += QStringLiteral(" (") + bidquill::TranslatedReason(Escaped(reason)) + u')';
+    const QString message = bidquill::TranslatedMessage(error.what());
+    if (const auto* longer = dynamic_cast<const settings::LongerFileError*>(&error)) {
+        const QString reason =
+            Translated(settings::LongerFileReason, {}, longer->size(), "Reasons");
+        return Translated(format::Reason, message, reason);
     }
-    return text;
+    if (error.reason().empty()) {
+        return message;
+    }
+    return Translated(format::Reason, message, bidquill::TranslatedReason(Escaped(error.reason())));
 }
 
 // A message of the factors in the program's language.
 QString WordingText(const Wording& wording) {
-    const QString where =
-        wording.where.empty() ? QString() : Text(wording.where) + QStringLiteral(": ");
+    QString text;
     if (wording.error) {
-        return where + ErrorText(*wording.error);
+        text = ErrorText(*wording.error);
+        if (wording.format.text != nullptr) {
+            text = Translated(format::AndThen, text,
+                              Translated(wording.format, wording.arguments, wording.count));
+        }
+    } else {
+        text = Translated(wording.format, wording.arguments, wording.count);
     }
-    const QString format = QCoreApplication::translate("FactorNotes", wording.format.c_str());
-    return where + Text(Filled(format.toStdString(), wording.arguments));
+    if (!wording.label.empty()) {
+        text = Translated(format::Where, Text(wording.label), text);
+    }
+    if (!wording.where.empty()) {
+        text = Translated(format::Where, Text(wording.where), text);
+    }
+    return text;
 }
 
 } // namespace
@@ -143,25 +139,7 @@ namespace {
 
 // ReadFailure as the window shows it, translated.
 QString ReadFailureText(const std::string& path, const FactorsRead& read) {
-    QString message =
-        Shown(path) + QStringLiteral(": ") + (read.error ? ErrorText(*read.error) : QString());
-    if (read.count > 0) {
-        QString positions = QLatin1String(pricing::MultiplierNames[0].position);
-        if (read.count > 1) {
-            positions = QCoreApplication::translate("FactorNotes", "%1 to %2")
-                            .arg(positions,
-                                 QLatin1String(pricing::MultiplierNames[read.count - 1].position));
-        }
-        message += QStringLiteral("; ") +
-                   QCoreApplication::translate("FactorNotes", "%1 of the %2 factors read (%3)")
-                       .arg(read.count)
-                       .arg(pricing::MultiplierCount)
-                       .arg(positions);
-    } else if (read.error && read.error->code() == settings::ShortReadCode) {
-        message += QStringLiteral("; ") +
-                   QCoreApplication::translate("FactorNotes", "none of the factors read");
-    }
-    return message;
+    return WordingText(ReadFailureWording(path, read));
 }
 
 } // namespace
@@ -285,7 +263,7 @@ void FactorsWindow::OpenFile(const std::string& path) {
         try {
             WriteDefaultsIfMissing(path);
         } catch (const settings::IOError& error) {
-            trouble = Shown(path) + QStringLiteral(": ") + ErrorText(error);
+            trouble = Translated(format::Where, Shown(path), ErrorText(error));
         } catch (const Refusal& refusal) {
             trouble = RefusalText(refusal);
         }
@@ -309,11 +287,7 @@ void FactorsWindow::OpenFile(const std::string& path) {
         Say(ReadFailureText(path, read));
         Warn(text);
     } else if (const std::uintmax_t extra = BytesAfterTheFactors(path); extra > 0) {
-        Say((extra == 1 ? tr("%1 byte after the nine factors, which Bidquill does not read; Save "
-                             "asks before writing over them.")
-                        : tr("%1 bytes after the nine factors, which Bidquill does not read; "
-                             "Save asks before writing over them."))
-                .arg(extra));
+        Say(Translated(format::BytesAfter, {}, extra));
     }
 }
 
@@ -375,7 +349,9 @@ void FactorsWindow::CheckField(int k) {
     const std::string text = row.field->text().toStdString();
     QString note;
     try {
-        note = MarkText(FactorMark(ParseFactorValue(Trimmed(text))));
+        if (const std::optional<Format> mark = FactorMarkFormat(ParseFactorValue(Trimmed(text)))) {
+            note = Translated(*mark);
+        }
     } catch (const Refusal& refusal) {
         note = Trimmed(text).empty() ? tr("no value") : RefusalText(refusal);
     }
@@ -455,8 +431,8 @@ void FactorsWindow::SaveFinished(std::exception_ptr failure, bool withoutLock) {
     } catch (const settings::WaitAbandoned&) {
         Say(tr("Not saved: the wait for the other program was cancelled."));
     } catch (const settings::IOError& error) {
-        const QString message = Shown(path) + QStringLiteral(": ") + ErrorText(error);
-        if (IsLongerFileRefusal(error)) {
+        const QString message = Translated(format::Where, Shown(path), ErrorText(error));
+        if (dynamic_cast<const settings::LongerFileError*>(&error) != nullptr) {
             Say(notSaved);
             const auto answer = QMessageBox::question(
                 this, QLatin1String(Title),
@@ -485,8 +461,8 @@ void FactorsWindow::SaveFinished(std::exception_ptr failure, bool withoutLock) {
         Warn(notSaved + QStringLiteral("\n\n") + RefusalText(refusal));
     } catch (const std::exception& error) {
         Say(notSaved);
-        Warn(notSaved + QStringLiteral("\n\n") + Shown(path) + QStringLiteral(": ") +
-             Text(Escaped(error.what())));
+        Warn(notSaved + QStringLiteral("\n\n") +
+             Translated(format::Where, Shown(path), Text(Escaped(error.what()))));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "settings/little_endian.h"
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 #include <thread>
 
 namespace settings {
@@ -102,6 +103,13 @@ std::optional<RecordFile> LockForReplacement(const std::string& target,
 
 } // namespace
 
+LongerFileError::LongerFileError(std::uintmax_t size)
+    : IOError(IOError(AccessDeniedCode)
+                  .Because(std::string(LongerFileReason)
+                               .replace(std::string_view(LongerFileReason).find("%n"), 2,
+                                        std::to_string(size)))),
+      size_(size) {}
+
 void ReadSettingsFile(const std::string& path, MultiplierTable& table, int* recordsRead) {
     if (recordsRead) {
         *recordsRead = 0;
@@ -129,8 +137,7 @@ SettingsFileReplacement::SettingsFileReplacement(const std::string& path,
             }
         }
         if (current_ && options.refuseLongerFile && current_->Size() > SettingsFileSize) {
-            throw IOError(AccessDeniedCode)
-                .Because(std::to_string(current_->Size()) + " bytes, longer than a settings file");
+            throw LongerFileError(current_->Size());
         }
         RemoveStaleTemporaryFiles(target_);
         file_.emplace(RecordFile::CreateTemporaryBeside(target_));

@@ -3,9 +3,12 @@
 // table and its file in the working directory.
 #pragma once
 
+#include "settings/io_error.h"
 #include "settings/record_file.h"
+#include "settings/translatable.h"
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -42,6 +45,22 @@ struct ReplacementOptions {
     // Asked at each pause of a wait for another writer (every 50 ms at most), so that a
     // window can show the wait and let the user end it: false ends it, with WaitAbandoned.
     std::function<bool()> keepWaiting;
+};
+
+// The reason a replacement gives for refusing a file longer than a settings file (%n: its
+// length in bytes), in English; a window words it in its language.
+inline constexpr const char* LongerFileReason =
+    QT_TRANSLATE_N_NOOP("Reasons", "%n bytes, longer than a settings file");
+
+// A replacement refused a file longer than a settings file (ReplacementOptions::
+// refuseLongerFile): an access denied, because of the file's length.
+class LongerFileError : public IOError {
+  public:
+    explicit LongerFileError(std::uintmax_t size);
+    std::uintmax_t size() const { return size_; }
+
+  private:
+    std::uintmax_t size_;
 };
 
 // The caller ended a wait for the writers' lock (ReplacementOptions::keepWaiting): nothing

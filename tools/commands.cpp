@@ -69,7 +69,7 @@ template <typename Write> void Writing(const std::string& path, bool force, Writ
                       std::chrono::duration_cast<std::chrono::seconds>(settings::DefaultLockWait)
                           .count()) +
                   " seconds; try again once the other program is done";
-        } else if (!force && IsLongerFileRefusal(error)) {
+        } else if (!force && dynamic_cast<const settings::LongerFileError*>(&error) != nullptr) {
             why = ": it is longer than a settings file, so it may be some other file; --force "
                   "writes over it";
         } else {

@@ -144,11 +144,7 @@
     </message>
     <message>
         <source>%1 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
-        <translation>%1 liegt außerhalb des Bereichs: Ein Faktor liegt zwischen etwa 5e-324 und 1.8e308</translation>
-    </message>
-    <message>
-        <source>%1 to %2</source>
-        <translation>%1 bis %2</translation>
+        <translation>%1 liegt außerhalb des Bereichs: Ein Faktor liegt dem Betrag nach zwischen etwa 5e-324 und 1.8e308</translation>
     </message>
     <message>
         <source>%1 of the %2 factors read (%3)</source>
@@ -157,14 +153,6 @@
     <message>
         <source>none of the factors read</source>
         <translation>keiner der Faktoren gelesen</translation>
-    </message>
-    <message>
-        <source>%1: %2 is not a decimal number (such as 3.46)</source>
-        <translation>%1: %2 ist keine Dezimalzahl (wie 3.46)</translation>
-    </message>
-    <message>
-        <source>%1: %2 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
-        <translation>%1: %2 liegt außerhalb des Bereichs: ein Faktor liegt dem Betrag nach zwischen etwa 5e-324 und 1.8e308</translation>
     </message>
     <message>
         <source>no factor is called %1; did you mean %2?</source>
@@ -176,7 +164,7 @@
     </message>
     <message>
         <source>%1 is in both lists: write %2 or %3</source>
-        <translation>%1 steht in beiden Listen: schreiben Sie %2 oder %3</translation>
+        <translation>%1 steht in beiden Listen: Schreiben Sie %2 oder %3</translation>
     </message>
     <message>
         <source>%1 is not NAME = VALUE</source>
@@ -184,7 +172,7 @@
     </message>
     <message>
         <source>%1 is given again, first on line %2</source>
-        <translation>%1 steht noch einmal da, zuerst in Zeile %2</translation>
+        <translation>%1 ist doppelt angegeben, zuerst in Zeile %2</translation>
     </message>
     <message>
         <source>the text ends without %1</source>
@@ -199,18 +187,6 @@
         <translation>kann nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <source>longer than %1 bytes: not a text of factors</source>
-        <translation>länger als %1 Bytes: kein Faktortext</translation>
-    </message>
-    <message>
-        <source>and 1 more problem, not shown</source>
-        <translation>und 1 weiteres Problem, nicht gezeigt</translation>
-    </message>
-    <message>
-        <source>and %1 more problems, not shown</source>
-        <translation>und %1 weitere Probleme, nicht gezeigt</translation>
-    </message>
-    <message>
         <source>cannot find where the program is: error %1</source>
         <translation>der Ort des Programms ist nicht zu finden: Fehler %1</translation>
     </message>
@@ -220,11 +196,48 @@
     </message>
     <message>
         <source>no home directory to find the settings file in: set HOME (or XDG_DATA_HOME), or name the file with --file</source>
-        <translation>kein Home-Verzeichnis, in dem die Einstellungsdatei zu finden wäre: setzen Sie HOME (oder XDG_DATA_HOME) oder nennen Sie die Datei mit --file</translation>
+        <translation>kein Home-Verzeichnis, in dem die Einstellungsdatei zu finden wäre: Setzen Sie HOME (oder XDG_DATA_HOME) oder nennen Sie die Datei mit --file</translation>
     </message>
     <message>
         <source>cannot create the directory %1: %2</source>
         <translation>der Ordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>longer than %n bytes: not a text of factors</source>
+        <translation>
+            <numerusform>länger als %n Byte: kein Faktortext</numerusform>
+            <numerusform>länger als %n Bytes: kein Faktortext</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more problems, not shown</source>
+        <translation>
+            <numerusform>und %n weiteres Problem, nicht gezeigt</numerusform>
+            <numerusform>und %n weitere Probleme, nicht gezeigt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of the %2 factors read (%3 to %4)</source>
+        <translation>%1 der %2 Faktoren gelesen (%3 bis %4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
+        <translation>
+            <numerusform>%n Byte nach den neun Faktoren, das Bidquill nicht liest; „Speichern“ fragt, bevor es überschrieben wird.</numerusform>
+            <numerusform>%n Bytes nach den neun Faktoren, die Bidquill nicht liest; „Speichern“ fragt, bevor sie überschrieben werden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -274,7 +287,7 @@
     <name>FactorsProgram</name>
     <message>
         <source>Open… chooses a file.</source>
-        <translation>Öffnen… wählt eine Datei.</translation>
+        <translation>„Öffnen…“ wählt eine Datei.</translation>
     </message>
 </context>
 <context>
@@ -306,7 +319,7 @@
     <message>
         <source>cannot create the directory %1: %2</source>
         <extracomment>%1 is a directory&apos;s name; %2 the system&apos;s reason, in the desktop&apos;s language.</extracomment>
-        <translation>das Verzeichnis %1 kann nicht angelegt werden: %2</translation>
+        <translation>der Ordner %1 kann nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>the default settings are missing: %1</source>
@@ -353,7 +366,7 @@ Falls Sie einen Spieler nicht zu dem hier angegebenen Preis kaufen können, schr
     <name>Reasons</name>
     <message>
         <source>a file of another program&apos;s where the lock file goes</source>
-        <translation>eine Datei eines anderen Programms, wo die Sperrdatei hingehört</translation>
+        <translation>eine Datei eines anderen Programms an der Stelle der Sperrdatei</translation>
     </message>
     <message>
         <source>a folder</source>
@@ -381,7 +394,7 @@ Falls Sie einen Spieler nicht zu dem hier angegebenen Preis kaufen können, schr
     </message>
     <message>
         <source>a mount point, or in use by the system</source>
-        <translation>ein Einhängepunkt, oder vom System belegt</translation>
+        <translation>ein Einhängepunkt oder vom System belegt</translation>
     </message>
     <message>
         <source>a part of the path is not a folder</source>
@@ -447,9 +460,12 @@ Falls Sie einen Spieler nicht zu dem hier angegebenen Preis kaufen können, schr
         <source>too many links</source>
         <translation>zu viele Links</translation>
     </message>
-    <message>
-        <source>%1 bytes, longer than a settings file</source>
-        <translation>%1 Bytes, länger als eine Einstellungsdatei</translation>
+    <message numerus="yes">
+        <source>%n bytes, longer than a settings file</source>
+        <translation>
+            <numerusform>%n Byte, länger als eine Einstellungsdatei</numerusform>
+            <numerusform>%n Bytes, länger als eine Einstellungsdatei</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -527,7 +543,7 @@ Falls Sie einen Spieler nicht zu dem hier angegebenen Preis kaufen können, schr
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>Schl&amp;ießen</translation>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <source>Factors in %1</source>
@@ -536,14 +552,6 @@ Falls Sie einen Spieler nicht zu dem hier angegebenen Preis kaufen können, schr
     <message>
         <source>Reset to defaults or Import… fills the fields; Save makes the file.</source>
         <translation>„Auf Standardwerte zurücksetzen“ oder „Importieren…“ füllt die Felder; „Speichern“ legt die Datei an.</translation>
-    </message>
-    <message>
-        <source>%1 byte after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
-        <translation>%1 Byte nach den neun Faktoren, das Bidquill nicht liest; „Speichern“ fragt, bevor es überschrieben wird.</translation>
-    </message>
-    <message>
-        <source>%1 bytes after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
-        <translation>%1 Bytes nach den neun Faktoren, die Bidquill nicht liest; „Speichern“ fragt, bevor sie überschrieben werden.</translation>
     </message>
     <message>
         <source>Save them before opening another file?</source>
@@ -571,7 +579,7 @@ Falls Sie einen Spieler nicht zu dem hier angegebenen Preis kaufen können, schr
     </message>
     <message>
         <source>Saving…</source>
-        <translation>Speichern…</translation>
+        <translation>Wird gespeichert…</translation>
     </message>
     <message>
         <source>Waiting for another program that is writing this file…</source>
@@ -599,7 +607,7 @@ Falls Sie einen Spieler nicht zu dem hier angegebenen Preis kaufen können, schr
 It is longer than a settings file, so it may be some other file. Write the nine factors over it?</source>
         <translation>%1
 
-Sie ist länger als eine Einstellungsdatei und ist daher vielleicht eine andere Datei. Die neun Faktoren darüberschreiben?</translation>
+Sie ist länger als eine Einstellungsdatei und daher vielleicht eine andere Datei. Die Datei mit den neun Faktoren überschreiben?</translation>
     </message>
     <message>
         <source>Another program held the file for %1 seconds; try again once it is done.</source>

@@ -144,11 +144,7 @@
     </message>
     <message>
         <source>%1 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
-        <translation>%1 está fuera de rango: un factor está entre unos 5e-324 y 1.8e308</translation>
-    </message>
-    <message>
-        <source>%1 to %2</source>
-        <translation>%1 a %2</translation>
+        <translation>%1 está fuera de rango: el valor absoluto de un factor está entre unos 5e-324 y 1.8e308</translation>
     </message>
     <message>
         <source>%1 of the %2 factors read (%3)</source>
@@ -159,16 +155,8 @@
         <translation>no se leyó ningún factor</translation>
     </message>
     <message>
-        <source>%1: %2 is not a decimal number (such as 3.46)</source>
-        <translation>%1: %2 no es un número decimal (como 3.46)</translation>
-    </message>
-    <message>
-        <source>%1: %2 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
-        <translation>%1: %2 está fuera de rango: el tamaño de un factor está entre unos 5e-324 y 1.8e308</translation>
-    </message>
-    <message>
         <source>no factor is called %1; did you mean %2?</source>
-        <translation>ningún factor se llama %1; ¿quería decir %2?</translation>
+        <translation>ningún factor se llama %1; ¿querías decir %2?</translation>
     </message>
     <message>
         <source>no factor is called %1 (the names are listed by &apos;bidquill-settings --help&apos;)</source>
@@ -176,7 +164,7 @@
     </message>
     <message>
         <source>%1 is in both lists: write %2 or %3</source>
-        <translation>%1 está en las dos listas: escriba %2 o %3</translation>
+        <translation>%1 está en las dos listas: escribe %2 o %3</translation>
     </message>
     <message>
         <source>%1 is not NAME = VALUE</source>
@@ -184,7 +172,7 @@
     </message>
     <message>
         <source>%1 is given again, first on line %2</source>
-        <translation>%1 aparece otra vez, primero en la línea %2</translation>
+        <translation>%1 aparece otra vez (la primera vez, en la línea %2)</translation>
     </message>
     <message>
         <source>the text ends without %1</source>
@@ -199,18 +187,6 @@
         <translation>no se puede leer: %1</translation>
     </message>
     <message>
-        <source>longer than %1 bytes: not a text of factors</source>
-        <translation>más de %1 bytes: no es un texto de factores</translation>
-    </message>
-    <message>
-        <source>and 1 more problem, not shown</source>
-        <translation>y 1 problema más, no mostrado</translation>
-    </message>
-    <message>
-        <source>and %1 more problems, not shown</source>
-        <translation>y %1 problemas más, no mostrados</translation>
-    </message>
-    <message>
         <source>cannot find where the program is: error %1</source>
         <translation>no se encuentra dónde está el programa: error %1</translation>
     </message>
@@ -220,11 +196,48 @@
     </message>
     <message>
         <source>no home directory to find the settings file in: set HOME (or XDG_DATA_HOME), or name the file with --file</source>
-        <translation>no hay carpeta personal donde buscar el archivo de configuración: defina HOME (o XDG_DATA_HOME), o indique el archivo con --file</translation>
+        <translation>no hay carpeta personal donde buscar el archivo de configuración: define HOME (o XDG_DATA_HOME) o indica el archivo con --file</translation>
     </message>
     <message>
         <source>cannot create the directory %1: %2</source>
         <translation>no se puede crear la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>longer than %n bytes: not a text of factors</source>
+        <translation>
+            <numerusform>más de %n byte: no es un texto de factores</numerusform>
+            <numerusform>más de %n bytes: no es un texto de factores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more problems, not shown</source>
+        <translation>
+            <numerusform>y %n problema más, no mostrado</numerusform>
+            <numerusform>y %n problemas más, no mostrados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of the %2 factors read (%3 to %4)</source>
+        <translation>%1 de los %2 factores leídos (%3 a %4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
+        <translation>
+            <numerusform>%n byte tras los nueve factores, que Bidquill no lee; «Guardar» pregunta antes de sobrescribirlo.</numerusform>
+            <numerusform>%n bytes tras los nueve factores, que Bidquill no lee; «Guardar» pregunta antes de sobrescribirlos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -274,7 +287,7 @@
     <name>FactorsProgram</name>
     <message>
         <source>Open… chooses a file.</source>
-        <translation>Abrir… elige un archivo.</translation>
+        <translation>«Abrir…» elige un archivo.</translation>
     </message>
 </context>
 <context>
@@ -447,9 +460,12 @@ Y si no puedes comprar al jugador que quieres por el precio indicado aquí, escr
         <source>too many links</source>
         <translation>demasiados enlaces</translation>
     </message>
-    <message>
-        <source>%1 bytes, longer than a settings file</source>
-        <translation>%1 bytes, más largo que un archivo de configuración</translation>
+    <message numerus="yes">
+        <source>%n bytes, longer than a settings file</source>
+        <translation>
+            <numerusform>%n byte, más largo que un archivo de configuración</numerusform>
+            <numerusform>%n bytes, más largo que un archivo de configuración</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -536,14 +552,6 @@ Y si no puedes comprar al jugador que quieres por el precio indicado aquí, escr
     <message>
         <source>Reset to defaults or Import… fills the fields; Save makes the file.</source>
         <translation>«Restablecer predeterminados» o «Importar…» rellena los campos; «Guardar» crea el archivo.</translation>
-    </message>
-    <message>
-        <source>%1 byte after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
-        <translation>%1 byte tras los nueve factores, que Bidquill no lee; «Guardar» pregunta antes de sobrescribirlo.</translation>
-    </message>
-    <message>
-        <source>%1 bytes after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
-        <translation>%1 bytes tras los nueve factores, que Bidquill no lee; «Guardar» pregunta antes de sobrescribirlos.</translation>
     </message>
     <message>
         <source>Save them before opening another file?</source>

@@ -14,12 +14,12 @@
     </message>
     <message>
         <source>Bidquill is a small calculator for players of a club-management game. Enter a player&apos;s value, choose his status in his club and the reason the selling club may ask for more, and Bidquill shows the bid to make: the value times a status factor and a reason factor, cut to a whole number. All values are in thousands.</source>
-        <translation>Bidquill est une petite calculatrice pour les joueurs d&apos;un jeu de gestion de club. Saisissez la valeur d&apos;un joueur, choisissez son statut dans son club et le motif pour lequel le club vendeur peut demander plus, et Bidquill affiche l&apos;offre à faire : la valeur multipliée par un facteur de statut et un facteur de motif, tronquée à un nombre entier. Toutes les valeurs sont en milliers.</translation>
+        <translation>Bidquill est une petite calculatrice pour les joueurs d&apos;un jeu de gestion de club. Saisissez la valeur d&apos;un joueur, choisissez son statut dans son club et le motif pour lequel le club vendeur peut demander plus, et Bidquill affiche l&apos;offre à faire : la valeur multipliée par un facteur de statut et un facteur de motif, tronquée à un nombre entier. Toutes les valeurs sont en milliers.</translation>
     </message>
     <message>
         <source>The nine factors live in a small settings file that can be reset to the built-in defaults at any time. A window of their own, &quot;Edit factors&quot; on Bidquill&apos;s icon, shows them beside their defaults, changes them, and imports or exports them as text.</source>
         <extracomment>&quot;Edit factors&quot; is the desktop entry&apos;s action.</extracomment>
-        <translation>Les neuf facteurs sont enregistrés dans un petit fichier de paramètres que vous pouvez rétablir à tout moment aux valeurs par défaut intégrées. Une fenêtre dédiée, « Modifier les facteurs » sur l&apos;icône de Bidquill, les affiche à côté de leurs valeurs par défaut, les modifie, et les importe ou les exporte sous forme de texte.</translation>
+        <translation>Les neuf facteurs sont enregistrés dans un petit fichier de paramètres que vous pouvez rétablir à tout moment aux valeurs par défaut intégrées. Une fenêtre dédiée, « Modifier les facteurs » sur l&apos;icône de Bidquill, les affiche à côté de leurs valeurs par défaut, les modifie, et les importe ou les exporte sous forme de texte.</translation>
     </message>
     <message>
         <source>The bid for a player of value 100 who is indispensable to his club</source>
@@ -57,15 +57,15 @@
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid whole number</source>
-        <translation>« %1 » n&apos;est pas un nombre entier valide</translation>
+        <translation>« %1 » n&apos;est pas un nombre entier valide</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is out of range: the value must lie between -2147483648 and 2147483647</source>
-        <translation>« %1 » est hors limites : le nombre doit être compris entre -2147483648 et 2147483647</translation>
+        <translation>« %1 » est hors limites : le nombre doit être compris entre -2147483648 et 2147483647</translation>
     </message>
     <message>
         <source>Choose a player status and a reason</source>
-        <translation>Choisissez un statut du joueur et un motif</translation>
+        <translation>Choisissez le statut du joueur et un motif</translation>
     </message>
     <message>
         <source>The bid is out of range</source>
@@ -116,27 +116,27 @@
     <name>FactorNotes</name>
     <message>
         <source>not a number: never gives a bid</source>
-        <translation>pas un nombre : ne donne jamais d&apos;offre</translation>
+        <translation>pas un nombre : ne donne jamais d&apos;offre</translation>
     </message>
     <message>
         <source>infinite: never gives a bid</source>
-        <translation>infini : ne donne jamais d&apos;offre</translation>
+        <translation>infini : ne donne jamais d&apos;offre</translation>
     </message>
     <message>
         <source>zero: every bid is 0</source>
-        <translation>zéro : toute offre vaut 0</translation>
+        <translation>zéro : toute offre vaut 0</translation>
     </message>
     <message>
         <source>subnormal: every bid is 0</source>
-        <translation>sous-normal : toute offre vaut 0</translation>
+        <translation>sous-normal : toute offre vaut 0</translation>
     </message>
     <message>
         <source>too large: no bid for a value of 1000 or more</source>
-        <translation>trop grand : aucune offre pour une valeur de 1000 ou plus</translation>
+        <translation>trop grand : aucune offre pour une valeur de 1000 ou plus</translation>
     </message>
     <message>
         <source>negative: bids turn negative</source>
-        <translation>négatif : les offres deviennent négatives</translation>
+        <translation>négatif : les offres deviennent négatives</translation>
     </message>
     <message>
         <source>%1 is not a decimal number (such as 3.46)</source>
@@ -144,11 +144,7 @@
     </message>
     <message>
         <source>%1 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
-        <translation>%1 est hors limites : un facteur est compris entre environ 5e-324 et 1.8e308</translation>
-    </message>
-    <message>
-        <source>%1 to %2</source>
-        <translation>%1 à %2</translation>
+        <translation>%1 est hors limites : la valeur absolue d&apos;un facteur est comprise entre environ 5e-324 et 1.8e308</translation>
     </message>
     <message>
         <source>%1 of the %2 factors read (%3)</source>
@@ -159,16 +155,8 @@
         <translation>aucun facteur lu</translation>
     </message>
     <message>
-        <source>%1: %2 is not a decimal number (such as 3.46)</source>
-        <translation>%1 : %2 n&apos;est pas un nombre décimal (comme 3.46)</translation>
-    </message>
-    <message>
-        <source>%1: %2 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
-        <translation>%1 : %2 est hors limites : la taille d&apos;un facteur est comprise entre environ 5e-324 et 1.8e308</translation>
-    </message>
-    <message>
         <source>no factor is called %1; did you mean %2?</source>
-        <translation>aucun facteur ne s&apos;appelle %1 ; vouliez-vous dire %2 ?</translation>
+        <translation>aucun facteur ne s&apos;appelle %1 ; vouliez-vous dire %2 ?</translation>
     </message>
     <message>
         <source>no factor is called %1 (the names are listed by &apos;bidquill-settings --help&apos;)</source>
@@ -176,7 +164,7 @@
     </message>
     <message>
         <source>%1 is in both lists: write %2 or %3</source>
-        <translation>%1 figure dans les deux listes : écrivez %2 ou %3</translation>
+        <translation>%1 figure dans les deux listes : écrivez %2 ou %3</translation>
     </message>
     <message>
         <source>%1 is not NAME = VALUE</source>
@@ -184,7 +172,7 @@
     </message>
     <message>
         <source>%1 is given again, first on line %2</source>
-        <translation>%1 est donné une seconde fois, d&apos;abord à la ligne %2</translation>
+        <translation>%1 est donné de nouveau (première fois à la ligne %2)</translation>
     </message>
     <message>
         <source>the text ends without %1</source>
@@ -196,35 +184,60 @@
     </message>
     <message>
         <source>cannot read: %1</source>
-        <translation>lecture impossible : %1</translation>
-    </message>
-    <message>
-        <source>longer than %1 bytes: not a text of factors</source>
-        <translation>plus long que %1 octets : pas un texte de facteurs</translation>
-    </message>
-    <message>
-        <source>and 1 more problem, not shown</source>
-        <translation>et 1 autre problème, non affiché</translation>
-    </message>
-    <message>
-        <source>and %1 more problems, not shown</source>
-        <translation>et %1 autres problèmes, non affichés</translation>
+        <translation>lecture impossible : %1</translation>
     </message>
     <message>
         <source>cannot find where the program is: error %1</source>
-        <translation>impossible de trouver où est le programme : erreur %1</translation>
+        <translation>impossible de trouver où est le programme : erreur %1</translation>
     </message>
     <message>
         <source>no settings folder to find the settings file in: APPDATA is not set</source>
-        <translation>aucun dossier de paramètres où trouver le fichier de paramètres : APPDATA n&apos;est pas défini</translation>
+        <translation>aucun dossier de paramètres où trouver le fichier de paramètres : APPDATA n&apos;est pas défini</translation>
     </message>
     <message>
         <source>no home directory to find the settings file in: set HOME (or XDG_DATA_HOME), or name the file with --file</source>
-        <translation>aucun dossier personnel où trouver le fichier de paramètres : définissez HOME (ou XDG_DATA_HOME), ou nommez le fichier avec --file</translation>
+        <translation>aucun dossier personnel où trouver le fichier de paramètres : définissez HOME (ou XDG_DATA_HOME), ou nommez le fichier avec --file</translation>
     </message>
     <message>
         <source>cannot create the directory %1: %2</source>
-        <translation>impossible de créer le dossier %1 : %2</translation>
+        <translation>impossible de créer le dossier %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1 ; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>longer than %n bytes: not a text of factors</source>
+        <translation>
+            <numerusform>plus long que %n octet : pas un texte de facteurs</numerusform>
+            <numerusform>plus long que %n octets : pas un texte de facteurs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more problems, not shown</source>
+        <translation>
+            <numerusform>et %n autre problème, non affiché</numerusform>
+            <numerusform>et %n autres problèmes, non affichés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of the %2 factors read (%3 to %4)</source>
+        <translation>%1 des %2 facteurs lus (%3 à %4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
+        <translation>
+            <numerusform>%n octet après les neuf facteurs, que Bidquill ne lit pas ; « Enregistrer » demande avant de l&apos;écraser.</numerusform>
+            <numerusform>%n octets après les neuf facteurs, que Bidquill ne lit pas ; « Enregistrer » demande avant de les écraser.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -274,7 +287,7 @@
     <name>FactorsProgram</name>
     <message>
         <source>Open… chooses a file.</source>
-        <translation>Ouvrir… choisit un fichier.</translation>
+        <translation>« Ouvrir… » choisit un fichier.</translation>
     </message>
 </context>
 <context>
@@ -291,32 +304,32 @@
     <message>
         <source>the program is missing: %1</source>
         <extracomment>%1 is the program&apos;s file name.</extracomment>
-        <translation>le programme est introuvable : %1</translation>
+        <translation>le programme est introuvable : %1</translation>
     </message>
     <message>
         <source>no home directory: set HOME (or XDG_DATA_HOME)</source>
         <extracomment>HOME and XDG_DATA_HOME are the names of environment variables: not translated.</extracomment>
-        <translation>aucun dossier personnel : définissez HOME (ou XDG_DATA_HOME)</translation>
+        <translation>aucun dossier personnel : définissez HOME (ou XDG_DATA_HOME)</translation>
     </message>
     <message>
         <source>the data directory must be an absolute path, not &apos;%1&apos;</source>
         <extracomment>%1 is the relative path found instead.</extracomment>
-        <translation>le dossier de données doit être un chemin absolu, et non « %1 »</translation>
+        <translation>le dossier de données doit être un chemin absolu, et non « %1 »</translation>
     </message>
     <message>
         <source>cannot create the directory %1: %2</source>
         <extracomment>%1 is a directory&apos;s name; %2 the system&apos;s reason, in the desktop&apos;s language.</extracomment>
-        <translation>impossible de créer le dossier %1 : %2</translation>
+        <translation>impossible de créer le dossier %1 : %2</translation>
     </message>
     <message>
         <source>the default settings are missing: %1</source>
         <extracomment>%1 is the file name of the installed default settings.</extracomment>
-        <translation>les paramètres par défaut sont introuvables : %1</translation>
+        <translation>les paramètres par défaut sont introuvables : %1</translation>
     </message>
     <message>
         <source>cannot write the settings file in %1: %2</source>
         <extracomment>%1 is the data directory&apos;s name; %2 the system&apos;s reason, in the desktop&apos;s language.</extracomment>
-        <translation>impossible d&apos;écrire le fichier de paramètres dans %1 : %2</translation>
+        <translation>impossible d&apos;écrire le fichier de paramètres dans %1 : %2</translation>
     </message>
     <message>
         <source>interrupted</source>
@@ -344,7 +357,7 @@ information while you are playing %3.
 
 Also if you find that you cannot buy the player you want for the price 
 given here please e-mail %1 (%2)</source>
-        <translation>Cet utilitaire est utile, mais il n&apos;est pas encore parfait et nous aurions besoin d&apos;aide pour étudier les prix. Écrivez à %1 (%2) si vous voulez relever des prix pour cet utilitaire. Cela ne demande pas beaucoup de travail : il suffit de noter quelques informations pendant que vous jouez à %3.
+        <translation>Cet utilitaire est utile, mais il n&apos;est pas encore parfait et nous aurions besoin d&apos;aide pour étudier les prix. Écrivez à %1 (%2) si vous voulez relever des prix pour cet utilitaire. Cela ne demande pas beaucoup de travail : il suffit de noter quelques informations pendant que vous jouez à %3.
 
 Et si vous ne pouvez pas acheter le joueur voulu au prix indiqué ici, écrivez aussi à %1 (%2).</translation>
     </message>
@@ -447,9 +460,12 @@ Et si vous ne pouvez pas acheter le joueur voulu au prix indiqué ici, écrivez 
         <source>too many links</source>
         <translation>trop de liens</translation>
     </message>
-    <message>
-        <source>%1 bytes, longer than a settings file</source>
-        <translation>%1 octets, plus long qu&apos;un fichier de paramètres</translation>
+    <message numerus="yes">
+        <source>%n bytes, longer than a settings file</source>
+        <translation>
+            <numerusform>%n octet, plus long qu&apos;un fichier de paramètres</numerusform>
+            <numerusform>%n octets, plus long qu&apos;un fichier de paramètres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -515,7 +531,7 @@ Et si vous ne pouvez pas acheter le joueur voulu au prix indiqué ici, écrivez 
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation>&amp;Exporter…</translation>
+        <translation>E&amp;xporter…</translation>
     </message>
     <message>
         <source>&amp;Reset to defaults</source>
@@ -535,19 +551,11 @@ Et si vous ne pouvez pas acheter le joueur voulu au prix indiqué ici, écrivez 
     </message>
     <message>
         <source>Reset to defaults or Import… fills the fields; Save makes the file.</source>
-        <translation>« Rétablir les valeurs par défaut » ou « Importer… » remplit les champs ; « Enregistrer » crée le fichier.</translation>
-    </message>
-    <message>
-        <source>%1 byte after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
-        <translation>%1 octet après les neuf facteurs, que Bidquill ne lit pas ; « Enregistrer » demande avant de l&apos;écraser.</translation>
-    </message>
-    <message>
-        <source>%1 bytes after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
-        <translation>%1 octets après les neuf facteurs, que Bidquill ne lit pas ; « Enregistrer » demande avant de les écraser.</translation>
+        <translation>« Rétablir les valeurs par défaut » ou « Importer… » remplit les champs ; « Enregistrer » crée le fichier.</translation>
     </message>
     <message>
         <source>Save them before opening another file?</source>
-        <translation>Les enregistrer avant d&apos;ouvrir un autre fichier ?</translation>
+        <translation>Les enregistrer avant d&apos;ouvrir un autre fichier ?</translation>
     </message>
     <message>
         <source>Open a settings file</source>
@@ -567,7 +575,7 @@ Et si vous ne pouvez pas acheter le joueur voulu au prix indiqué ici, écrivez 
     </message>
     <message>
         <source>The default factors are in the fields; Save writes them to the file.</source>
-        <translation>Les facteurs par défaut sont dans les champs ; « Enregistrer » les écrit dans le fichier.</translation>
+        <translation>Les facteurs par défaut sont dans les champs ; « Enregistrer » les écrit dans le fichier.</translation>
     </message>
     <message>
         <source>Saving…</source>
@@ -583,7 +591,7 @@ Et si vous ne pouvez pas acheter le joueur voulu au prix indiqué ici, écrivez 
     </message>
     <message>
         <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
-        <translation>Écrit sans le verrou d&apos;écriture, que ce système de fichiers ne permet pas : une modification faite au même moment par un autre programme peut être perdue.</translation>
+        <translation>Écrit sans le verrou d&apos;écriture, que ce système de fichiers ne permet pas : une modification faite au même moment par un autre programme peut être perdue.</translation>
     </message>
     <message>
         <source>Not saved.</source>
@@ -591,7 +599,7 @@ Et si vous ne pouvez pas acheter le joueur voulu au prix indiqué ici, écrivez 
     </message>
     <message>
         <source>Not saved: the wait for the other program was cancelled.</source>
-        <translation>Non enregistré : l&apos;attente de l&apos;autre programme a été annulée.</translation>
+        <translation>Non enregistré : l&apos;attente de l&apos;autre programme a été annulée.</translation>
     </message>
     <message>
         <source>%1
@@ -599,11 +607,11 @@ Et si vous ne pouvez pas acheter le joueur voulu au prix indiqué ici, écrivez 
 It is longer than a settings file, so it may be some other file. Write the nine factors over it?</source>
         <translation>%1
 
-Il est plus long qu&apos;un fichier de paramètres, c&apos;est donc peut-être un autre fichier. Y écrire les neuf facteurs ?</translation>
+Il est plus long qu&apos;un fichier de paramètres, c&apos;est donc peut-être un autre fichier. L&apos;écraser avec les neuf facteurs ?</translation>
     </message>
     <message>
         <source>Another program held the file for %1 seconds; try again once it is done.</source>
-        <translation>Un autre programme a bloqué le fichier pendant %1 secondes ; réessayez quand il aura terminé.</translation>
+        <translation>Un autre programme a bloqué le fichier pendant %1 secondes ; réessayez quand il aura terminé.</translation>
     </message>
     <message>
         <source>Import factors</source>
@@ -615,7 +623,7 @@ Il est plus long qu&apos;un fichier de paramètres, c&apos;est donc peut-être u
     </message>
     <message>
         <source>The factors from %1 are in the fields; Save writes them to the file.</source>
-        <translation>Les facteurs de %1 sont dans les champs ; « Enregistrer » les écrit dans le fichier.</translation>
+        <translation>Les facteurs de %1 sont dans les champs ; « Enregistrer » les écrit dans le fichier.</translation>
     </message>
     <message>
         <source>Nothing imported.</source>
@@ -623,7 +631,7 @@ Il est plus long qu&apos;un fichier de paramètres, c&apos;est donc peut-être u
     </message>
     <message>
         <source>Nothing imported: the text must give all nine factors.</source>
-        <translation>Rien n&apos;a été importé : le texte doit donner les neuf facteurs.</translation>
+        <translation>Rien n&apos;a été importé : le texte doit donner les neuf facteurs.</translation>
     </message>
     <message>
         <source>Export factors</source>
@@ -643,11 +651,11 @@ Il est plus long qu&apos;un fichier de paramètres, c&apos;est donc peut-être u
     </message>
     <message>
         <source>Not saved: every field needs a number.</source>
-        <translation>Non enregistré : chaque champ doit contenir un nombre.</translation>
+        <translation>Non enregistré : chaque champ doit contenir un nombre.</translation>
     </message>
     <message>
         <source>Save them before closing?</source>
-        <translation>Les enregistrer avant de fermer ?</translation>
+        <translation>Les enregistrer avant de fermer ?</translation>
     </message>
 </context>
 </TS>

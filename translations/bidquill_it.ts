@@ -144,11 +144,7 @@
     </message>
     <message>
         <source>%1 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
-        <translation>%1 è fuori intervallo: un fattore è compreso tra circa 5e-324 e 1.8e308</translation>
-    </message>
-    <message>
-        <source>%1 to %2</source>
-        <translation>da %1 a %2</translation>
+        <translation>%1 è fuori intervallo: il valore assoluto di un fattore è compreso tra circa 5e-324 e 1.8e308</translation>
     </message>
     <message>
         <source>%1 of the %2 factors read (%3)</source>
@@ -157,14 +153,6 @@
     <message>
         <source>none of the factors read</source>
         <translation>nessun fattore letto</translation>
-    </message>
-    <message>
-        <source>%1: %2 is not a decimal number (such as 3.46)</source>
-        <translation>%1: %2 non è un numero decimale (come 3.46)</translation>
-    </message>
-    <message>
-        <source>%1: %2 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
-        <translation>%1: %2 è fuori intervallo: la grandezza di un fattore è tra circa 5e-324 e 1.8e308</translation>
     </message>
     <message>
         <source>no factor is called %1; did you mean %2?</source>
@@ -184,7 +172,7 @@
     </message>
     <message>
         <source>%1 is given again, first on line %2</source>
-        <translation>%1 è dato di nuovo, la prima volta alla riga %2</translation>
+        <translation>%1 compare di nuovo, la prima volta alla riga %2</translation>
     </message>
     <message>
         <source>the text ends without %1</source>
@@ -197,18 +185,6 @@
     <message>
         <source>cannot read: %1</source>
         <translation>impossibile leggere: %1</translation>
-    </message>
-    <message>
-        <source>longer than %1 bytes: not a text of factors</source>
-        <translation>più lungo di %1 byte: non è un testo di fattori</translation>
-    </message>
-    <message>
-        <source>and 1 more problem, not shown</source>
-        <translation>e 1 altro problema, non mostrato</translation>
-    </message>
-    <message>
-        <source>and %1 more problems, not shown</source>
-        <translation>e altri %1 problemi, non mostrati</translation>
     </message>
     <message>
         <source>cannot find where the program is: error %1</source>
@@ -225,6 +201,43 @@
     <message>
         <source>cannot create the directory %1: %2</source>
         <translation>impossibile creare la cartella %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>longer than %n bytes: not a text of factors</source>
+        <translation>
+            <numerusform>più lungo di %n byte: non è un testo di fattori</numerusform>
+            <numerusform>più lungo di %n byte: non è un testo di fattori</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more problems, not shown</source>
+        <translation>
+            <numerusform>e %n altro problema, non mostrato</numerusform>
+            <numerusform>e altri %n problemi, non mostrati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of the %2 factors read (%3 to %4)</source>
+        <translation>%1 dei %2 fattori letti (da %3 a %4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
+        <translation>
+            <numerusform>%n byte dopo i nove fattori, che Bidquill non legge; «Salva» chiede prima di sovrascriverlo.</numerusform>
+            <numerusform>%n byte dopo i nove fattori, che Bidquill non legge; «Salva» chiede prima di sovrascriverli.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -274,7 +287,7 @@
     <name>FactorsProgram</name>
     <message>
         <source>Open… chooses a file.</source>
-        <translation>Apri… sceglie un file.</translation>
+        <translation>«Apri…» sceglie un file.</translation>
     </message>
 </context>
 <context>
@@ -413,11 +426,11 @@ E se non riesci a comprare il giocatore che vuoi al prezzo indicato qui, scrivi 
     </message>
     <message>
         <source>marked read-only</source>
-        <translation>contrassegnato di sola lettura</translation>
+        <translation>contrassegnato come di sola lettura</translation>
     </message>
     <message>
         <source>no permission</source>
-        <translation>nessun permesso</translation>
+        <translation>permesso negato</translation>
     </message>
     <message>
         <source>no space left on the device</source>
@@ -447,9 +460,12 @@ E se non riesci a comprare il giocatore che vuoi al prezzo indicato qui, scrivi 
         <source>too many links</source>
         <translation>troppi collegamenti</translation>
     </message>
-    <message>
-        <source>%1 bytes, longer than a settings file</source>
-        <translation>%1 byte, più lungo di un file di impostazioni</translation>
+    <message numerus="yes">
+        <source>%n bytes, longer than a settings file</source>
+        <translation>
+            <numerusform>%n byte, più lungo di un file di impostazioni</numerusform>
+            <numerusform>%n byte, più lungo di un file di impostazioni</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -536,14 +552,6 @@ E se non riesci a comprare il giocatore che vuoi al prezzo indicato qui, scrivi 
     <message>
         <source>Reset to defaults or Import… fills the fields; Save makes the file.</source>
         <translation>«Ripristina predefiniti» o «Importa…» riempie i campi; «Salva» crea il file.</translation>
-    </message>
-    <message>
-        <source>%1 byte after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
-        <translation>%1 byte dopo i nove fattori, che Bidquill non legge; «Salva» chiede prima di sovrascriverlo.</translation>
-    </message>
-    <message>
-        <source>%1 bytes after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
-        <translation>%1 byte dopo i nove fattori, che Bidquill non legge; «Salva» chiede prima di sovrascriverli.</translation>
     </message>
     <message>
         <source>Save them before opening another file?</source>

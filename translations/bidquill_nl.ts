@@ -144,11 +144,7 @@
     </message>
     <message>
         <source>%1 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
-        <translation>%1 valt buiten het bereik: een factor ligt tussen ongeveer 5e-324 en 1.8e308</translation>
-    </message>
-    <message>
-        <source>%1 to %2</source>
-        <translation>%1 tot %2</translation>
+        <translation>%1 valt buiten het bereik: de absolute waarde van een factor ligt tussen ongeveer 5e-324 en 1.8e308</translation>
     </message>
     <message>
         <source>%1 of the %2 factors read (%3)</source>
@@ -157,14 +153,6 @@
     <message>
         <source>none of the factors read</source>
         <translation>geen van de factoren gelezen</translation>
-    </message>
-    <message>
-        <source>%1: %2 is not a decimal number (such as 3.46)</source>
-        <translation>%1: %2 is geen decimaal getal (zoals 3.46)</translation>
-    </message>
-    <message>
-        <source>%1: %2 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
-        <translation>%1: %2 valt buiten het bereik: de grootte van een factor ligt tussen ongeveer 5e-324 en 1.8e308</translation>
     </message>
     <message>
         <source>no factor is called %1; did you mean %2?</source>
@@ -184,7 +172,7 @@
     </message>
     <message>
         <source>%1 is given again, first on line %2</source>
-        <translation>%1 staat er nog een keer, eerst op regel %2</translation>
+        <translation>%1 staat er nog een keer, voor het eerst op regel %2</translation>
     </message>
     <message>
         <source>the text ends without %1</source>
@@ -199,18 +187,6 @@
         <translation>kan niet worden gelezen: %1</translation>
     </message>
     <message>
-        <source>longer than %1 bytes: not a text of factors</source>
-        <translation>langer dan %1 bytes: geen factortekst</translation>
-    </message>
-    <message>
-        <source>and 1 more problem, not shown</source>
-        <translation>en nog 1 probleem, niet getoond</translation>
-    </message>
-    <message>
-        <source>and %1 more problems, not shown</source>
-        <translation>en nog %1 problemen, niet getoond</translation>
-    </message>
-    <message>
         <source>cannot find where the program is: error %1</source>
         <translation>kan niet vinden waar het programma staat: fout %1</translation>
     </message>
@@ -220,11 +196,48 @@
     </message>
     <message>
         <source>no home directory to find the settings file in: set HOME (or XDG_DATA_HOME), or name the file with --file</source>
-        <translation>geen thuismap om het instellingenbestand in te vinden: zet HOME (of XDG_DATA_HOME), of noem het bestand met --file</translation>
+        <translation>geen thuismap om het instellingenbestand in te vinden: stel HOME (of XDG_DATA_HOME) in, of noem het bestand met --file</translation>
     </message>
     <message>
         <source>cannot create the directory %1: %2</source>
-        <translation>kan de map %1 niet maken: %2</translation>
+        <translation>kan de map %1 niet aanmaken: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>longer than %n bytes: not a text of factors</source>
+        <translation>
+            <numerusform>langer dan %n byte: geen factortekst</numerusform>
+            <numerusform>langer dan %n bytes: geen factortekst</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more problems, not shown</source>
+        <translation>
+            <numerusform>en nog %n probleem, niet getoond</numerusform>
+            <numerusform>en nog %n problemen, niet getoond</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of the %2 factors read (%3 to %4)</source>
+        <translation>%1 van de %2 factoren gelezen (%3 tot en met %4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
+        <translation>
+            <numerusform>%n byte na de negen factoren, die Bidquill niet leest; ‘Opslaan’ vraagt het voordat die wordt overschreven.</numerusform>
+            <numerusform>%n bytes na de negen factoren, die Bidquill niet leest; ‘Opslaan’ vraagt het voordat ze worden overschreven.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -274,7 +287,7 @@
     <name>FactorsProgram</name>
     <message>
         <source>Open… chooses a file.</source>
-        <translation>Openen… kiest een bestand.</translation>
+        <translation>‘Openen…’ kiest een bestand.</translation>
     </message>
 </context>
 <context>
@@ -417,7 +430,7 @@ En als je de speler die je wilt niet kunt kopen voor de prijs die hier staat, ma
     </message>
     <message>
         <source>no permission</source>
-        <translation>geen toestemming</translation>
+        <translation>geen rechten</translation>
     </message>
     <message>
         <source>no space left on the device</source>
@@ -447,9 +460,12 @@ En als je de speler die je wilt niet kunt kopen voor de prijs die hier staat, ma
         <source>too many links</source>
         <translation>te veel koppelingen</translation>
     </message>
-    <message>
-        <source>%1 bytes, longer than a settings file</source>
-        <translation>%1 bytes, langer dan een instellingenbestand</translation>
+    <message numerus="yes">
+        <source>%n bytes, longer than a settings file</source>
+        <translation>
+            <numerusform>%n byte, langer dan een instellingenbestand</numerusform>
+            <numerusform>%n bytes, langer dan een instellingenbestand</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -538,14 +554,6 @@ En als je de speler die je wilt niet kunt kopen voor de prijs die hier staat, ma
         <translation>‘Standaardwaarden herstellen’ of ‘Importeren…’ vult de velden; ‘Opslaan’ maakt het bestand aan.</translation>
     </message>
     <message>
-        <source>%1 byte after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
-        <translation>%1 byte na de negen factoren, die Bidquill niet leest; ‘Opslaan’ vraagt het voordat die wordt overschreven.</translation>
-    </message>
-    <message>
-        <source>%1 bytes after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
-        <translation>%1 bytes na de negen factoren, die Bidquill niet leest; ‘Opslaan’ vraagt het voordat ze worden overschreven.</translation>
-    </message>
-    <message>
         <source>Save them before opening another file?</source>
         <translation>Eerst opslaan voordat een ander bestand wordt geopend?</translation>
     </message>
@@ -579,7 +587,7 @@ En als je de speler die je wilt niet kunt kopen voor de prijs die hier staat, ma
     </message>
     <message>
         <source>Saved. A running Bidquill keeps the factors it started with until it is started again.</source>
-        <translation>Opgeslagen. Een draaiende Bidquill houdt de factoren waarmee hij startte tot hij opnieuw wordt gestart.</translation>
+        <translation>Opgeslagen. Een Bidquill die al draait, behoudt de factoren waarmee het is gestart tot het opnieuw wordt gestart.</translation>
     </message>
     <message>
         <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>

@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>subnormal: every bid is 0</source>
-        <translation>subnormalna: każda oferta wynosi 0</translation>
+        <translation>subnormalny: każda oferta wynosi 0</translation>
     </message>
     <message>
         <source>too large: no bid for a value of 1000 or more</source>
@@ -144,11 +144,7 @@
     </message>
     <message>
         <source>%1 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
-        <translation>%1 jest poza zakresem: współczynnik leży między około 5e-324 a 1.8e308</translation>
-    </message>
-    <message>
-        <source>%1 to %2</source>
-        <translation>%1 do %2</translation>
+        <translation>%1 jest poza zakresem: wartość bezwzględna współczynnika mieści się między około 5e-324 a 1.8e308</translation>
     </message>
     <message>
         <source>%1 of the %2 factors read (%3)</source>
@@ -157,14 +153,6 @@
     <message>
         <source>none of the factors read</source>
         <translation>nie odczytano żadnego współczynnika</translation>
-    </message>
-    <message>
-        <source>%1: %2 is not a decimal number (such as 3.46)</source>
-        <translation>%1: %2 nie jest liczbą dziesiętną (taką jak 3.46)</translation>
-    </message>
-    <message>
-        <source>%1: %2 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
-        <translation>%1: %2 jest poza zakresem: wielkość współczynnika mieści się między około 5e-324 a 1.8e308</translation>
     </message>
     <message>
         <source>no factor is called %1; did you mean %2?</source>
@@ -199,18 +187,6 @@
         <translation>nie można odczytać: %1</translation>
     </message>
     <message>
-        <source>longer than %1 bytes: not a text of factors</source>
-        <translation>dłuższy niż %1 bajtów: to nie tekst współczynników</translation>
-    </message>
-    <message>
-        <source>and 1 more problem, not shown</source>
-        <translation>i jeszcze 1 problem, niepokazany</translation>
-    </message>
-    <message>
-        <source>and %1 more problems, not shown</source>
-        <translation>i dalsze niepokazane problemy: %1</translation>
-    </message>
-    <message>
         <source>cannot find where the program is: error %1</source>
         <translation>nie można ustalić, gdzie jest program: błąd %1</translation>
     </message>
@@ -224,7 +200,47 @@
     </message>
     <message>
         <source>cannot create the directory %1: %2</source>
-        <translation>nie można utworzyć folderu %1: %2</translation>
+        <translation>nie można utworzyć katalogu %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>longer than %n bytes: not a text of factors</source>
+        <translation>
+            <numerusform>dłuższy niż %n bajt: to nie tekst współczynników</numerusform>
+            <numerusform>dłuższy niż %n bajty: to nie tekst współczynników</numerusform>
+            <numerusform>dłuższy niż %n bajtów: to nie tekst współczynników</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more problems, not shown</source>
+        <translation>
+            <numerusform>i jeszcze %n problem, niepokazany</numerusform>
+            <numerusform>i jeszcze %n problemy, niepokazane</numerusform>
+            <numerusform>i jeszcze %n problemów, niepokazanych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of the %2 factors read (%3 to %4)</source>
+        <translation>odczytane współczynniki: %1 z %2 (%3 do %4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
+        <translation>
+            <numerusform>Za dziewięcioma współczynnikami jest %n dodatkowy bajt, którego Bidquill nie czyta; „Zapisz” zapyta przed jego nadpisaniem.</numerusform>
+            <numerusform>Za dziewięcioma współczynnikami są %n dodatkowe bajty, których Bidquill nie czyta; „Zapisz” zapyta przed ich nadpisaniem.</numerusform>
+            <numerusform>Za dziewięcioma współczynnikami jest %n dodatkowych bajtów, których Bidquill nie czyta; „Zapisz” zapyta przed ich nadpisaniem.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -274,7 +290,7 @@
     <name>FactorsProgram</name>
     <message>
         <source>Open… chooses a file.</source>
-        <translation>Otwórz… wybiera plik.</translation>
+        <translation>„Otwórz…” wybiera plik.</translation>
     </message>
 </context>
 <context>
@@ -401,7 +417,7 @@ Jeśli nie możesz kupić zawodnika za podaną tu cenę, również napisz do %1 
     </message>
     <message>
         <source>another program has it open</source>
-        <translation>inny program ma go otwartego</translation>
+        <translation>plik jest otwarty w innym programie</translation>
     </message>
     <message>
         <source>another program is changing it</source>
@@ -447,9 +463,13 @@ Jeśli nie możesz kupić zawodnika za podaną tu cenę, również napisz do %1 
         <source>too many links</source>
         <translation>za dużo dowiązań</translation>
     </message>
-    <message>
-        <source>%1 bytes, longer than a settings file</source>
-        <translation>%1 bajtów, więcej niż plik ustawień</translation>
+    <message numerus="yes">
+        <source>%n bytes, longer than a settings file</source>
+        <translation>
+            <numerusform>%n bajt, więcej niż plik ustawień</numerusform>
+            <numerusform>%n bajty, więcej niż plik ustawień</numerusform>
+            <numerusform>%n bajtów, więcej niż plik ustawień</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -499,7 +519,7 @@ Jeśli nie możesz kupić zawodnika za podaną tu cenę, również napisz do %1 
     </message>
     <message>
         <source>Default</source>
-        <translation>Domyślnie</translation>
+        <translation>Wartość domyślna</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -536,14 +556,6 @@ Jeśli nie możesz kupić zawodnika za podaną tu cenę, również napisz do %1 
     <message>
         <source>Reset to defaults or Import… fills the fields; Save makes the file.</source>
         <translation>„Przywróć domyślne” lub „Importuj…” wypełnia pola; „Zapisz” tworzy plik.</translation>
-    </message>
-    <message>
-        <source>%1 byte after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
-        <translation>Za dziewięcioma współczynnikami są dodatkowe bajty (%1), których Bidquill nie czyta; „Zapisz” zapyta przed ich nadpisaniem.</translation>
-    </message>
-    <message>
-        <source>%1 bytes after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
-        <translation>Za dziewięcioma współczynnikami są dodatkowe bajty (%1), których Bidquill nie czyta; „Zapisz” zapyta przed ich nadpisaniem.</translation>
     </message>
     <message>
         <source>Save them before opening another file?</source>
@@ -599,7 +611,7 @@ Jeśli nie możesz kupić zawodnika za podaną tu cenę, również napisz do %1 
 It is longer than a settings file, so it may be some other file. Write the nine factors over it?</source>
         <translation>%1
 
-Ten plik jest dłuższy niż plik ustawień, więc może to być inny plik. Zapisać na nim dziewięć współczynników?</translation>
+Ten plik jest dłuższy niż plik ustawień, więc może to być inny plik. Nadpisać go dziewięcioma współczynnikami?</translation>
     </message>
     <message>
         <source>Another program held the file for %1 seconds; try again once it is done.</source>

@@ -19,7 +19,7 @@
     <message>
         <source>The nine factors live in a small settings file that can be reset to the built-in defaults at any time. A window of their own, &quot;Edit factors&quot; on Bidquill&apos;s icon, shows them beside their defaults, changes them, and imports or exports them as text.</source>
         <extracomment>&quot;Edit factors&quot; is the desktop entry&apos;s action.</extracomment>
-        <translation>Os nove fatores ficam em um pequeno arquivo de configurações que você pode restaurar aos padrões embutidos a qualquer momento. Uma janela própria, “Editar fatores” no ícone do Bidquill, mostra os fatores ao lado dos padrões, altera-os e os importa ou exporta como texto.</translation>
+        <translation>Os nove fatores ficam em um pequeno arquivo de configurações que você pode restaurar aos padrões embutidos a qualquer momento. Uma janela própria, “Editar fatores” no ícone do Bidquill, mostra os fatores ao lado dos padrões, os altera e os importa ou exporta como texto.</translation>
     </message>
     <message>
         <source>The bid for a player of value 100 who is indispensable to his club</source>
@@ -144,11 +144,7 @@
     </message>
     <message>
         <source>%1 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
-        <translation>%1 está fora do intervalo: um fator fica entre cerca de 5e-324 e 1.8e308</translation>
-    </message>
-    <message>
-        <source>%1 to %2</source>
-        <translation>%1 a %2</translation>
+        <translation>%1 está fora do intervalo: o valor absoluto de um fator fica entre cerca de 5e-324 e 1.8e308</translation>
     </message>
     <message>
         <source>%1 of the %2 factors read (%3)</source>
@@ -157,14 +153,6 @@
     <message>
         <source>none of the factors read</source>
         <translation>nenhum fator lido</translation>
-    </message>
-    <message>
-        <source>%1: %2 is not a decimal number (such as 3.46)</source>
-        <translation>%1: %2 não é um número decimal (como 3.46)</translation>
-    </message>
-    <message>
-        <source>%1: %2 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
-        <translation>%1: %2 está fora do intervalo: o tamanho de um fator fica entre cerca de 5e-324 e 1.8e308</translation>
     </message>
     <message>
         <source>no factor is called %1; did you mean %2?</source>
@@ -184,7 +172,7 @@
     </message>
     <message>
         <source>%1 is given again, first on line %2</source>
-        <translation>%1 aparece de novo, primeiro na linha %2</translation>
+        <translation>%1 aparece de novo (pela primeira vez na linha %2)</translation>
     </message>
     <message>
         <source>the text ends without %1</source>
@@ -197,18 +185,6 @@
     <message>
         <source>cannot read: %1</source>
         <translation>não é possível ler: %1</translation>
-    </message>
-    <message>
-        <source>longer than %1 bytes: not a text of factors</source>
-        <translation>mais de %1 bytes: não é um texto de fatores</translation>
-    </message>
-    <message>
-        <source>and 1 more problem, not shown</source>
-        <translation>e mais 1 problema, não mostrado</translation>
-    </message>
-    <message>
-        <source>and %1 more problems, not shown</source>
-        <translation>e mais %1 problemas, não mostrados</translation>
     </message>
     <message>
         <source>cannot find where the program is: error %1</source>
@@ -225,6 +201,43 @@
     <message>
         <source>cannot create the directory %1: %2</source>
         <translation>não é possível criar a pasta %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>longer than %n bytes: not a text of factors</source>
+        <translation>
+            <numerusform>mais de %n byte: não é um texto de fatores</numerusform>
+            <numerusform>mais de %n bytes: não é um texto de fatores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more problems, not shown</source>
+        <translation>
+            <numerusform>e mais %n problema, não mostrado</numerusform>
+            <numerusform>e mais %n problemas, não mostrados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of the %2 factors read (%3 to %4)</source>
+        <translation>%1 dos %2 fatores lidos (%3 a %4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
+        <translation>
+            <numerusform>%n byte depois dos nove fatores, que o Bidquill não lê; “Salvar” pergunta antes de sobrescrevê-lo.</numerusform>
+            <numerusform>%n bytes depois dos nove fatores, que o Bidquill não lê; “Salvar” pergunta antes de sobrescrevê-los.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -274,7 +287,7 @@
     <name>FactorsProgram</name>
     <message>
         <source>Open… chooses a file.</source>
-        <translation>Abrir… escolhe um arquivo.</translation>
+        <translation>“Abrir…” escolhe um arquivo.</translation>
     </message>
 </context>
 <context>
@@ -306,7 +319,7 @@
     <message>
         <source>cannot create the directory %1: %2</source>
         <extracomment>%1 is a directory&apos;s name; %2 the system&apos;s reason, in the desktop&apos;s language.</extracomment>
-        <translation>não foi possível criar a pasta %1: %2</translation>
+        <translation>não é possível criar a pasta %1: %2</translation>
     </message>
     <message>
         <source>the default settings are missing: %1</source>
@@ -447,9 +460,12 @@ E se você não conseguir comprar o jogador que quer pelo preço indicado aqui, 
         <source>too many links</source>
         <translation>links demais</translation>
     </message>
-    <message>
-        <source>%1 bytes, longer than a settings file</source>
-        <translation>%1 bytes, maior que um arquivo de configurações</translation>
+    <message numerus="yes">
+        <source>%n bytes, longer than a settings file</source>
+        <translation>
+            <numerusform>%n byte, maior que um arquivo de configurações</numerusform>
+            <numerusform>%n bytes, maior que um arquivo de configurações</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -536,14 +552,6 @@ E se você não conseguir comprar o jogador que quer pelo preço indicado aqui, 
     <message>
         <source>Reset to defaults or Import… fills the fields; Save makes the file.</source>
         <translation>“Restaurar padrões” ou “Importar…” preenche os campos; “Salvar” cria o arquivo.</translation>
-    </message>
-    <message>
-        <source>%1 byte after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
-        <translation>%1 byte depois dos nove fatores, que o Bidquill não lê; “Salvar” pergunta antes de sobrescrevê-lo.</translation>
-    </message>
-    <message>
-        <source>%1 bytes after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
-        <translation>%1 bytes depois dos nove fatores, que o Bidquill não lê; “Salvar” pergunta antes de sobrescrevê-los.</translation>
     </message>
     <message>
         <source>Save them before opening another file?</source>

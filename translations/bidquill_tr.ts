@@ -57,11 +57,11 @@
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid whole number</source>
-        <translation>&apos;%1&apos; geçerli bir tam sayı değil</translation>
+        <translation>“%1” geçerli bir tam sayı değil</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is out of range: the value must lie between -2147483648 and 2147483647</source>
-        <translation>&apos;%1&apos; aralık dışında: sayı -2147483648 ile 2147483647 arasında olmalı</translation>
+        <translation>“%1” aralık dışında: sayı -2147483648 ile 2147483647 arasında olmalı</translation>
     </message>
     <message>
         <source>Choose a player status and a reason</source>
@@ -144,11 +144,7 @@
     </message>
     <message>
         <source>%1 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
-        <translation>%1 aralık dışında: bir katsayı yaklaşık 5e-324 ile 1.8e308 arasındadır</translation>
-    </message>
-    <message>
-        <source>%1 to %2</source>
-        <translation>%1 - %2</translation>
+        <translation>%1 aralık dışında: bir katsayının mutlak değeri yaklaşık 5e-324 ile 1.8e308 arasındadır</translation>
     </message>
     <message>
         <source>%1 of the %2 factors read (%3)</source>
@@ -157,14 +153,6 @@
     <message>
         <source>none of the factors read</source>
         <translation>hiçbir katsayı okunmadı</translation>
-    </message>
-    <message>
-        <source>%1: %2 is not a decimal number (such as 3.46)</source>
-        <translation>%1: %2 bir ondalık sayı değil (3.46 gibi)</translation>
-    </message>
-    <message>
-        <source>%1: %2 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
-        <translation>%1: %2 aralık dışında: bir katsayının büyüklüğü yaklaşık 5e-324 ile 1.8e308 arasındadır</translation>
     </message>
     <message>
         <source>no factor is called %1; did you mean %2?</source>
@@ -199,18 +187,6 @@
         <translation>okunamıyor: %1</translation>
     </message>
     <message>
-        <source>longer than %1 bytes: not a text of factors</source>
-        <translation>%1 bayttan uzun: bir katsayı metni değil</translation>
-    </message>
-    <message>
-        <source>and 1 more problem, not shown</source>
-        <translation>ve gösterilmeyen 1 sorun daha</translation>
-    </message>
-    <message>
-        <source>and %1 more problems, not shown</source>
-        <translation>ve gösterilmeyen %1 sorun daha</translation>
-    </message>
-    <message>
         <source>cannot find where the program is: error %1</source>
         <translation>programın yeri bulunamıyor: hata %1</translation>
     </message>
@@ -224,7 +200,41 @@
     </message>
     <message>
         <source>cannot create the directory %1: %2</source>
-        <translation>%1 klasörü oluşturulamıyor: %2</translation>
+        <translation>%1 dizini oluşturulamıyor: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>longer than %n bytes: not a text of factors</source>
+        <translation>
+            <numerusform>%n bayttan uzun: bir katsayı metni değil</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more problems, not shown</source>
+        <translation>
+            <numerusform>ve gösterilmeyen %n sorun daha</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of the %2 factors read (%3 to %4)</source>
+        <translation>%2 katsayının %1 tanesi okundu (%3 - %4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
+        <translation>
+            <numerusform>Dokuz katsayıdan sonra Bidquill&apos;in okumadığı %n bayt var; “Kaydet” üzerine yazmadan önce sorar.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -274,7 +284,7 @@
     <name>FactorsProgram</name>
     <message>
         <source>Open… chooses a file.</source>
-        <translation>Aç… bir dosya seçer.</translation>
+        <translation>“Aç…” bir dosya seçer.</translation>
     </message>
 </context>
 <context>
@@ -301,7 +311,7 @@
     <message>
         <source>the data directory must be an absolute path, not &apos;%1&apos;</source>
         <extracomment>%1 is the relative path found instead.</extracomment>
-        <translation>veri dizini mutlak bir yol olmalı, &apos;%1&apos; değil</translation>
+        <translation>veri dizini mutlak bir yol olmalı, “%1” değil</translation>
     </message>
     <message>
         <source>cannot create the directory %1: %2</source>
@@ -447,9 +457,11 @@ Ayrıca istediğiniz oyuncuyu burada verilen fiyata alamazsanız yine %1 (%2) ad
         <source>too many links</source>
         <translation>çok fazla bağlantı</translation>
     </message>
-    <message>
-        <source>%1 bytes, longer than a settings file</source>
-        <translation>%1 bayt, bir ayar dosyasından uzun</translation>
+    <message numerus="yes">
+        <source>%n bytes, longer than a settings file</source>
+        <translation>
+            <numerusform>%n bayt, bir ayar dosyasından uzun</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -511,7 +523,7 @@ Ayrıca istediğiniz oyuncuyu burada verilen fiyata alamazsanız yine %1 (%2) ad
     </message>
     <message>
         <source>&amp;Import…</source>
-        <translation>&amp;İçe aktar…</translation>
+        <translation>İç&amp;e aktar…</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
@@ -538,20 +550,12 @@ Ayrıca istediğiniz oyuncuyu burada verilen fiyata alamazsanız yine %1 (%2) ad
         <translation>“Varsayılanlara dön” veya “İçe aktar…” alanları doldurur; “Kaydet” dosyayı oluşturur.</translation>
     </message>
     <message>
-        <source>%1 byte after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
-        <translation>Dokuz katsayıdan sonra Bidquill&apos;in okumadığı %1 bayt var; “Kaydet” bunların üzerine yazmadan önce sorar.</translation>
-    </message>
-    <message>
-        <source>%1 bytes after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
-        <translation>Dokuz katsayıdan sonra Bidquill&apos;in okumadığı %1 bayt var; “Kaydet” bunların üzerine yazmadan önce sorar.</translation>
-    </message>
-    <message>
         <source>Save them before opening another file?</source>
         <translation>Başka bir dosyayı açmadan önce kaydedilsin mi?</translation>
     </message>
     <message>
         <source>Open a settings file</source>
-        <translation>Bir ayar dosyası aç</translation>
+        <translation>Ayar dosyası aç</translation>
     </message>
     <message>
         <source>Settings files (*.dat);;All files (*)</source>
@@ -599,7 +603,7 @@ Ayrıca istediğiniz oyuncuyu burada verilen fiyata alamazsanız yine %1 (%2) ad
 It is longer than a settings file, so it may be some other file. Write the nine factors over it?</source>
         <translation>%1
 
-Bir ayar dosyasından uzun, yani başka bir dosya olabilir. Dokuz katsayı üzerine yazılsın mı?</translation>
+Bir ayar dosyasından uzun, yani başka bir dosya olabilir. Dosyanın üzerine dokuz katsayı yazılsın mı?</translation>
     </message>
     <message>
         <source>Another program held the file for %1 seconds; try again once it is done.</source>
@@ -635,7 +639,7 @@ Bir ayar dosyasından uzun, yani başka bir dosya olabilir. Dokuz katsayı üzer
     </message>
     <message>
         <source>Exported to %1.</source>
-        <translation>%1 dosyasına aktarıldı.</translation>
+        <translation>%1 dosyasına dışa aktarıldı.</translation>
     </message>
     <message>
         <source>The factors have unsaved changes.</source>

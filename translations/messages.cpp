@@ -83,15 +83,7 @@ QString TranslatedMessage(std::string_view message) {
 QString TranslatedReason(std::string_view reason) {
     if (std::optional<QString> translated = Known("Reasons", Reasons, reason))
         return *translated;
-    const QString text = FromUtf8(reason);
-    // A file longer than the nine factors: "N bytes, longer than a settings file".
-    static const QRegularExpression longer(
-        QStringLiteral("^([0-9]+) bytes, longer than a settings file$"));
-    if (const QRegularExpressionMatch match = longer.match(text); match.hasMatch()) {
-        return QCoreApplication::translate("Reasons", "%1 bytes, longer than a settings file")
-            .arg(match.captured(1));
-    }
-    return text;
+    return FromUtf8(reason);
 }
 
 } // namespace bidquill

@@ -4,7 +4,7 @@
 ; Made by scripts/windows/pack.sh:
 ; makensis -DVERSION=1.0.0 -DPUBLISHER=... -DSTAGE=<the unpacked zip's folder>
 ;          -DFILES=<File lines> -DUNFILES=<Delete and RMDir lines> -DSIZE_KB=<installed size>
-;          -DICON=<bidquill.ico> -DOUTFILE=<installer.exe>
+;          -DICON=<bidquill.ico> -DOUTFILE=<installer.exe> [-DSIGN=<signing command>]
 ; A 64-bit installer for the 64-bit program (and runnable where 32-bit programs are not).
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -15,6 +15,11 @@ ManifestDPIAware true
 
 Name "Bidquill"
 OutFile "${OUTFILE}"
+; With a code-signing certificate (-DSIGN=<signing command>), the uninstaller is signed as it
+; is written into the installer.
+!ifdef SIGN
+!uninstfinalize `${SIGN} "%1"` = 0
+!endif
 InstallDir "$LOCALAPPDATA\Programs\Bidquill"
 InstallDirRegKey HKCU "Software\Bidquill" "InstallDir"
 

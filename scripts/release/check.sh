@@ -17,8 +17,12 @@ if [ "${1:-}" = --against ]; then
 fi
 work=$(mktemp -d "${TMPDIR:-/tmp}/bidquill-release-check-XXXXXX")
 trap 'rm -rf "$work"' EXIT
-# A signature carries its own time: no signing here.
-unset SIGN_KEY
+# A signature carries its own time: no OpenPGP signing here. Authenticode signatures, with
+# WINDOWS_CERT and WINDOWS_KEY, are made in both builds with the commit's time and no
+# time-stamp (which carries the moment it was made); Windows files that still differ are
+# compared with their signatures removed (scripts/windows/authenticode.sh same), so that a key
+# whose signatures differ each time (ECDSA) still gives matching programs and zips.
+unset SIGN_KEY BIDQUILL_WINDOWS_TIMESTAMP
 
 # The same commit both times, whatever happens to the checkout meanwhile (from a source
 # archive without git, the archive's).
@@ -46,6 +50,12 @@ same=0
 while read -r file; do
     [ -f "$two/$file" ] || continue
     if cmp -s "$one/$file" "$two/$file"; then
+        same=$((same + 1))
+        continue
+    fi
+    if [[ $file == *.exe || $file == *.zip ]] &&
+        "$root/scripts/windows/authenticode.sh" same "$one/$file" "$two/$file"; then
+        echo "SAME WITHOUT SIGNATURES: $file"
         same=$((same + 1))
         continue
     fi

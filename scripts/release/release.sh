@@ -12,6 +12,8 @@
 #   bidquill_VERSION_amd64.buildinfo               the record of the build: the artefacts'
 #                                                  checksums, the packages the build used
 #   SHA256SUMS, and with SIGN_KEY=<gpg key> SHA256SUMS.asc, its OpenPGP signature
+# With BIDQUILL_WINDOWS_CERT and BIDQUILL_WINDOWS_KEY (and BIDQUILL_WINDOWS_TIMESTAMP), the
+# Windows programs, the installer and its uninstaller carry Authenticode signatures (pack.sh).
 # Everything is built from the source archive, unpacked into a scratch folder, with
 # SOURCE_DATE_EPOCH from the commit, so that the artefacts are the archive's and the same
 # commit gives the same bytes wherever and whenever it is built (make release-check).
@@ -38,10 +40,18 @@ if [ -z "${2:-}" ] && [ -n "$checkout" ] && [ -n "$(git status --porcelain --unt
     say "uncommitted changes are not part of the release: it is made from $commit"
 fi
 [ "$version" = "${version%+git.*}" ] || say "$commit is not tagged v${version%+git.*}: $version is not a release"
-# The signing key, asked for before the build rather than after it.
+# The signing keys, asked for before the build rather than after it.
 if [ -n "${SIGN_KEY:-}" ] && ! gpg --batch --list-secret-keys "$SIGN_KEY" >/dev/null 2>&1; then
     say "gpg has no secret key $SIGN_KEY to sign the release with"
     exit 1
+fi
+# Authenticode (scripts/windows/authenticode.sh, through pack.sh): the certificate and key as
+# absolute names, for the build in the scratch folder.
+if [ -n "${BIDQUILL_WINDOWS_CERT:-}${BIDQUILL_WINDOWS_KEY:-}" ]; then
+    "$root/scripts/windows/authenticode.sh" check
+    export BIDQUILL_WINDOWS_CERT BIDQUILL_WINDOWS_KEY
+    BIDQUILL_WINDOWS_CERT=$(realpath "$BIDQUILL_WINDOWS_CERT")
+    BIDQUILL_WINDOWS_KEY=$(realpath "$BIDQUILL_WINDOWS_KEY")
 fi
 export SOURCE_DATE_EPOCH
 SOURCE_DATE_EPOCH=$(sed -n 's/^source_date_epoch=//p' <<<"$info")
@@ -90,7 +100,7 @@ say "$out/$(basename "$deb")"
 
 # The Corresponding Source of the Qt DLLs, with the script that built them; its
 # debian/copyright is the one the Windows files quote.
-env -u BIDQUILL_QT_MINGW_PIN "$src/scripts/windows/build-qt.sh" --source "$out/qt6-base-source"
+env -u BIDQUILL_QT_MINGW_PIN -u BIDQUILL_QT_KEYRINGS "$src/scripts/windows/build-qt.sh" --source "$out/qt6-base-source"
 cp "$src/scripts/windows/build-qt.sh" "$out/qt6-base-source/"
 qt_debian_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 sed "s/@QT_DEBIAN_VERSION@/$qt_debian_version/g" "$src/packaging/windows/QT-BUILDING.txt.in" \
@@ -101,7 +111,7 @@ export BIDQUILL_QT_COPYRIGHT=$work/debian/copyright
 
 # The Windows programs, the zip and the installer.
 # Only the Qt pinned in qt-mingw.sha256: a cache or archive with its tree hash, else built.
-qt=$(env -u BIDQUILL_QT_MINGW_PIN "$src/scripts/windows/build-qt.sh" --release)
+qt=$(env -u BIDQUILL_QT_MINGW_PIN -u BIDQUILL_QT_KEYRINGS "$src/scripts/windows/build-qt.sh" --release)
 cmake -S "$src" -B "$work/build-windows" -G Ninja \
     --toolchain "$src/scripts/toolchains/x86_64-w64-mingw32.cmake" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr -DBIDQUILL_BUILD_TESTS=OFF \

@@ -11,7 +11,8 @@
 #
 # For a release (--release): only the Qt pinned in qt-mingw.sha256 beside this script, which
 # names Debian's source package, the SHA-256 of its .dsc and the tree hash of what this script
-# builds from it. A cache folder or a prebuilt archive serves only when its tree hash is the
+# builds from it. The .dsc must also carry a good OpenPGP signature by a key of Debian's
+# keyring of its developers and maintainers (debian-keyring), checked with gpgv. A cache folder or a prebuilt archive serves only when its tree hash is the
 # pinned one; otherwise Qt is built from the pinned source, and that build must give the pinned
 # hash too.
 #
@@ -41,10 +42,13 @@
 #        build-qt.sh --archive FILE  packs the pinned Qt (--release) into FILE: names sorted,
 #                               times SOURCE_DATE_EPOCH's, owner 0, xz -T1
 #        build-qt.sh --options  prints the configure options, one a line
+#        build-qt.sh --check-signature DSC  checks the signature of the .dsc DSC, as above
 #        build-qt.sh --source DIR  downloads the Debian source package it builds from into DIR
 #                               (.dsc, upstream and Debian tarballs), as published, checked
-#                               against the pin, with the pin file beside them
-# BIDQUILL_QT_MINGW_PIN names another pin file, for the tests only: release.sh clears it.
+#                               against the pin and by its signature, with the pin file
+#                               beside them
+# BIDQUILL_QT_MINGW_PIN names another pin file and BIDQUILL_QT_KEYRINGS other keyrings, for the
+# tests only: release.sh clears both.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 started=$(date +%s)
@@ -161,6 +165,35 @@ on_exit() {
 trap on_exit EXIT
 trap 'exit 130' INT TERM HUP
 
+# The OpenPGP signature of the .dsc $1, by a key of Debian's developers or maintainers
+# (debian-keyring), checked with gpgv; a .dsc without a good signature by one of them is refused.
+# BIDQUILL_QT_KEYRINGS names other keyrings (colon-separated), for the tests only: release.sh
+# clears it.
+check_signature() {
+    local keyring keyrings=() args=() log
+    IFS=: read -r -a keyrings <<<"${BIDQUILL_QT_KEYRINGS:-/usr/share/keyrings/debian-keyring.gpg:/usr/share/keyrings/debian-maintainers.gpg}"
+    [ -n "${BIDQUILL_QT_KEYRINGS:-}" ] || "$root/scripts/install-deps.sh" debian-keyring gpgv >&2
+    for keyring in "${keyrings[@]}"; do
+        [ -f "$keyring" ] || { say "no keyring $keyring"; exit 1; }
+        args+=(--keyring "$keyring")
+    done
+    # gpgv's home: an empty folder of its own, so that no trusted keys of the caller's count.
+    log=$(mktemp -d)
+    cleanup+=("$log")
+    if ! GNUPGHOME=$log gpgv --homedir "$log" "${args[@]}" -- "$1" >"$log/gpgv.log" 2>&1; then
+        say "$1 has no good signature by a key of ${keyrings[*]}: refused"
+        sed 's/^/  /' "$log/gpgv.log" >&2
+        exit 1
+    fi
+    say "$1: $(sed -n 's/^gpgv: \(Good signature from .*\)$/\1/p' "$log/gpgv.log" | head -n1)"
+}
+
+if [ "${1:-}" = --check-signature ]; then
+    [ -f "${2:-}" ] || { say "--check-signature needs a .dsc"; exit 2; }
+    check_signature "$2"
+    exit 0
+fi
+
 # The pinned Debian source package of the host's Qt into the folder $1: the .dsc and the
 # tarballs, the .dsc checked against the pin. Needs a deb-src entry: as root, one is added
 # beside each binary entry for as long as this script runs.
@@ -199,6 +232,7 @@ fetch_source() {
         say "$dsc has SHA-256 $dsc_sha, the pin $dsc_pin: refused"
         exit 1
     fi
+    check_signature "$dsc"
 }
 
 if [ "${1:-}" = --source ]; then

@@ -9,7 +9,8 @@
 # the default setting.dat (written by our own routine, under Wine), a README in English and one
 # in each of those languages, the licence, and in licenses/ the licence texts and notices of
 # the bundled DLLs and translations (scripts/windows/notices.sh). The installer installs the same files, by name, and its
-# uninstaller removes exactly those.
+# uninstaller removes exactly those. With a code-signing certificate (below), the programs, the
+# installer and its uninstaller carry Authenticode signatures.
 # Usage: pack.sh BUILD_DIR QT_PREFIX OUT_DIR
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -42,6 +43,19 @@ search=("$qt/bin" "$(dirname "$($compiler -print-libgcc-file-name)")"
         "$(dirname "$(realpath "$($compiler -print-file-name=libwinpthread-1.dll)")")")
 # Windows' own DLLs, as Wine provides them: imports found here are left to the system.
 system_dlls=/usr/lib/x86_64-linux-gnu/wine/x86_64-windows
+
+# Authenticode: with BIDQUILL_WINDOWS_CERT and BIDQUILL_WINDOWS_KEY (and, optionally,
+# BIDQUILL_WINDOWS_TIMESTAMP), the programs, the installer and the uninstaller it writes are
+# signed (scripts/windows/authenticode.sh); without, nothing is.
+authenticode=$root/scripts/windows/authenticode.sh
+signing=
+if [ -n "${BIDQUILL_WINDOWS_CERT:-}${BIDQUILL_WINDOWS_KEY:-}" ]; then
+    "$authenticode" check
+    export BIDQUILL_WINDOWS_CERT BIDQUILL_WINDOWS_KEY
+    BIDQUILL_WINDOWS_CERT=$(realpath "$BIDQUILL_WINDOWS_CERT")
+    BIDQUILL_WINDOWS_KEY=$(realpath "$BIDQUILL_WINDOWS_KEY")
+    signing=yes
+fi
 
 license=$root/LICENSE
 if [ ! -f "$license" ]; then
@@ -112,6 +126,12 @@ for file in "$stage/platforms/qwindows.dll" "$stage/styles/qwindowsvistastyle.dl
 done
 # Without debugging information (most of the run-time DLLs' size); exports stay.
 find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
+# With a code-signing certificate, the programs signed (Authenticode) before they are packed.
+if [ -n "$signing" ]; then
+    for file in "${programs[@]}"; do
+        "$authenticode" sign "$stage/$(basename "$file")"
+    done
+fi
 
 # The licence texts and notices of what is bundled, from their copyright files.
 "$root/scripts/windows/notices.sh" "$stage/licenses" "$qt" "${programs[@]##*/}" -- "${origin[@]}" \
@@ -193,9 +213,12 @@ if command -v makensis >/dev/null; then
         echo "RMDir \"\$INSTDIR\\${dir//\//\\}\"" >>"$scratch/uninstall.nsh"
     done < <(cd "$stage" && find . -mindepth 1 -type d -printf '%P\n' | LC_ALL=C sort -r)
     size_kb=$(du -sk --exclude=setting.dat "$stage" | cut -f1)
+    sign_uninstaller=()
+    [ -z "$signing" ] || sign_uninstaller=(-DSIGN="'$authenticode' sign")
     makensis -V2 -DVERSION="$version" -DPUBLISHER="$publisher" -DSTAGE="$stage" \
         -DFILES="$scratch/install.nsh" -DUNFILES="$scratch/uninstall.nsh" -DSIZE_KB="$size_kb" \
-        -DICON="$icon" \
+        -DICON="$icon" "${sign_uninstaller[@]}" \
         -DOUTFILE="$out/$name-setup.exe" "$root/packaging/windows/bidquill.nsi" >&2
+    [ -z "$signing" ] || "$authenticode" sign "$out/$name-setup.exe"
     say "$out/$name-setup.exe: $(stat -c %s "$out/$name-setup.exe") bytes"
 fi

@@ -11,10 +11,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -53,10 +55,10 @@ const std::map<QString, Texts>& Expected() {
         {QStringLiteral("fr"),
          {"&Enregistrer", "&Rétablir les valeurs par défaut", "Statut du joueur", "Motif", "Valeur",
           "Indispensable", "'abc' n'est pas un nombre décimal (comme 3.46)", "aucune valeur",
-          "Les facteurs ont des modifications non enregistrées.\n\nLes enregistrer avant de fermer "
-          "?",
+          "Les facteurs ont des modifications non enregistrées.\n\nLes enregistrer avant de fermer"
+          " ?",
           "Ne pas tenir compte", "Annuler",
-          "Les facteurs par défaut sont dans les champs ; « Enregistrer » les écrit dans le "
+          "Les facteurs par défaut sont dans les champs ; « Enregistrer » les écrit dans le "
           "fichier."}},
         {QStringLiteral("es"),
          {"&Guardar", "&Restablecer predeterminados", "Estado del jugador", "Motivo", "Valor",
@@ -94,6 +96,69 @@ const std::map<QString, Texts>& Expected() {
 
 QString Language() {
     return qEnvironmentVariable("BIDQUILL_TEST_LANGUAGE", QStringLiteral("en"));
+}
+
+// The letters on the keys of the language's usual keyboard, without AltGr (which an Alt-key
+// cannot take): German QWERTZ, French AZERTY, Spanish, Italian, Brazilian ABNT2, Dutch and
+// Polish (the US layout, Polish letters by AltGr), Turkish Q (both i keys).
+QString KeyboardLetters(const QString& language) {
+    static const std::map<QString, QString> letters{
+        {QStringLiteral("en"), QString()},
+        {QStringLiteral("de"), QStringLiteral("äöüß")},
+        {QStringLiteral("fr"), QStringLiteral("éèçàù")},
+        {QStringLiteral("es"), QStringLiteral("ñç")},
+        {QStringLiteral("it"), QStringLiteral("èéòàùì")},
+        {QStringLiteral("pt_BR"), QStringLiteral("ç")},
+        {QStringLiteral("nl"), QString()},
+        {QStringLiteral("pl"), QString()},
+        {QStringLiteral("tr"), QStringLiteral("çğıiöşü")},
+        {QStringLiteral("en_XA"), QString()},
+    };
+    const auto found = letters.find(language);
+    if (found == letters.end())
+        qFatal("no keyboard for %s", qPrintable(language));
+    return QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789") + found->second;
+}
+
+// The keys Alt can be held with on that keyboard, as Qt names them: a letter key gives the
+// key of its capital, upper-cased without regard to the language (the Turkish "i" and "ı"
+// keys both give Key_I, so no key gives "İ").
+QSet<int> TypeableKeys(const QString& language) {
+    QSet<int> keys;
+    for (const QChar letter : KeyboardLetters(language))
+        keys.insert(letter.toUpper().unicode());
+    return keys;
+}
+
+// Fails where two controls of top share an Alt-key, or an Alt-key cannot be typed on the
+// language's keyboard.
+void CheckAltKeys(QWidget* top, const char* what) {
+    const QSet<int> typeable = TypeableKeys(Language());
+    std::map<int, QString> taken;
+    const auto check = [&](const QString& text) {
+        const QKeySequence alt = QKeySequence::mnemonic(text);
+        if (alt.isEmpty())
+            return;
+        const int key = alt[0].key();
+        QVERIFY2(typeable.contains(key),
+                 qPrintable(QStringLiteral("%1: \"%2\" takes Alt+%3, which the keyboard lacks")
+                                .arg(QLatin1String(what), text, QChar(key))));
+        const auto [at, added] = taken.emplace(key, text);
+        QVERIFY2(added, qPrintable(QStringLiteral("%1: \"%2\" and \"%3\" share Alt+%4")
+                                       .arg(QLatin1String(what), at->second, text, QChar(key))));
+    };
+    for (QAbstractButton* button : top->findChildren<QAbstractButton*>()) {
+        if (button->isVisibleTo(top))
+            check(button->text());
+    }
+    for (QLabel* label : top->findChildren<QLabel*>()) {
+        if (label->buddy() != nullptr && label->isVisibleTo(top))
+            check(label->text());
+    }
+    for (QGroupBox* group : top->findChildren<QGroupBox*>()) {
+        if (group->isVisibleTo(top))
+            check(group->title());
+    }
 }
 
 } // namespace
@@ -179,6 +244,84 @@ class FactorsLanguageTest : public QObject {
         QCOMPARE(Note(1)->text(), want.noValue);
         Field(1)->setText(QStringLiteral("3.15"));
         QVERIFY(Note(1)->text().isEmpty());
+    }
+
+    // No window or dialog has two controls on one Alt-key, and every Alt-key can be typed on
+    // the language's keyboard: the window, and the questions it asks with Qt's buttons.
+    void altKeysAreUniqueAndTypeable() {
+        CheckAltKeys(window_.get(), "the factors window");
+        if (QTest::currentTestFailed())
+            return;
+        struct Box {
+            const char* what;
+            QMessageBox::StandardButtons buttons;
+        };
+        for (const Box& each :
+             {Box{"unsaved changes",
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel},
+              Box{"writing over a longer file", QMessageBox::Yes | QMessageBox::No},
+              Box{"a warning", QMessageBox::Ok}}) {
+            QMessageBox box(QMessageBox::Question, QStringLiteral("Bidquill Factors"),
+                            QStringLiteral("?"), each.buttons, window_.get());
+            box.show();
+            CheckAltKeys(&box, each.what);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    // A number decides the words in the language's own forms: Polish has three ("1 bajt",
+    // "3 bajty", "5 bajtów", "22 bajty"), English two, Turkish one.
+    void countsDecideTheWords() {
+        struct Case {
+            const char* language;
+            int extra;
+            const char* shown;
+        };
+        static const Case cases[] = {
+            {"en", 1,
+             "1 byte after the nine factors, which Bidquill does not read; Save asks "
+             "before writing over it."},
+            {"en", 2,
+             "2 bytes after the nine factors, which Bidquill does not read; Save asks "
+             "before writing over them."},
+            {"de", 1, "1 Byte nach den neun Faktoren, das"},
+            {"de", 2, "2 Bytes nach den neun Faktoren, die"},
+            {"fr", 1, "1 octet après"},
+            {"fr", 2, "2 octets après"},
+            {"pl", 1, "jest 1 dodatkowy bajt, którego"},
+            {"pl", 3, "są 3 dodatkowe bajty, których"},
+            {"pl", 5, "jest 5 dodatkowych bajtów, których"},
+            {"pl", 13, "jest 13 dodatkowych bajtów"},
+            {"pl", 22, "są 22 dodatkowe bajty"},
+            {"es", 1, "1 byte tras"},
+            {"es", 2, "2 bytes tras"},
+            {"it", 1, "sovrascriverlo."},
+            {"it", 2, "sovrascriverli."},
+            {"nl", 1, "1 byte na"},
+            {"nl", 2, "2 bytes na"},
+            {"pt_BR", 1, "1 byte depois"},
+            {"pt_BR", 2, "2 bytes depois"},
+            {"tr", 1, "okumadığı 1 bayt var"},
+            {"tr", 2, "okumadığı 2 bayt var"},
+        };
+        int checked = 0;
+        for (const Case& c : cases) {
+            if (Language() != QLatin1String(c.language))
+                continue;
+            const QString path = scratch_.filePath(QStringLiteral("longer.dat"));
+            QFile::remove(path);
+            QVERIFY(QFile::copy(scratch_.filePath(QStringLiteral("setting.dat")), path));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::Append));
+            QCOMPARE(file.write(QByteArray(c.extra, 'x')), qint64{c.extra});
+            file.close();
+            window_->OpenFile(path.toStdString());
+            const QString shown = window_->findChild<QLabel*>("status")->text();
+            QVERIFY2(shown.contains(QString::fromUtf8(c.shown)), qPrintable(shown));
+            ++checked;
+        }
+        QVERIFY(checked >= 2);
     }
 
     // Closing with changes asks, in the language, with Qt's buttons in it too.

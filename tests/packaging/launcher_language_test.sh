@@ -103,7 +103,7 @@ english_summary="Bidquill cannot start"
 english_missing="the program is missing: %1"
 cases=(
     "de_DE.UTF-8|Bidquill kann nicht starten|das Programm fehlt: %1"
-    "fr_FR.UTF-8|Bidquill ne peut pas démarrer|le programme est introuvable : %1"
+    "fr_FR.UTF-8|Bidquill ne peut pas démarrer|le programme est introuvable : %1"
     "es_ES.UTF-8|Bidquill no puede iniciarse|falta el programa: %1"
     "it_IT.UTF-8|Impossibile avviare Bidquill|manca il programma: %1"
     "pt_BR.UTF-8|Não é possível iniciar o Bidquill|o programa não foi encontrado: %1"

@@ -3,8 +3,8 @@
 # archives and cache folders in a scratch folder (no Qt build, no download): any archive of the
 # host's Qt version serves the tests; a release takes an archive or a cache folder only when its
 # tree hash, computed here on its own from the definition in build-qt.sh, is the pinned one.
-# The source download is checked against the pinned .dsc hash, with apt-get and apt-cache
-# standing in on PATH. The notices name the pinned tree hash and build-qt.sh's options.
+# The notices name the pinned tree hash and build-qt.sh's options. The source download and the
+# build from it are qt_build_test.sh's.
 # Usage: qt_pin_test.sh BUILD_QT_SCRIPT PACKAGING_WINDOWS_DIR
 set -euo pipefail
 build_qt=$(realpath "$1")
@@ -169,39 +169,6 @@ pin "$pinned_hash" "$version+dfsg-0~other"
 run BIDQUILL_QT_MINGW_ARCHIVE="$scratch/pinned.tar.xz" "$build_qt" --release --no-build &&
     fail "a pin of another Debian revision accepted: $out" ||
     pass "a pin of another Debian revision is refused"
-
-# The source download, with apt-get and apt-cache standing in: a .dsc other than the pinned
-# one is refused; the pinned one is taken, with the pin file beside it.
-mkdir fakebin
-cat >fakebin/apt-cache <<'EOF'
-#!/bin/sh
-echo "Package: qt6-base"
-EOF
-cat >fakebin/apt-get <<'EOF'
-#!/bin/sh
-for arg; do version=${arg#qt6-base=}; done
-version=${version#*:}
-echo "Format: 3.0 (quilt)" >"qt6-base_$version.dsc"
-echo "Version: $version" >>"qt6-base_$version.dsc"
-echo "tarball" >"qt6-base_${version%-*}.orig.tar.xz"
-EOF
-chmod +x fakebin/*
-(cd fakebin && ./apt-get "qt6-base=$debian_version")
-dsc_hash=$(sha256sum <"fakebin/qt6-base_${debian_version#*:}.dsc" | cut -d' ' -f1)
-for dsc in other pinned; do
-    rm -rf source
-    [ $dsc = pinned ] && pin "$pinned_hash" "$debian_version" "$dsc_hash" || pin "$pinned_hash"
-    if run PATH="$scratch/fakebin:$PATH" "$build_qt" --source "$scratch/source"; then
-        got=taken
-        cmp -s pin source/qt-mingw.sha256 || got="taken without the pin beside it"
-    else
-        got=refused
-        [[ $err == *refused* ]] || got="refused without saying why ($err)"
-    fi
-    want=refused
-    [ $dsc = pinned ] && want=taken
-    [ "$got" = "$want" ] && pass "the $dsc .dsc is $want" || fail "the $dsc .dsc is $got"
-done
 
 # The notices say how the shipped DLLs were made: the pinned hashes, every option.
 for key in dsc tree; do

@@ -730,6 +730,15 @@ const CommandCase Cases[] = {
      .err = TwentyBadLines() + "bidquill-settings: and 981 more problems, not shown\n" +
             NothingWritten,
      .after = Defaults},
+    {.name = "import counts one problem more in the singular",
+     .arguments = {"--file", "setting.dat", "import", "-"},
+     .before = Defaults,
+     // 20 bad lines shown, then the nine factors missing at the end.
+     .input = Repeated("x\n", 20),
+     .status = 1,
+     .err =
+         TwentyBadLines() + "bidquill-settings: and 1 more problem, not shown\n" + NothingWritten,
+     .after = Defaults},
     {.name = "import cuts a long bad line",
      .arguments = {"--file", "setting.dat", "import", "-"},
      .before = Defaults,

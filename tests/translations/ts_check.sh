@@ -14,7 +14,7 @@ for ts in "$@"; do
     copy=$scratch/$(basename "$ts")
     cp "$ts" "$copy"
     "$lupdate" -silent -locations none -I "$root" "$root/ui" "$root/factors" \
-        "$root/factors_window" "$root/tools" "$root/translations" \
+        "$root/factors_window" "$root/tools" "$root/settings" "$root/translations" \
         -ts "$copy" >"$scratch/lupdate.log" 2>&1 || { cat "$scratch/lupdate.log"; exit 1; }
     for file in "$ts" "$copy"; do
         problems=$(grep -nE 'type="(unfinished|vanished|obsolete)"|<translation>[[:space:]]*</translation>|<translation/>' "$file" || true)

@@ -58,8 +58,8 @@ const std::map<QString, Texts>& Expected() {
          {"Valeur", "Statut du joueur", "Motif", "Offre faite", "Offre à faire",
           "toutes les valeurs *1000", "Calculer", "Indispensable", "aucun",
           "Cet utilitaire est utile, mais il n'est ", "Remarque",
-          "Choisissez un statut du joueur et un motif.", "OK",
-          "« abc » n'est pas un nombre entier valide.", "Fichier introuvable.",
+          "Choisissez le statut du joueur et un motif.", "OK",
+          "« abc » n'est pas un nombre entier valide.", "Fichier introuvable.",
           "Erreur d'E/S 27."}},
         {QStringLiteral("es"),
          {"Valor", "Estado del jugador", "Motivo", "Oferta hecha", "Oferta a hacer",
@@ -88,7 +88,7 @@ const std::map<QString, Texts>& Expected() {
          {"Değer", "Oyuncu durumu", "Neden", "Yapılan teklif", "Yapılacak teklif",
           "tüm değerler *1000", "Hesapla", "Vazgeçilmez", "yok",
           "Bu araç yararlı olsa da henüz kusursuz d", "Not",
-          "Bir oyuncu durumu ve bir neden seçin.", "Tamam", "'abc' geçerli bir tam sayı değil.",
+          "Bir oyuncu durumu ve bir neden seçin.", "Tamam", "“abc” geçerli bir tam sayı değil.",
           "Dosya bulunamadı.", "G/Ç hatası 27."}},
     };
     return expected;
