@@ -38,16 +38,21 @@ unset SOURCE_DATE_EPOCH
 export DEB_BUILD_OPTIONS="parallel=${JOBS:-2}"
 control_option=()
 if [ -n "$control" ]; then
-    mkdir "$work/control"
-    cp "$control"/*.*deb "$work/control/"
+    # Laid out as reprotest keeps its own builds' files.
+    mkdir -p "$work/control/source-root"
+    cp "$control"/*.*deb "$work/control/source-root/"
     control_option=(--control-build "$work/control")
 fi
 cd "$work/source"
 # Run 1: everything but the user and group; run 2: everything but the host name.
+# REPROTEST_RUNS: the runs to make ("1 2" by default).
 status=0
-for vary in -user_group "user_group.available+=$user:$user,-domain_host"; do
-    [ "${REPROTEST_RUNS:-2}" -gt 0 ] || break
-    REPROTEST_RUNS=$((${REPROTEST_RUNS:-2} - 1))
+for number in ${REPROTEST_RUNS:-1 2}; do
+    case $number in
+    1) vary=-user_group ;;
+    2) vary="user_group.available+=$user:$user,-domain_host" ;;
+    *) say "no run $number"; exit 2 ;;
+    esac
     run=$out/${vary%%[.,]*}
     run=${run/\/-/\/all-but-}
     echo "reprotest.sh: varying all, $vary"
