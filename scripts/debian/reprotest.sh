@@ -3,10 +3,9 @@
 # applies here, and their .debs compared. Varied: the environment, the build path, the
 # number of CPUs, the time (faketime, from 2028-06-01), the time zone, the locale,
 # the umask, the host and domain name, the file ordering (disorderfs), the kernel's reported
-# version, ASLR, the home folder and the search path. The user and group are varied in a
-# second run, without the host name: reprotest 0.7.23 runs the build of another
-# user with "sudo -h localhost" when it varies the host name too, which Debian 12's sudo
-# refuses. Needs root.
+# version, ASLR, the home folder and the search path. Not the user and group: reprotest
+# 0.7.23 runs the other user's commands with "sudo -h localhost", which Debian 12's sudo
+# (1.9.13) refuses outside listing, so that variation cannot run here. Needs root.
 # With CONTROL, the folder of an ordinary build of DSC (make deb's build-deb/), its .debs are
 # the first build, and reprotest makes only the varied one. reprotest keeps the .debs and, on
 # a difference, diffoscope's report in reprotest/ beside DSC.
@@ -16,14 +15,10 @@ dsc=$(realpath "$1")
 out=$(realpath -m "$(dirname "$dsc")/reprotest")
 control=${2:+$(realpath "$2")}
 say() { echo "reprotest.sh: $*" >&2; }
-[ "$(id -u)" -eq 0 ] || { say "needs root (reprotest's user and group variation, unshare)"; exit 1; }
+[ "$(id -u)" -eq 0 ] || { say "needs root (reprotest's host name variation: unshare)"; exit 1; }
 
-# The varied build's user and group: made for the run and removed afterwards.
-user=bqrepro$$
-while getent passwd "$user" >/dev/null || getent group "$user" >/dev/null; do user=bqrepro$$$RANDOM; done
-useradd --create-home --shell /bin/bash --user-group "$user"
 work=$(mktemp -d "${TMPDIR:-/tmp}/bidquill-reprotest-XXXXXX")
-trap 'userdel --force --remove "$user" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
 mkdir "$work/source"
 cp "$dsc" "$work/source/"
@@ -44,20 +39,6 @@ if [ -n "$control" ]; then
     control_option=(--control-build "$work/control")
 fi
 cd "$work/source"
-# Run 1: everything but the user and group; run 2: everything but the host name.
-# REPROTEST_RUNS: the runs to make ("1 2" by default).
-status=0
-for number in ${REPROTEST_RUNS:-1 2}; do
-    case $number in
-    1) vary=-user_group ;;
-    2) vary="user_group.available+=$user:$user,-domain_host" ;;
-    *) say "no run $number"; exit 2 ;;
-    esac
-    run=$out/${vary%%[.,]*}
-    run=${run/\/-/\/all-but-}
-    echo "reprotest.sh: varying all, $vary"
-    reprotest --verbosity=1 --store-dir="$run" --min-cpus="${JOBS:-2}" "${control_option[@]}" \
-        --vary="+all,$vary" --vary="time.faketimes+=2028-06-01 12:00:00" \
-        "$(basename "$dsc")" -- null || status=1
-done
-exit "$status"
+reprotest --verbosity=1 --store-dir="$out" --min-cpus="${JOBS:-2}" "${control_option[@]}" \
+    --vary="+all,-user_group" --vary="time.faketimes+=2028-06-01 12:00:00" \
+    "$(basename "$dsc")" -- null
