@@ -14,7 +14,7 @@ BUILD_PACKAGES = $(RUN_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev font
 TEST_PACKAGES  = xvfb xauth x11-utils desktop-file-utils appstream lintian groff-base \
                  at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus xdotool weston qt6-wayland \
                  dunst libnotify-bin openbox qt6-translations-l10n locales devscripts gnupg \
-                 debian-keyring osslsigncode gcc-mingw-w64-x86-64 openssl zip unzip
+                 debian-keyring osslsigncode gcc-mingw-w64-x86-64 openssl zip unzip valgrind
 # make run: a build tree of its own with the program alone (preset run: no tests, no benchmarks).
 RUN_BUILD := build-run
 
@@ -124,14 +124,24 @@ screenshot: test-deps build
 # --- Start-up benchmark ---------------------------------------------------------------------
 .PHONY: bench-startup
 STARTUP_ROUNDS  ?= 30
-STARTUP_PACKAGES = xvfb xauth x11-apps galculator libx11-dev libxdamage-dev python3
+STARTUP_PACKAGES = xvfb xauth x11-apps galculator libx11-dev libxdamage-dev python3 valgrind
 
 # The program's start-up time and memory beside the toolkit's floor for its window, an empty
-# Qt window, xcalc and galculator, under a private Xvfb, STARTUP_ROUNDS rounds interleaved.
+# Qt window, xcalc and galculator, under a private Xvfb, STARTUP_ROUNDS rounds interleaved;
+# first each window's instructions to its first paint beside its floor's (callgrind). Both
+# parts run; the target fails when either misses a budget.
 bench-startup: deps
 	@scripts/install-deps.sh $(STARTUP_PACKAGES)
 	@$(MAKE) --no-print-directory build
-	bench/startup/startup_bench.sh $(BUILD) $(STARTUP_ROUNDS)
+	@status=0; bench/startup/startup_count.sh $(BUILD) || status=1; \
+	bench/startup/startup_bench.sh $(BUILD) $(STARTUP_ROUNDS) || status=1; exit $$status
+
+# The instruction count alone.
+.PHONY: bench-count
+bench-count: deps
+	@scripts/install-deps.sh $(STARTUP_PACKAGES)
+	@$(MAKE) --no-print-directory build
+	bench/startup/startup_count.sh $(BUILD)
 
 # --- Mutation check (by hand, never part of make test) --------------------------------------
 .PHONY: mutate

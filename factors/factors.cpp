@@ -3,6 +3,7 @@
 #include "factors/factors.h"
 #include "pricing/multiplier_names.h"
 #include "settings/error_map.h"
+#include "settings/record_file.h"
 
 #include <algorithm>
 #include <array>
@@ -549,28 +550,65 @@ std::string ReadText(std::istream& in, const std::string& source) {
 
 } // namespace
 
+namespace {
+
+// Windows opens no folder and says only "access denied": worded as on Linux, where the
+// reading of a folder fails with its own reason.
+void RefuseFolder(const std::string& input) {
+    const std::filesystem::path path(std::u8string(input.begin(), input.end()));
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        const settings::IOError folder =
+            settings::IOError(settings::AccessDeniedCode).Because("a folder");
+        throw Refusal(Wording{Escaped(input), {}, {}, folder});
+    }
+}
+
+} // namespace
+
 pricing::MultiplierTable ReadFactorsInput(const std::string& input, std::istream& standardInput) {
     const std::string source = input == "-" ? "standard input" : input;
     std::string text;
     if (input == "-") {
         text = ReadText(standardInput, source);
     } else {
-        const std::filesystem::path path(std::u8string(input.begin(), input.end()));
-        // Windows opens no folder and says only "access denied": worded as on Linux, where
-        // the reading of a folder fails with its own reason.
-        std::error_code ignored;
-        if (std::filesystem::is_directory(path, ignored)) {
-            const settings::IOError folder =
-                settings::IOError(settings::AccessDeniedCode).Because("a folder");
-            throw Refusal(Wording{Escaped(source), {}, {}, folder});
-        }
-        std::ifstream file(path, std::ios::binary);
+        RefuseFolder(input);
+        // A pipe is read as a shell hands it over (import <(...)), waiting for its writer.
+        std::ifstream file(std::filesystem::path(std::u8string(input.begin(), input.end())),
+                           std::ios::binary);
         if (!file.is_open()) {
             RefuseUnreadable(input, errno);
         }
         text = ReadText(file, source);
     }
-    std::istringstream lines(text);
+    return ReadFactorsString(text, source);
+}
+
+pricing::MultiplierTable ReadFactorsFile(const std::string& path) {
+    RefuseFolder(path);
+    std::string text;
+    // Opened without waiting, whatever is there (a FIFO with no writer, a device), and
+    // refused unless it is a regular file, in the settings file's words.
+    try {
+        settings::RecordFile file = settings::RecordFile::OpenForReading(path);
+        const std::uint64_t size = file.Size();
+        if (size > LongestText) {
+            throw Refusal(Wording{Escaped(path), format::TooLong, {}, {}, LongestText});
+        }
+        text.resize(static_cast<std::size_t>(size));
+        file.ReadRecord(text.data(), text.size());
+        file.Close();
+    } catch (const settings::IOError& error) {
+        throw Refusal(Wording{Escaped(path), {}, {}, error});
+    }
+    return ReadFactorsString(text, path);
+}
+
+pricing::MultiplierTable ReadFactorsString(std::string_view text, const std::string& source) {
+    if (text.size() > LongestText) {
+        throw Refusal(Wording{Escaped(source), format::TooLong, {}, {}, LongestText});
+    }
+    std::istringstream lines{std::string(text)};
     // A stream takes an exception from within (a std::bad_alloc from a long line) for a
     // failure to read, unless told to let it through: it is no reading error of the input.
     lines.exceptions(std::ios::badbit);

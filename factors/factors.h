@@ -138,4 +138,13 @@ std::string IOErrorText(const settings::IOError& error);
 // that cannot be read is refused in the settings file's wording.
 pricing::MultiplierTable ReadFactorsInput(const std::string& path, std::istream& standardInput);
 
+// The text of factors in the file at path, as ReadFactorsInput reads a file's, but never
+// waiting: anything but a regular file (a FIFO, a device, a folder) is refused at once, in the
+// settings file's words, so that a window never waits for a FIFO's writer.
+pricing::MultiplierTable ReadFactorsFile(const std::string& path);
+
+// A text of factors held in memory (pasted, dropped), read as ReadFactorsInput reads a file's,
+// with the same limit; source names it in the messages.
+pricing::MultiplierTable ReadFactorsString(std::string_view text, const std::string& source);
+
 } // namespace factors

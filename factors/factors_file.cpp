@@ -6,6 +6,7 @@
 #include "pricing/multiplier_names.h"
 #include "settings/error_map.h"
 #include "settings/little_endian.h"
+#include "settings/record_file.h"
 #include "settings/settings_file.h"
 
 #include <cstdlib>
@@ -210,6 +211,68 @@ bool WriteDefaultsIfMissing(const std::string& path, const std::function<bool()>
     }
     replacement.Commit(pricing::DefaultMultipliers);
     return true;
+}
+
+ChangesWritten WriteChangedFactors(const std::string& path,
+                                   const std::vector<FactorChange>& changes,
+                                   const pricing::MultiplierTable& complete, OnConflict onConflict,
+                                   const WriteOptions& options) {
+    if (options.makeDirectory) {
+        MakeDirectoryFor(path);
+    }
+    settings::ReplacementOptions replacementOptions;
+    replacementOptions.refuseLongerFile = !options.force;
+    replacementOptions.keepWaiting = options.keepWaiting;
+    // Read, changed and written under one lock: a writer that comes meanwhile waits, and its
+    // change is made to this one's file.
+    settings::SettingsFileReplacement replacement(path, replacementOptions);
+    ChangesWritten result;
+    bool whole = true;
+    try {
+        replacement.ReadCurrent(result.table);
+    } catch (const settings::IOError& error) {
+        if (error.code() != settings::FileNotFoundCode && error.code() != settings::ShortReadCode) {
+            throw;
+        }
+        whole = false;
+    }
+    if (!whole) {
+        result.table = complete;
+    } else {
+        for (const FactorChange& change : changes) {
+            double& entry = pricing::MultiplierEntry(result.table, change.entry);
+            const bool theirs = change.before && !SameBits(entry, *change.before);
+            if (theirs && !SameBits(entry, change.wanted) && onConflict == OnConflict::Ask) {
+                result.conflicts.push_back(change.entry);
+            }
+        }
+        if (!result.conflicts.empty()) {
+            return result; // the replacement goes unmade, the file as it was
+        }
+        for (const FactorChange& change : changes) {
+            pricing::MultiplierEntry(result.table, change.entry) = change.wanted;
+        }
+    }
+    replacement.Commit(result.table);
+    result.committed = true;
+    result.withoutLock = replacement.LockUnsupported();
+    return result;
+}
+
+void WriteWholeFile(const std::string& path, std::string_view bytes) {
+    const std::string target = settings::ResolveSymbolicLinks(path);
+    settings::RequireReplaceableIfPresent(target);
+    settings::RecordFile file = settings::RecordFile::CreateTemporaryBeside(target);
+    try {
+        file.WriteRecord(bytes.data(), bytes.size());
+        file.Flush();
+        file.Close();
+        settings::ReplaceFile(file.Path(), target);
+    } catch (...) {
+        file.CloseQuietly();
+        settings::RemoveFileQuietly(file.Path());
+        throw;
+    }
 }
 
 } // namespace factors

@@ -7,10 +7,13 @@
 #include "pricing/multipliers.h"
 #include "settings/io_error.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace factors {
 
@@ -77,5 +80,41 @@ Written ReplaceFactorsFile(const std::string& path, const pricing::MultiplierTab
 // another writer, is kept. Returns whether it made the file. Raises as ReplaceFactorsFile;
 // keepWaiting as in WriteOptions.
 bool WriteDefaultsIfMissing(const std::string& path, const std::function<bool()>& keepWaiting = {});
+
+// The player's changes to the nine factors, made over what the file holds when they are
+// written, as `set` makes them: each changed entry with the value it had when it was read
+// (none where it was not read) and the value wanted.
+struct FactorChange {
+    int entry = 0;
+    std::optional<double> before;
+    double wanted = 0;
+};
+
+enum class OnConflict {
+    Ask,      // a factor that the file and the player both changed ends the write unmade
+    KeepMine, // the player's value goes in
+};
+
+struct ChangesWritten {
+    bool committed = false;           // false: nothing written, for the conflicts below
+    bool withoutLock = false;         // as Written
+    pricing::MultiplierTable table{}; // what the file holds now (or, not committed, held)
+    std::vector<int> conflicts;       // entries both changed, each to its own value
+};
+
+// Under the writers' lock, reads the file as it is now and writes the changes over it, so
+// that another program's change to any other factor stays. A file that cannot be read whole
+// (none yet, too short) takes the whole of complete instead. Raises as ReplaceFactorsFile.
+ChangesWritten WriteChangedFactors(const std::string& path,
+                                   const std::vector<FactorChange>& changes,
+                                   const pricing::MultiplierTable& complete, OnConflict onConflict,
+                                   const WriteOptions& options);
+
+// Puts bytes at path in one step, as the settings file is replaced: a new file beside it,
+// every write and the flush checked, then the rename. Links are followed as the kernel
+// would; what is at path must be a regular file that may be written, or nothing. On any
+// failure the file that was there stays whole, nothing is left beside it, and
+// settings::IOError is raised.
+void WriteWholeFile(const std::string& path, std::string_view bytes);
 
 } // namespace factors

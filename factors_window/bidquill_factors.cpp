@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
-#include <QMessageBox>
 #include <QStringList>
 #include <QWidget>
 
@@ -114,10 +113,8 @@ int main(int argc, char* argv[]) {
     }
     window.show();
     if (path.empty()) {
-        QMessageBox::warning(
-            &window, QLatin1String(factors::FactorsWindow::Title),
-            trouble + QStringLiteral("\n\n") +
-                QCoreApplication::translate("FactorsProgram", "Open… chooses a file."));
+        window.Warn(trouble + QStringLiteral("\n\n") +
+                    QCoreApplication::translate("FactorsProgram", "Open… chooses a file."));
     }
     return application.exec();
 }

@@ -3,23 +3,30 @@
 // writes and words everything as bidquill-settings does (factors.h, factors_file.h).
 #pragma once
 
+#include "factors_window/background_read.h"
 #include "factors_window/factors_writer.h"
 #include "pricing/multipliers.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
 #include <exception>
 #include <optional>
 #include <string>
+#include <vector>
 
+class QDragEnterEvent;
+class QDropEvent;
+class QFileSystemWatcher;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace factors {
 
+class BidsTable;
 class Refusal;
 
 // A refusal's messages as the window shows them: in the program's language, one a line.
@@ -45,8 +52,19 @@ class FactorsWindow : public QWidget {
     // Whether the fields differ from the file as last read or written.
     bool HasUnsavedChanges() const;
 
+    // A message box over the window; before the window is on the screen, once it is.
+    void Warn(const QString& text);
+
+    // Fills the fields from a text of factors, as Import… does with a file's: the clipboard's
+    // text, or a file or text dropped on the window.
+    void ImportFromClipboard();
+
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     struct Row {
@@ -54,8 +72,29 @@ class FactorsWindow : public QWidget {
         QLabel* note = nullptr; // why the value is refused, or what stands out about it
     };
 
-    void Save(bool force = false);
-    void SaveFinished(std::exception_ptr failure, bool withoutLock);
+    void Save(bool force = false, OnConflict onConflict = OnConflict::Ask);
+    void SaveFinished(std::exception_ptr failure, const ChangesWritten& written);
+    // Asks which value goes in where the file and the player changed one factor each.
+    void AskAboutConflicts(const ChangesWritten& written);
+    // Whether the player changed field k since the file was read or written.
+    bool Touched(int k) const;
+    // Watches the file, and its folder (a replacement by rename is a new file there).
+    void Watch();
+    // Another program changed the file: the fields the player left as they were show it.
+    void FileChanged();
+    // Shows what another program wrote in the fields the player left as they were.
+    void TakeOthersChanges(const FactorsRead& read);
+    // Reads a file of factors in the background, then puts them in the fields.
+    void ImportFile(const std::string& source);
+    void ImportTable(const pricing::MultiplierTable& table, const QString& from);
+    void RefuseImport(const Refusal& refusal);
+    void OpenChosen(const std::string& path);
+    // Shows a reading of the file at path; trouble is what went wrong before it.
+    void ShowFile(const std::string& path, const FactorsRead& read, const QString& trouble);
+    // Shows a reading under way, with Cancel; ends it.
+    void StartReading(ReadingToken token, const QString& what);
+    void EndReading();
+    void CancelWork();
     void ShowWaiting();
     void OpenOther();
     void Import();
@@ -73,11 +112,14 @@ class FactorsWindow : public QWidget {
     bool MaySetChangesAside(const QString& question, bool closing);
     void SetBusy(bool busy);
     void Say(const QString& text);
-    void Warn(const QString& text);
+    // "FILE — Bidquill Factors", with the unsaved mark on the file's name.
+    void ShowTitle();
 
     std::array<Row, pricing::MultiplierCount> rows_{};
     std::array<QString, pricing::MultiplierCount> savedTexts_{};
     QLabel* fileLabel_ = nullptr;
+    BidsTable* bids_ = nullptr;
+    QStringList waitingWarnings_;
     QLabel* status_ = nullptr;
     QPushButton* open_ = nullptr;
     QPushButton* import_ = nullptr;
@@ -86,9 +128,14 @@ class FactorsWindow : public QWidget {
     QPushButton* save_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QPushButton* close_ = nullptr;
+    QFileSystemWatcher* watcher_ = nullptr; // made at the first file
     FactorsWriter writer_;
+    ReadingToken reading_; // a reading under way, if any
+    bool changedWhileSaving_ = false;
+    ReadingToken checking_; // a look at the changed file under way, if any
+    bool checkAgain_ = false;
     std::string path_;
-    std::optional<pricing::MultiplierTable> writing_; // the table a write under way puts in
+    bool savingForced_ = false; // the write under way may go over a longer file
     bool closeAfterSaving_ = false;
 };
 

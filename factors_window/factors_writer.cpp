@@ -17,14 +17,16 @@ void FactorsWriter::Join() {
     }
 }
 
-void FactorsWriter::Start(const std::string& path, const pricing::MultiplierTable& table,
+void FactorsWriter::Start(const std::string& path, std::vector<FactorChange> changes,
+                          const pricing::MultiplierTable& complete, OnConflict onConflict,
                           bool force) {
     Join(); // the last write's thread, done already
     busy_ = true;
     cancelled_ = std::make_shared<std::atomic<bool>>(false);
     // The thread ends before this object does (see the destructor); what it posts here is
     // dropped once this object is gone.
-    thread_ = std::thread([this, path, table, force, cancelled = cancelled_] {
+    thread_ = std::thread([this, path, changes = std::move(changes), complete, onConflict, force,
+                           cancelled = cancelled_] {
         bool told = false;
         WriteOptions options;
         options.force = force;
@@ -38,17 +40,17 @@ void FactorsWriter::Start(const std::string& path, const pricing::MultiplierTabl
             return !cancelled->load();
         };
         std::exception_ptr failure;
-        bool withoutLock = false;
+        ChangesWritten written;
         try {
-            withoutLock = ReplaceFactorsFile(path, table, options).withoutLock;
+            written = WriteChangedFactors(path, changes, complete, onConflict, options);
         } catch (...) {
             failure = std::current_exception();
         }
         QMetaObject::invokeMethod(
             this,
-            [this, failure, withoutLock] {
+            [this, failure, written] {
                 busy_ = false;
-                emit Finished(failure, withoutLock);
+                emit Finished(failure, written);
             },
             Qt::QueuedConnection);
     });

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace factors {
 
@@ -23,9 +24,10 @@ class FactorsWriter : public QObject {
     explicit FactorsWriter(QObject* parent = nullptr);
     ~FactorsWriter() override; // waits for a write under way, cancelled
 
-    // Starts replacing the file at path with the table (see ReplaceFactorsFile); one write
-    // at a time.
-    void Start(const std::string& path, const pricing::MultiplierTable& table, bool force);
+    // Starts writing the changes over the file at path as it is then (see
+    // WriteChangedFactors); one write at a time.
+    void Start(const std::string& path, std::vector<FactorChange> changes,
+               const pricing::MultiplierTable& complete, OnConflict onConflict, bool force);
 
     // Ends a wait for another writer: the write then ends with settings::WaitAbandoned.
     void Cancel();
@@ -35,8 +37,9 @@ class FactorsWriter : public QObject {
   signals:
     // Another writer holds the lock: the write waits for it.
     void Waiting();
-    // The write ended: failure is empty on success, else what the write raised.
-    void Finished(std::exception_ptr failure, bool withoutLock);
+    // The write ended: failure is empty where it went through (or stopped at a conflict, see
+    // written), else what the write raised.
+    void Finished(std::exception_ptr failure, const factors::ChangesWritten& written);
 
   private:
     void Join();

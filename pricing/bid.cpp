@@ -7,14 +7,15 @@
 
 namespace pricing {
 
-std::int32_t CalculateBid(std::int32_t value, PlayerStatus status, PriceReason reason) {
+std::int32_t CalculateBidFrom(const MultiplierTable& table, std::int32_t value, PlayerStatus status,
+                              PriceReason reason) {
     if (status < 0 || status >= StatusCount || reason < 0 || reason >= ReasonCount) {
         throw NoSelection();
     }
     // Taken by reference, never as a double by value: on 32-bit x86 that may pass through an
     // x87 register, which quiets a signalling NaN.
-    const double& s = PriceMultipliers.StatusMultiplier[status];
-    const double& r = PriceMultipliers.ReasonMultiplier[reason];
+    const double& s = table.StatusMultiplier[status];
+    const double& r = table.ReasonMultiplier[reason];
     const Extended exactValue = Extended::FromInt32(value);
     // Each product rounded to a 64-bit significand, s first; never through binary64, which
     // would round 100 x 3.46 = 345.99999999999999644 up to 346.
@@ -26,6 +27,10 @@ std::int32_t CalculateBid(std::int32_t value, PlayerStatus status, PriceReason r
         throw BidOutOfRange();
     }
     return static_cast<std::int32_t>(bid);
+}
+
+std::int32_t CalculateBid(std::int32_t value, PlayerStatus status, PriceReason reason) {
+    return CalculateBidFrom(PriceMultipliers, value, status, reason);
 }
 
 } // namespace pricing

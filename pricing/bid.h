@@ -21,8 +21,12 @@ class BidOutOfRange : public std::runtime_error {
     BidOutOfRange() : std::runtime_error("The bid is out of range") {}
 };
 
-// The bid for a value (in thousands) and the two list positions, from PriceMultipliers.
+// The bid for a value (in thousands) and the two list positions, from the factors of table.
 // Raises NoSelection, InvalidOperation or BidOutOfRange.
+std::int32_t CalculateBidFrom(const MultiplierTable& table, std::int32_t value, PlayerStatus status,
+                              PriceReason reason);
+
+// CalculateBidFrom the table of the whole run, PriceMultipliers: the calculator's bid.
 std::int32_t CalculateBid(std::int32_t value, PlayerStatus status, PriceReason reason);
 
 } // namespace pricing

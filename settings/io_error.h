@@ -39,9 +39,30 @@ class IOError : public std::runtime_error {
         return error;
     }
 
+    // The file the failure is about when it is not the one the caller named: the writers'
+    // lock file or a new file beside it; empty otherwise. Callers name this file, where
+    // given, instead of their own (FileOfError).
+    const std::string& file() const { return file_; }
+    IOError About(std::string file) const {
+        IOError error = *this;
+        error.file_ = std::move(file);
+        return error;
+    }
+
   private:
     int code_;
     std::string reason_;
+    std::string file_;
 };
+
+} // namespace settings
+
+namespace settings {
+
+// The file a message about error names: the one error is about, else path, the one the
+// caller named.
+inline const std::string& FileOfError(const IOError& error, const std::string& path) {
+    return error.file().empty() ? path : error.file();
+}
 
 } // namespace settings

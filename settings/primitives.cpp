@@ -5,8 +5,9 @@ namespace settings {
 const Primitives& RealPrimitives() {
     using namespace platform;
     static const Primitives real{
-        Open,        CreateExclusive, SetPermissions, Read,    Write,  Flush,      Close,  TryLock,
-        FactsOfOpen, FactsOfName,     ResolveLinks,   Replace, Remove, ListFolder, Random,
+        Open,         CreateExclusive, CreateUnnamed, GiveName,   SetPermissions, Read,
+        Write,        Flush,           Close,         TryLock,    FactsOfOpen,    FactsOfName,
+        ResolveLinks, Replace,         Remove,        ListFolder, Random,
     };
     return real;
 }

@@ -57,8 +57,8 @@ enum class LockOutcome {
 // An entry of a folder, as the clearing of leftovers looks at it; a link is not followed.
 struct FolderEntry {
     std::string name;
-    bool plainFile;     // a regular file itself: no folder, link, FIFO or device
-    bool ownedByCaller; // the caller's own, where the platform tells owners apart
+    bool plainFile;      // a regular file itself: no folder, link, FIFO or device
+    std::uint32_t owner; // its user id on POSIX; 0 on Windows, as CurrentUser there
     std::chrono::system_clock::time_point modified;
 };
 
@@ -70,9 +70,17 @@ Handle Open(const std::string& path, OpenFor purpose);
 // Makes a new file for writing with the given permissions (less the umask on POSIX), never
 // opening or following anything already at path: none when the name is taken.
 std::optional<Handle> CreateExclusive(const std::string& path, std::uint32_t permissions);
-// Gives an open file exactly these permissions, and, where owner is given, that owner.
+// Makes a new file for writing in folder ("" for the working folder, else ending in a
+// separator) that has no name yet, so that nobody sees it before GiveName: none where the
+// platform or the file system cannot.
+std::optional<Handle> CreateUnnamed(const std::string& folder, std::uint32_t permissions);
+// Gives a file from CreateUnnamed the name path, in its folder: false when the name is taken.
+bool GiveName(Handle file, const std::string& path);
+// Hands an open file over: to owner and group where owner is given (this must succeed); to
+// group alone where only that is given and the caller may (a group the caller is not in is
+// kept as it is); then gives it exactly these permissions.
 void SetPermissions(Handle file, std::uint32_t permissions, std::optional<std::uint32_t> owner,
-                    std::uint32_t group);
+                    std::optional<std::uint32_t> group);
 // Moves up to size bytes; fewer only at the end of the file or when the disk is full.
 std::size_t Read(Handle file, void* buffer, std::size_t size);
 std::size_t Write(Handle file, const void* buffer, std::size_t size);
@@ -106,6 +114,8 @@ std::uint32_t CurrentUser() noexcept;
 struct Primitives {
     decltype(&platform::Open) open;
     decltype(&platform::CreateExclusive) createExclusive;
+    decltype(&platform::CreateUnnamed) createUnnamed;
+    decltype(&platform::GiveName) giveName;
     decltype(&platform::SetPermissions) setPermissions;
     decltype(&platform::Read) read;
     decltype(&platform::Write) write;
@@ -138,11 +148,14 @@ inline constexpr bool ReplacingNeedsTargetClosed = true;
 // The writers lock the settings file itself, opened for writing.
 inline constexpr bool LockInAFileOfItsOwn = false;
 inline constexpr std::uint32_t NewFilePermissions = 0x80; // FILE_ATTRIBUTE_NORMAL
+// Files have no owner that a writer could keep or give away.
+inline constexpr bool FilesHaveOwners = false;
 #else
 inline constexpr bool ReplacingNeedsTargetClosed = false;
 // The writers lock a file of its own beside the settings file (WritersLockPathOf).
 inline constexpr bool LockInAFileOfItsOwn = true;
 inline constexpr std::uint32_t NewFilePermissions = 0666;
+inline constexpr bool FilesHaveOwners = true;
 #endif
 
 } // namespace settings

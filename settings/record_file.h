@@ -33,6 +33,12 @@ class RecordFile {
     // On failure nothing is left behind.
     static RecordFile CreateTemporaryBeside(const std::string& target);
 
+    // Takes over an open handle, known by path from now on.
+    static RecordFile Adopt(Handle handle, std::string path);
+    // Gives the handle up, still open, to the caller.
+    Handle Release() noexcept;
+    Handle handle() const { return handle_; }
+
     RecordFile(RecordFile&& other) noexcept;
     RecordFile& operator=(RecordFile&&) = delete;
     RecordFile(const RecordFile&) = delete;
@@ -57,6 +63,11 @@ class RecordFile {
     // that every writer takes and no reader does. The system drops it when the handle is
     // closed or the process ends, however it ends.
     LockOutcome TryLockForWriting();
+    // On a lock file this writer holds: drops read bits that a lock file made by hand or
+    // restored from a backup may carry, where this writer owns it or is root, so that no
+    // reader can hold it once it is let go.
+    // facts are the lock file's, as IsAt found them.
+    void KeepReadersOut(const FileFacts& facts);
     // Lets the writers' lock go for good: on POSIX removes the lock file from its folder
     // first, so that no lock file outlives its last writer. Only for a lock this writer
     // holds and has found at its name.
@@ -65,8 +76,9 @@ class RecordFile {
     FileFacts Facts();
     // The file's length in bytes.
     std::uint64_t Size();
-    // Whether path still names this open file, and not one that replaced it meanwhile.
-    bool IsAt(const std::string& path);
+    // Whether path still names this open file, and not one that replaced it meanwhile; the
+    // open file's facts go to facts, where given.
+    bool IsAt(const std::string& path, FileFacts* facts = nullptr);
     // Forces what was written to the disk.
     void Flush();
     void Close();
@@ -74,6 +86,7 @@ class RecordFile {
     void CloseQuietly() noexcept;
 
   private:
+    static RecordFile OpenLockFile(const std::string& target, const std::string& path);
     RecordFile(Handle handle, std::string path) : handle_(handle), path_(std::move(path)) {}
     Handle handle_;
     std::string path_;
@@ -115,9 +128,11 @@ void RemoveFileQuietly(const std::string& path) noexcept;
 // Removes, without reporting any failure, the temporary files that writers of target
 // killed mid-way left beside it: entries of target's directory whose name is of
 // TemporaryNameOf(target)'s pattern exactly, that are regular files themselves (a link of
-// that name is not followed, and is kept), and that were last modified more than
-// StaleTemporaryAge ago. Nothing else is touched: no other name, no directory, no link,
-// nothing younger (a live writer's file), nothing modified in the future.
+// that name is not followed, and is kept), that were last modified more than
+// StaleTemporaryAge ago, and that the caller may clear: its own, any in a folder of its own,
+// and, for root, those of target's owner (root's writers hand their files to that owner).
+// Nothing else is touched: no other name, no directory, no link, nothing younger (a live
+// writer's file), nothing modified in the future.
 void RemoveStaleTemporaryFiles(const std::string& target) noexcept;
 
 } // namespace settings

@@ -36,6 +36,23 @@ void ReadRecords(RecordFile& file, MultiplierTable& table, int* recordsRead) {
 
 constexpr std::uint64_t SettingsFileSize = RecordSize * MultiplierCount;
 
+// The error of a writers' lock held for the whole wait: another program is changing the
+// file. A lock file that others may read may be held by any of them, not just by a writer:
+// then the error is the lock file's, and says so.
+IOError HeldLockError(RecordFile& lock) {
+    try {
+        if (LockInAFileOfItsOwn && (lock.Facts().permissions & 0044) != 0) {
+            // One literal, as the translations list it.
+            // clang-format off
+            return LockHeldError().About(lock.Path()).Because("others may read the lock file, so a reader may hold it; remove it as its owner or as root");
+            // clang-format on
+        }
+    } catch (const IOError&) {
+        // The wait's own error is the one reported.
+    }
+    return LockHeldError();
+}
+
 // The writers' lock of target, held until the returned handle is released; none where there
 // is nothing to lock (on Windows, no file yet) or, with unsupported set, where the file
 // system cannot lock. Raises the error of a lock held when another writer holds it for the
@@ -66,14 +83,18 @@ std::optional<RecordFile> TakeWritersLock(const std::string& target,
             }
             // Another writer may have replaced what is at the name meanwhile: a lock taken
             // on the old one keeps nobody out, and a wait on it would be in vain.
-            const bool current = lock->IsAt(lockPath);
+            FileFacts facts;
+            const bool current = lock->IsAt(lockPath, &facts);
             if (current && outcome == LockOutcome::Locked) {
+                if (LockInAFileOfItsOwn) {
+                    lock->KeepReadersOut(facts);
+                }
                 return lock;
             }
             // The wait is bounded, however often the lock at the name changes.
             const auto now = std::chrono::steady_clock::now();
             if (now >= deadline) {
-                throw LockHeldError();
+                throw HeldLockError(*lock);
             }
             if (!current) {
                 break; // the new one, at once
@@ -200,6 +221,10 @@ void LoadMultipliers() {
 }
 
 void WriteDefaultMultipliers() {
+    WriteDefaultMultipliersWithoutLock();
+}
+
+bool WriteDefaultMultipliersWithoutLock() {
     SettingsFileReplacement replacement(SettingsFileName);
     // The table takes the defaults between the create and the writes. After the create: a
     // file that cannot be made (no permission, no room, a refused target) leaves the table
@@ -208,6 +233,7 @@ void WriteDefaultMultipliers() {
     // at the defaults, which the user asked for.
     PriceMultipliers = DefaultMultipliers;
     replacement.Commit(PriceMultipliers);
+    return replacement.LockUnsupported();
 }
 
 } // namespace settings

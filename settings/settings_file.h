@@ -120,4 +120,8 @@ void LoadMultipliers();
 // The old file stays whole until the new one is complete on disk.
 void WriteDefaultMultipliers();
 
+// WriteDefaultMultipliers, saying whether the write went without the writers' lock, which
+// the file system cannot take (SettingsFileReplacement::LockUnsupported).
+bool WriteDefaultMultipliersWithoutLock();
+
 } // namespace settings

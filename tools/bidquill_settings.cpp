@@ -194,7 +194,8 @@ int Main(int argc, char** argv, std::string& path) {
     } catch (const settings::IOError& error) {
         // Each line made whole before it is written: a want of memory while making it leaves
         // no half line before main's report of it.
-        const std::string message = Escaped(path) + ": " + IOErrorText(error);
+        const std::string message =
+            Escaped(settings::FileOfError(error, path)) + ": " + IOErrorText(error);
         out.flush();
         err << Program << ": " << message << "\n";
         status = ExitRefused;

@@ -75,7 +75,8 @@ template <typename Write> void Writing(const std::string& path, bool force, Writ
         } else {
             throw;
         }
-        throw NothingWritten(path, {Escaped(path) + ": " + IOErrorText(error)}, why);
+        throw NothingWritten(
+            path, {Escaped(settings::FileOfError(error, path)) + ": " + IOErrorText(error)}, why);
     }
 }
 

@@ -111,6 +111,10 @@
         <source>I/O error %1</source>
         <translation>E/A-Fehler %1</translation>
     </message>
+    <message>
+        <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
+        <translation>Ohne Schreibsperre geschrieben, die dieses Dateisystem nicht unterstützt: Eine gleichzeitige Änderung durch ein anderes Programm kann verloren gehen.</translation>
+    </message>
 </context>
 <context>
     <name>FactorNotes</name>
@@ -291,6 +295,14 @@
     </message>
 </context>
 <context>
+    <name>Installer</name>
+    <message>
+        <source>$2 is running. Press OK to close it and go on, or Cancel to stop.</source>
+        <extracomment>$2 is the running program&apos;s name; name OK and Cancel as Windows does in the language.</extracomment>
+        <translation>$2 läuft. Klicken Sie auf „OK“, um es zu schließen und fortzufahren, oder auf „Abbrechen“, um abzubrechen.</translation>
+    </message>
+</context>
+<context>
     <name>Launcher</name>
     <message>
         <source>Bidquill cannot start</source>
@@ -389,10 +401,6 @@ Falls Sie einen Spieler nicht zu dem hier angegebenen Preis kaufen können, schr
         <translation>ein Link, nicht verfolgt</translation>
     </message>
     <message>
-        <source>a lock file of another user&apos;s in a shared folder</source>
-        <translation>eine Sperrdatei eines anderen Benutzers in einem geteilten Ordner</translation>
-    </message>
-    <message>
         <source>a mount point, or in use by the system</source>
         <translation>ein Einhängepunkt oder vom System belegt</translation>
     </message>
@@ -467,6 +475,30 @@ Falls Sie einen Spieler nicht zu dem hier angegebenen Preis kaufen können, schr
             <numerusform>%n Bytes, länger als eine Einstellungsdatei</numerusform>
         </translation>
     </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>a pipe</source>
+        <translation>eine Pipe</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>another user&apos;s file where the lock goes (a shared folder); remove it as root or use a folder of your own</source>
+        <translation>die Datei eines anderen Benutzers, wo die Sperre hingehört (ein geteilter Ordner); entfernen Sie sie als root oder verwenden Sie einen eigenen Ordner</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>others may read the lock file, so a reader may hold it; remove it as its owner or as root</source>
+        <translation>andere dürfen die Sperrdatei lesen, also hält sie vielleicht ein Leser; entfernen Sie sie als ihr Besitzer oder als root</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -505,6 +537,33 @@ Falls Sie einen Spieler nicht zu dem hier angegebenen Preis kaufen können, schr
     <message>
         <source>Writes the default factors to setting.dat, replacing the factors in the file.</source>
         <translation>Schreibt die Standardfaktoren in setting.dat und ersetzt die Faktoren in der Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>factors::BidsTable</name>
+    <message>
+        <source>Bids these factors give (all values *1000)</source>
+        <translation>Gebote aus diesen Faktoren (alle Werte *1000)</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Value for the bids</source>
+        <translation>Wert für die Gebote</translation>
+    </message>
+    <message>
+        <source>Bid for %1, %2</source>
+        <translation>Gebot für %1, %2</translation>
+    </message>
+    <message>
+        <source>No bid: a factor it needs has no number.</source>
+        <translation>Kein Gebot: Ein Faktor, den es braucht, hat keine Zahl.</translation>
+    </message>
+    <message>
+        <source>No bid: %1.</source>
+        <translation>Kein Gebot: %1.</translation>
     </message>
 </context>
 <context>
@@ -602,14 +661,6 @@ Falls Sie einen Spieler nicht zu dem hier angegebenen Preis kaufen können, schr
         <translation>Nicht gespeichert: Das Warten auf das andere Programm wurde abgebrochen.</translation>
     </message>
     <message>
-        <source>%1
-
-It is longer than a settings file, so it may be some other file. Write the nine factors over it?</source>
-        <translation>%1
-
-Sie ist länger als eine Einstellungsdatei und daher vielleicht eine andere Datei. Die Datei mit den neun Faktoren überschreiben?</translation>
-    </message>
-    <message>
         <source>Another program held the file for %1 seconds; try again once it is done.</source>
         <translation>Ein anderes Programm hat die Datei %1 Sekunden lang belegt; versuchen Sie es erneut, sobald es fertig ist.</translation>
     </message>
@@ -656,6 +707,98 @@ Sie ist länger als eine Einstellungsdatei und daher vielleicht eine andere Date
     <message>
         <source>Save them before closing?</source>
         <translation>Vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Import from clip&amp;board</source>
+        <translation>Aus der &amp;Zwischenablage importieren</translation>
+    </message>
+    <message>
+        <source>%1 is a text of factors, as Export… writes it, not a settings file.
+
+Import its factors into the fields instead? Save then writes them to %2.</source>
+        <translation>%1 ist ein Text mit Faktoren, wie „Exportieren…“ ihn schreibt, keine Einstellungsdatei.
+
+Stattdessen seine Faktoren in die Felder importieren? „Speichern“ schreibt sie dann in %2.</translation>
+    </message>
+    <message>
+        <source>Nothing opened.</source>
+        <translation>Nichts geöffnet.</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>%1 wird gelesen…</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, more than the %3 of a settings file, so it may be some other file.
+
+Write the nine factors over it?</source>
+        <translation>%1 enthält %2 Bytes, mehr als die %3 einer Einstellungsdatei, und ist daher vielleicht eine andere Datei.
+
+Die Datei mit den neun Faktoren überschreiben?</translation>
+    </message>
+    <message>
+        <source>%1: the file holds %2 now, you changed it to %3</source>
+        <translation>%1: Die Datei enthält jetzt %2, Sie haben %3 eingegeben</translation>
+    </message>
+    <message>
+        <source>Another program changed factors in the file that you changed too:</source>
+        <translation>Ein anderes Programm hat Faktoren in der Datei geändert, die Sie auch geändert haben:</translation>
+    </message>
+    <message>
+        <source>Which should be saved?</source>
+        <translation>Welche Werte sollen gespeichert werden?</translation>
+    </message>
+    <message>
+        <source>Keep &amp;mine</source>
+        <translation>&amp;Meine behalten</translation>
+    </message>
+    <message>
+        <source>Take the &amp;file&apos;s</source>
+        <translation>Die der &amp;Datei nehmen</translation>
+    </message>
+    <message>
+        <source>Another program changed the file: the fields you have not changed show its factors now.</source>
+        <translation>Ein anderes Programm hat die Datei geändert: Die Felder, die Sie nicht geändert haben, zeigen jetzt ihre Faktoren.</translation>
+    </message>
+    <message>
+        <source>It changed factors you changed too; Save asks which to keep.</source>
+        <translation>Es hat auch Faktoren geändert, die Sie geändert haben; „Speichern“ fragt, welche bleiben.</translation>
+    </message>
+    <message>
+        <source>Another program changed factors in the file that you changed too; Save asks which to keep.</source>
+        <translation>Ein anderes Programm hat Faktoren in der Datei geändert, die Sie auch geändert haben; „Speichern“ fragt, welche bleiben.</translation>
+    </message>
+    <message>
+        <source>the clipboard</source>
+        <translation>Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Nothing imported: the file cannot be read.</source>
+        <translation>Nichts importiert: Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Nothing imported: too long for a text of factors.</source>
+        <translation>Nichts importiert: zu lang für einen Text mit Faktoren.</translation>
+    </message>
+    <message>
+        <source>Nothing imported: some lines cannot be read.</source>
+        <translation>Nichts importiert: Einige Zeilen können nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Reading cancelled: nothing changed.</source>
+        <translation>Lesen abgebrochen: Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>the dropped text</source>
+        <translation>abgelegter Text</translation>
     </message>
 </context>
 </TS>

@@ -111,6 +111,10 @@
         <source>I/O error %1</source>
         <translation>Error de E/S %1</translation>
     </message>
+    <message>
+        <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
+        <translation>Escrito sin el bloqueo de escritura, que este sistema de archivos no admite: se puede perder un cambio hecho en el mismo momento por otro programa.</translation>
+    </message>
 </context>
 <context>
     <name>FactorNotes</name>
@@ -291,6 +295,14 @@
     </message>
 </context>
 <context>
+    <name>Installer</name>
+    <message>
+        <source>$2 is running. Press OK to close it and go on, or Cancel to stop.</source>
+        <extracomment>$2 is the running program&apos;s name; name OK and Cancel as Windows does in the language.</extracomment>
+        <translation>$2 se está ejecutando. Pulsa «Aceptar» para cerrarlo y continuar, o «Cancelar» para salir.</translation>
+    </message>
+</context>
+<context>
     <name>Launcher</name>
     <message>
         <source>Bidquill cannot start</source>
@@ -389,10 +401,6 @@ Y si no puedes comprar al jugador que quieres por el precio indicado aquí, escr
         <translation>un enlace, no seguido</translation>
     </message>
     <message>
-        <source>a lock file of another user&apos;s in a shared folder</source>
-        <translation>un archivo de bloqueo de otro usuario en una carpeta compartida</translation>
-    </message>
-    <message>
         <source>a mount point, or in use by the system</source>
         <translation>un punto de montaje, o en uso por el sistema</translation>
     </message>
@@ -467,6 +475,30 @@ Y si no puedes comprar al jugador que quieres por el precio indicado aquí, escr
             <numerusform>%n bytes, más largo que un archivo de configuración</numerusform>
         </translation>
     </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a pipe</source>
+        <translation>una tubería</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>another user&apos;s file where the lock goes (a shared folder); remove it as root or use a folder of your own</source>
+        <translation>un archivo de otro usuario donde va el bloqueo (una carpeta compartida); elimínelo como root o use una carpeta propia</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>others may read the lock file, so a reader may hold it; remove it as its owner or as root</source>
+        <translation>otros pueden leer el archivo de bloqueo, así que puede tenerlo un lector; elimínelo como su propietario o como root</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -505,6 +537,33 @@ Y si no puedes comprar al jugador que quieres por el precio indicado aquí, escr
     <message>
         <source>Writes the default factors to setting.dat, replacing the factors in the file.</source>
         <translation>Escribe los factores predeterminados en setting.dat y sustituye los factores del archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>factors::BidsTable</name>
+    <message>
+        <source>Bids these factors give (all values *1000)</source>
+        <translation>Ofertas que dan estos factores (todos los valores *1000)</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Value for the bids</source>
+        <translation>Valor para las ofertas</translation>
+    </message>
+    <message>
+        <source>Bid for %1, %2</source>
+        <translation>Oferta para %1, %2</translation>
+    </message>
+    <message>
+        <source>No bid: a factor it needs has no number.</source>
+        <translation>Sin oferta: un factor que necesita no tiene número.</translation>
+    </message>
+    <message>
+        <source>No bid: %1.</source>
+        <translation>Sin oferta: %1.</translation>
     </message>
 </context>
 <context>
@@ -602,14 +661,6 @@ Y si no puedes comprar al jugador que quieres por el precio indicado aquí, escr
         <translation>No guardado: se canceló la espera al otro programa.</translation>
     </message>
     <message>
-        <source>%1
-
-It is longer than a settings file, so it may be some other file. Write the nine factors over it?</source>
-        <translation>%1
-
-Es más largo que un archivo de configuración, así que puede ser otro archivo. ¿Escribir encima los nueve factores?</translation>
-    </message>
-    <message>
         <source>Another program held the file for %1 seconds; try again once it is done.</source>
         <translation>Otro programa retuvo el archivo durante %1 segundos; vuelve a intentarlo cuando termine.</translation>
     </message>
@@ -656,6 +707,98 @@ Es más largo que un archivo de configuración, así que puede ser otro archivo.
     <message>
         <source>Save them before closing?</source>
         <translation>¿Guardarlos antes de cerrar?</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Import from clip&amp;board</source>
+        <translation>Importar del &amp;portapapeles</translation>
+    </message>
+    <message>
+        <source>%1 is a text of factors, as Export… writes it, not a settings file.
+
+Import its factors into the fields instead? Save then writes them to %2.</source>
+        <translation>%1 es un texto de factores, como el que escribe «Exportar…», no un archivo de configuración.
+
+¿Importar sus factores a los campos en su lugar? «Guardar» los escribe después en %2.</translation>
+    </message>
+    <message>
+        <source>Nothing opened.</source>
+        <translation>No se abrió nada.</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Leyendo %1…</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, more than the %3 of a settings file, so it may be some other file.
+
+Write the nine factors over it?</source>
+        <translation>%1 tiene %2 bytes, más que los %3 de un archivo de configuración, así que puede ser otro archivo.
+
+¿Escribir encima los nueve factores?</translation>
+    </message>
+    <message>
+        <source>%1: the file holds %2 now, you changed it to %3</source>
+        <translation>%1: el archivo tiene ahora %2, tú lo cambiaste a %3</translation>
+    </message>
+    <message>
+        <source>Another program changed factors in the file that you changed too:</source>
+        <translation>Otro programa cambió en el archivo factores que tú también cambiaste:</translation>
+    </message>
+    <message>
+        <source>Which should be saved?</source>
+        <translation>¿Cuáles quieres guardar?</translation>
+    </message>
+    <message>
+        <source>Keep &amp;mine</source>
+        <translation>Conservar los &amp;míos</translation>
+    </message>
+    <message>
+        <source>Take the &amp;file&apos;s</source>
+        <translation>Tomar los del &amp;archivo</translation>
+    </message>
+    <message>
+        <source>Another program changed the file: the fields you have not changed show its factors now.</source>
+        <translation>Otro programa cambió el archivo: los campos que no has cambiado muestran ahora sus factores.</translation>
+    </message>
+    <message>
+        <source>It changed factors you changed too; Save asks which to keep.</source>
+        <translation>También cambió factores que tú cambiaste; «Guardar» pregunta cuáles conservar.</translation>
+    </message>
+    <message>
+        <source>Another program changed factors in the file that you changed too; Save asks which to keep.</source>
+        <translation>Otro programa cambió en el archivo factores que tú también cambiaste; «Guardar» pregunta cuáles conservar.</translation>
+    </message>
+    <message>
+        <source>the clipboard</source>
+        <translation>portapapeles</translation>
+    </message>
+    <message>
+        <source>Nothing imported: the file cannot be read.</source>
+        <translation>No se importó nada: no se puede leer el archivo.</translation>
+    </message>
+    <message>
+        <source>Nothing imported: too long for a text of factors.</source>
+        <translation>No se importó nada: demasiado largo para un texto de factores.</translation>
+    </message>
+    <message>
+        <source>Nothing imported: some lines cannot be read.</source>
+        <translation>No se importó nada: algunas líneas no se pueden leer.</translation>
+    </message>
+    <message>
+        <source>Reading cancelled: nothing changed.</source>
+        <translation>Lectura cancelada: no cambió nada.</translation>
+    </message>
+    <message>
+        <source>the dropped text</source>
+        <translation>texto soltado</translation>
     </message>
 </context>
 </TS>

@@ -14,12 +14,12 @@
     </message>
     <message>
         <source>Bidquill is a small calculator for players of a club-management game. Enter a player&apos;s value, choose his status in his club and the reason the selling club may ask for more, and Bidquill shows the bid to make: the value times a status factor and a reason factor, cut to a whole number. All values are in thousands.</source>
-        <translation>Bidquill est une petite calculatrice pour les joueurs d&apos;un jeu de gestion de club. Saisissez la valeur d&apos;un joueur, choisissez son statut dans son club et le motif pour lequel le club vendeur peut demander plus, et Bidquill affiche l&apos;offre à faire : la valeur multipliée par un facteur de statut et un facteur de motif, tronquée à un nombre entier. Toutes les valeurs sont en milliers.</translation>
+        <translation>Bidquill est une petite calculatrice pour les joueurs d&apos;un jeu de gestion de club. Saisissez la valeur d&apos;un joueur, choisissez son statut dans son club et le motif pour lequel le club vendeur peut demander plus, et Bidquill affiche l&apos;offre à faire&#xa0;: la valeur multipliée par un facteur de statut et un facteur de motif, tronquée à un nombre entier. Toutes les valeurs sont en milliers.</translation>
     </message>
     <message>
         <source>The nine factors live in a small settings file that can be reset to the built-in defaults at any time. A window of their own, &quot;Edit factors&quot; on Bidquill&apos;s icon, shows them beside their defaults, changes them, and imports or exports them as text.</source>
         <extracomment>&quot;Edit factors&quot; is the desktop entry&apos;s action.</extracomment>
-        <translation>Les neuf facteurs sont enregistrés dans un petit fichier de paramètres que vous pouvez rétablir à tout moment aux valeurs par défaut intégrées. Une fenêtre dédiée, « Modifier les facteurs » sur l&apos;icône de Bidquill, les affiche à côté de leurs valeurs par défaut, les modifie, et les importe ou les exporte sous forme de texte.</translation>
+        <translation>Les neuf facteurs sont enregistrés dans un petit fichier de paramètres que vous pouvez rétablir à tout moment aux valeurs par défaut intégrées. Une fenêtre dédiée, «&#xa0;Modifier les facteurs&#xa0;» sur l&apos;icône de Bidquill, les affiche à côté de leurs valeurs par défaut, les modifie, et les importe ou les exporte sous forme de texte.</translation>
     </message>
     <message>
         <source>The bid for a player of value 100 who is indispensable to his club</source>
@@ -57,11 +57,11 @@
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid whole number</source>
-        <translation>« %1 » n&apos;est pas un nombre entier valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is out of range: the value must lie between -2147483648 and 2147483647</source>
-        <translation>« %1 » est hors limites : le nombre doit être compris entre -2147483648 et 2147483647</translation>
+        <translation>«&#xa0;%1&#xa0;» est hors limites&#xa0;: le nombre doit être compris entre -2147483648 et 2147483647</translation>
     </message>
     <message>
         <source>Choose a player status and a reason</source>
@@ -111,32 +111,36 @@
         <source>I/O error %1</source>
         <translation>Erreur d&apos;E/S %1</translation>
     </message>
+    <message>
+        <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
+        <translation>Écrit sans le verrou d&apos;écriture, que ce système de fichiers ne permet pas&#xa0;: une modification faite au même moment par un autre programme peut être perdue.</translation>
+    </message>
 </context>
 <context>
     <name>FactorNotes</name>
     <message>
         <source>not a number: never gives a bid</source>
-        <translation>pas un nombre : ne donne jamais d&apos;offre</translation>
+        <translation>pas un nombre&#xa0;: ne donne jamais d&apos;offre</translation>
     </message>
     <message>
         <source>infinite: never gives a bid</source>
-        <translation>infini : ne donne jamais d&apos;offre</translation>
+        <translation>infini&#xa0;: ne donne jamais d&apos;offre</translation>
     </message>
     <message>
         <source>zero: every bid is 0</source>
-        <translation>zéro : toute offre vaut 0</translation>
+        <translation>zéro&#xa0;: toute offre vaut 0</translation>
     </message>
     <message>
         <source>subnormal: every bid is 0</source>
-        <translation>sous-normal : toute offre vaut 0</translation>
+        <translation>sous-normal&#xa0;: toute offre vaut 0</translation>
     </message>
     <message>
         <source>too large: no bid for a value of 1000 or more</source>
-        <translation>trop grand : aucune offre pour une valeur de 1000 ou plus</translation>
+        <translation>trop grand&#xa0;: aucune offre pour une valeur de 1000 ou plus</translation>
     </message>
     <message>
         <source>negative: bids turn negative</source>
-        <translation>négatif : les offres deviennent négatives</translation>
+        <translation>négatif&#xa0;: les offres deviennent négatives</translation>
     </message>
     <message>
         <source>%1 is not a decimal number (such as 3.46)</source>
@@ -144,7 +148,7 @@
     </message>
     <message>
         <source>%1 is out of range: a factor&apos;s size lies between about 5e-324 and 1.8e308</source>
-        <translation>%1 est hors limites : la valeur absolue d&apos;un facteur est comprise entre environ 5e-324 et 1.8e308</translation>
+        <translation>%1 est hors limites&#xa0;: la valeur absolue d&apos;un facteur est comprise entre environ 5e-324 et 1.8e308</translation>
     </message>
     <message>
         <source>%1 of the %2 factors read (%3)</source>
@@ -156,7 +160,7 @@
     </message>
     <message>
         <source>no factor is called %1; did you mean %2?</source>
-        <translation>aucun facteur ne s&apos;appelle %1 ; vouliez-vous dire %2 ?</translation>
+        <translation>aucun facteur ne s&apos;appelle %1&#x202f;; vouliez-vous dire %2&#x202f;?</translation>
     </message>
     <message>
         <source>no factor is called %1 (the names are listed by &apos;bidquill-settings --help&apos;)</source>
@@ -164,7 +168,7 @@
     </message>
     <message>
         <source>%1 is in both lists: write %2 or %3</source>
-        <translation>%1 figure dans les deux listes : écrivez %2 ou %3</translation>
+        <translation>%1 figure dans les deux listes&#xa0;: écrivez %2 ou %3</translation>
     </message>
     <message>
         <source>%1 is not NAME = VALUE</source>
@@ -184,27 +188,27 @@
     </message>
     <message>
         <source>cannot read: %1</source>
-        <translation>lecture impossible : %1</translation>
+        <translation>lecture impossible&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot find where the program is: error %1</source>
-        <translation>impossible de trouver où est le programme : erreur %1</translation>
+        <translation>impossible de trouver où est le programme&#xa0;: erreur %1</translation>
     </message>
     <message>
         <source>no settings folder to find the settings file in: APPDATA is not set</source>
-        <translation>aucun dossier de paramètres où trouver le fichier de paramètres : APPDATA n&apos;est pas défini</translation>
+        <translation>aucun dossier de paramètres où trouver le fichier de paramètres&#xa0;: APPDATA n&apos;est pas défini</translation>
     </message>
     <message>
         <source>no home directory to find the settings file in: set HOME (or XDG_DATA_HOME), or name the file with --file</source>
-        <translation>aucun dossier personnel où trouver le fichier de paramètres : définissez HOME (ou XDG_DATA_HOME), ou nommez le fichier avec --file</translation>
+        <translation>aucun dossier personnel où trouver le fichier de paramètres&#xa0;: définissez HOME (ou XDG_DATA_HOME), ou nommez le fichier avec --file</translation>
     </message>
     <message>
         <source>cannot create the directory %1: %2</source>
-        <translation>impossible de créer le dossier %1 : %2</translation>
+        <translation>impossible de créer le dossier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -212,13 +216,13 @@
     </message>
     <message>
         <source>%1; %2</source>
-        <translation>%1 ; %2</translation>
+        <translation>%1&#x202f;; %2</translation>
     </message>
     <message numerus="yes">
         <source>longer than %n bytes: not a text of factors</source>
         <translation>
-            <numerusform>plus long que %n octet : pas un texte de facteurs</numerusform>
-            <numerusform>plus long que %n octets : pas un texte de facteurs</numerusform>
+            <numerusform>plus long que %n octet&#xa0;: pas un texte de facteurs</numerusform>
+            <numerusform>plus long que %n octets&#xa0;: pas un texte de facteurs</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -235,8 +239,8 @@
     <message numerus="yes">
         <source>%n bytes after the nine factors, which Bidquill does not read; Save asks before writing over them.</source>
         <translation>
-            <numerusform>%n octet après les neuf facteurs, que Bidquill ne lit pas ; « Enregistrer » demande avant de l&apos;écraser.</numerusform>
-            <numerusform>%n octets après les neuf facteurs, que Bidquill ne lit pas ; « Enregistrer » demande avant de les écraser.</numerusform>
+            <numerusform>%n octet après les neuf facteurs, que Bidquill ne lit pas&#x202f;; «&#xa0;Enregistrer&#xa0;» demande avant de l&apos;écraser.</numerusform>
+            <numerusform>%n octets après les neuf facteurs, que Bidquill ne lit pas&#x202f;; «&#xa0;Enregistrer&#xa0;» demande avant de les écraser.</numerusform>
         </translation>
     </message>
 </context>
@@ -287,7 +291,15 @@
     <name>FactorsProgram</name>
     <message>
         <source>Open… chooses a file.</source>
-        <translation>« Ouvrir… » choisit un fichier.</translation>
+        <translation>«&#xa0;Ouvrir…&#xa0;» choisit un fichier.</translation>
+    </message>
+</context>
+<context>
+    <name>Installer</name>
+    <message>
+        <source>$2 is running. Press OK to close it and go on, or Cancel to stop.</source>
+        <extracomment>$2 is the running program&apos;s name; name OK and Cancel as Windows does in the language.</extracomment>
+        <translation>$2 est en cours d&apos;exécution. Cliquez sur «&#xa0;OK&#xa0;» pour le fermer et continuer, ou sur «&#xa0;Annuler&#xa0;» pour abandonner.</translation>
     </message>
 </context>
 <context>
@@ -304,32 +316,32 @@
     <message>
         <source>the program is missing: %1</source>
         <extracomment>%1 is the program&apos;s file name.</extracomment>
-        <translation>le programme est introuvable : %1</translation>
+        <translation>le programme est introuvable&#xa0;: %1</translation>
     </message>
     <message>
         <source>no home directory: set HOME (or XDG_DATA_HOME)</source>
         <extracomment>HOME and XDG_DATA_HOME are the names of environment variables: not translated.</extracomment>
-        <translation>aucun dossier personnel : définissez HOME (ou XDG_DATA_HOME)</translation>
+        <translation>aucun dossier personnel&#xa0;: définissez HOME (ou XDG_DATA_HOME)</translation>
     </message>
     <message>
         <source>the data directory must be an absolute path, not &apos;%1&apos;</source>
         <extracomment>%1 is the relative path found instead.</extracomment>
-        <translation>le dossier de données doit être un chemin absolu, et non « %1 »</translation>
+        <translation>le dossier de données doit être un chemin absolu, et non «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>cannot create the directory %1: %2</source>
         <extracomment>%1 is a directory&apos;s name; %2 the system&apos;s reason, in the desktop&apos;s language.</extracomment>
-        <translation>impossible de créer le dossier %1 : %2</translation>
+        <translation>impossible de créer le dossier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the default settings are missing: %1</source>
         <extracomment>%1 is the file name of the installed default settings.</extracomment>
-        <translation>les paramètres par défaut sont introuvables : %1</translation>
+        <translation>les paramètres par défaut sont introuvables&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot write the settings file in %1: %2</source>
         <extracomment>%1 is the data directory&apos;s name; %2 the system&apos;s reason, in the desktop&apos;s language.</extracomment>
-        <translation>impossible d&apos;écrire le fichier de paramètres dans %1 : %2</translation>
+        <translation>impossible d&apos;écrire le fichier de paramètres dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>interrupted</source>
@@ -357,7 +369,7 @@ information while you are playing %3.
 
 Also if you find that you cannot buy the player you want for the price 
 given here please e-mail %1 (%2)</source>
-        <translation>Cet utilitaire est utile, mais il n&apos;est pas encore parfait et nous aurions besoin d&apos;aide pour étudier les prix. Écrivez à %1 (%2) si vous voulez relever des prix pour cet utilitaire. Cela ne demande pas beaucoup de travail : il suffit de noter quelques informations pendant que vous jouez à %3.
+        <translation>Cet utilitaire est utile, mais il n&apos;est pas encore parfait et nous aurions besoin d&apos;aide pour étudier les prix. Écrivez à %1 (%2) si vous voulez relever des prix pour cet utilitaire. Cela ne demande pas beaucoup de travail&#xa0;: il suffit de noter quelques informations pendant que vous jouez à %3.
 
 Et si vous ne pouvez pas acheter le joueur voulu au prix indiqué ici, écrivez aussi à %1 (%2).</translation>
     </message>
@@ -387,10 +399,6 @@ Et si vous ne pouvez pas acheter le joueur voulu au prix indiqué ici, écrivez 
     <message>
         <source>a link, not followed</source>
         <translation>un lien, non suivi</translation>
-    </message>
-    <message>
-        <source>a lock file of another user&apos;s in a shared folder</source>
-        <translation>un fichier de verrou d&apos;un autre utilisateur dans un dossier partagé</translation>
     </message>
     <message>
         <source>a mount point, or in use by the system</source>
@@ -467,6 +475,30 @@ Et si vous ne pouvez pas acheter le joueur voulu au prix indiqué ici, écrivez 
             <numerusform>%n octets, plus long qu&apos;un fichier de paramètres</numerusform>
         </translation>
     </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>a pipe</source>
+        <translation>un tube</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>another user&apos;s file where the lock goes (a shared folder); remove it as root or use a folder of your own</source>
+        <translation>le fichier d&apos;un autre utilisateur à la place du verrou (un dossier partagé)&#xa0;; supprimez-le en tant que root ou utilisez un dossier à vous</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>others may read the lock file, so a reader may hold it; remove it as its owner or as root</source>
+        <translation>d&apos;autres peuvent lire le fichier de verrou, un lecteur peut donc le détenir&#xa0;; supprimez-le en tant que propriétaire ou en tant que root</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -505,6 +537,33 @@ Et si vous ne pouvez pas acheter le joueur voulu au prix indiqué ici, écrivez 
     <message>
         <source>Writes the default factors to setting.dat, replacing the factors in the file.</source>
         <translation>Écrit les facteurs par défaut dans setting.dat, en remplaçant les facteurs du fichier.</translation>
+    </message>
+</context>
+<context>
+    <name>factors::BidsTable</name>
+    <message>
+        <source>Bids these factors give (all values *1000)</source>
+        <translation>Offres que donnent ces facteurs (toutes les valeurs *1000)</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Value for the bids</source>
+        <translation>Valeur pour les offres</translation>
+    </message>
+    <message>
+        <source>Bid for %1, %2</source>
+        <translation>Offre pour %1, %2</translation>
+    </message>
+    <message>
+        <source>No bid: a factor it needs has no number.</source>
+        <translation>Aucune offre&#xa0;: un facteur dont elle a besoin n&apos;a pas de nombre.</translation>
+    </message>
+    <message>
+        <source>No bid: %1.</source>
+        <translation>Aucune offre&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -551,11 +610,11 @@ Et si vous ne pouvez pas acheter le joueur voulu au prix indiqué ici, écrivez 
     </message>
     <message>
         <source>Reset to defaults or Import… fills the fields; Save makes the file.</source>
-        <translation>« Rétablir les valeurs par défaut » ou « Importer… » remplit les champs ; « Enregistrer » crée le fichier.</translation>
+        <translation>«&#xa0;Rétablir les valeurs par défaut&#xa0;» ou «&#xa0;Importer…&#xa0;» remplit les champs&#x202f;; «&#xa0;Enregistrer&#xa0;» crée le fichier.</translation>
     </message>
     <message>
         <source>Save them before opening another file?</source>
-        <translation>Les enregistrer avant d&apos;ouvrir un autre fichier ?</translation>
+        <translation>Les enregistrer avant d&apos;ouvrir un autre fichier&#x202f;?</translation>
     </message>
     <message>
         <source>Open a settings file</source>
@@ -575,7 +634,7 @@ Et si vous ne pouvez pas acheter le joueur voulu au prix indiqué ici, écrivez 
     </message>
     <message>
         <source>The default factors are in the fields; Save writes them to the file.</source>
-        <translation>Les facteurs par défaut sont dans les champs ; « Enregistrer » les écrit dans le fichier.</translation>
+        <translation>Les facteurs par défaut sont dans les champs&#x202f;; «&#xa0;Enregistrer&#xa0;» les écrit dans le fichier.</translation>
     </message>
     <message>
         <source>Saving…</source>
@@ -591,7 +650,7 @@ Et si vous ne pouvez pas acheter le joueur voulu au prix indiqué ici, écrivez 
     </message>
     <message>
         <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
-        <translation>Écrit sans le verrou d&apos;écriture, que ce système de fichiers ne permet pas : une modification faite au même moment par un autre programme peut être perdue.</translation>
+        <translation>Écrit sans le verrou d&apos;écriture, que ce système de fichiers ne permet pas&#xa0;: une modification faite au même moment par un autre programme peut être perdue.</translation>
     </message>
     <message>
         <source>Not saved.</source>
@@ -599,19 +658,11 @@ Et si vous ne pouvez pas acheter le joueur voulu au prix indiqué ici, écrivez 
     </message>
     <message>
         <source>Not saved: the wait for the other program was cancelled.</source>
-        <translation>Non enregistré : l&apos;attente de l&apos;autre programme a été annulée.</translation>
-    </message>
-    <message>
-        <source>%1
-
-It is longer than a settings file, so it may be some other file. Write the nine factors over it?</source>
-        <translation>%1
-
-Il est plus long qu&apos;un fichier de paramètres, c&apos;est donc peut-être un autre fichier. L&apos;écraser avec les neuf facteurs ?</translation>
+        <translation>Non enregistré&#xa0;: l&apos;attente de l&apos;autre programme a été annulée.</translation>
     </message>
     <message>
         <source>Another program held the file for %1 seconds; try again once it is done.</source>
-        <translation>Un autre programme a bloqué le fichier pendant %1 secondes ; réessayez quand il aura terminé.</translation>
+        <translation>Un autre programme a bloqué le fichier pendant %1 secondes&#x202f;; réessayez quand il aura terminé.</translation>
     </message>
     <message>
         <source>Import factors</source>
@@ -623,7 +674,7 @@ Il est plus long qu&apos;un fichier de paramètres, c&apos;est donc peut-être u
     </message>
     <message>
         <source>The factors from %1 are in the fields; Save writes them to the file.</source>
-        <translation>Les facteurs de %1 sont dans les champs ; « Enregistrer » les écrit dans le fichier.</translation>
+        <translation>Les facteurs de %1 sont dans les champs&#x202f;; «&#xa0;Enregistrer&#xa0;» les écrit dans le fichier.</translation>
     </message>
     <message>
         <source>Nothing imported.</source>
@@ -631,7 +682,7 @@ Il est plus long qu&apos;un fichier de paramètres, c&apos;est donc peut-être u
     </message>
     <message>
         <source>Nothing imported: the text must give all nine factors.</source>
-        <translation>Rien n&apos;a été importé : le texte doit donner les neuf facteurs.</translation>
+        <translation>Rien n&apos;a été importé&#xa0;: le texte doit donner les neuf facteurs.</translation>
     </message>
     <message>
         <source>Export factors</source>
@@ -651,11 +702,103 @@ Il est plus long qu&apos;un fichier de paramètres, c&apos;est donc peut-être u
     </message>
     <message>
         <source>Not saved: every field needs a number.</source>
-        <translation>Non enregistré : chaque champ doit contenir un nombre.</translation>
+        <translation>Non enregistré&#xa0;: chaque champ doit contenir un nombre.</translation>
     </message>
     <message>
         <source>Save them before closing?</source>
-        <translation>Les enregistrer avant de fermer ?</translation>
+        <translation>Les enregistrer avant de fermer&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Import from clip&amp;board</source>
+        <translation>Importer depuis le &amp;presse-papiers</translation>
+    </message>
+    <message>
+        <source>%1 is a text of factors, as Export… writes it, not a settings file.
+
+Import its factors into the fields instead? Save then writes them to %2.</source>
+        <translation>%1 est un texte de facteurs, tel que l&apos;écrit «&#xa0;Exporter…&#xa0;», et non un fichier de paramètres.
+
+Importer plutôt ses facteurs dans les champs&#xa0;? «&#xa0;Enregistrer&#xa0;» les écrit ensuite dans %2.</translation>
+    </message>
+    <message>
+        <source>Nothing opened.</source>
+        <translation>Rien n&apos;a été ouvert.</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lecture de %1…</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, more than the %3 of a settings file, so it may be some other file.
+
+Write the nine factors over it?</source>
+        <translation>%1 contient %2 octets, plus que les %3 d&apos;un fichier de paramètres&#xa0;: c&apos;est donc peut-être un autre fichier.
+
+L&apos;écraser avec les neuf facteurs&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1: the file holds %2 now, you changed it to %3</source>
+        <translation>%1&#xa0;: le fichier contient maintenant %2, vous l&apos;avez changé en %3</translation>
+    </message>
+    <message>
+        <source>Another program changed factors in the file that you changed too:</source>
+        <translation>Un autre programme a modifié dans le fichier des facteurs que vous avez modifiés aussi&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Which should be saved?</source>
+        <translation>Lesquels enregistrer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Keep &amp;mine</source>
+        <translation>Garder les &amp;miens</translation>
+    </message>
+    <message>
+        <source>Take the &amp;file&apos;s</source>
+        <translation>Prendre ceux du &amp;fichier</translation>
+    </message>
+    <message>
+        <source>Another program changed the file: the fields you have not changed show its factors now.</source>
+        <translation>Un autre programme a modifié le fichier&#xa0;: les champs que vous n&apos;avez pas modifiés affichent maintenant ses facteurs.</translation>
+    </message>
+    <message>
+        <source>It changed factors you changed too; Save asks which to keep.</source>
+        <translation>Il a aussi modifié des facteurs que vous avez modifiés&#xa0;; «&#xa0;Enregistrer&#xa0;» demande lesquels garder.</translation>
+    </message>
+    <message>
+        <source>Another program changed factors in the file that you changed too; Save asks which to keep.</source>
+        <translation>Un autre programme a modifié dans le fichier des facteurs que vous avez modifiés aussi&#xa0;; «&#xa0;Enregistrer&#xa0;» demande lesquels garder.</translation>
+    </message>
+    <message>
+        <source>the clipboard</source>
+        <translation>presse-papiers</translation>
+    </message>
+    <message>
+        <source>Nothing imported: the file cannot be read.</source>
+        <translation>Rien n&apos;a été importé&#xa0;: le fichier ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Nothing imported: too long for a text of factors.</source>
+        <translation>Rien n&apos;a été importé&#xa0;: trop long pour un texte de facteurs.</translation>
+    </message>
+    <message>
+        <source>Nothing imported: some lines cannot be read.</source>
+        <translation>Rien n&apos;a été importé&#xa0;: certaines lignes ne peuvent pas être lues.</translation>
+    </message>
+    <message>
+        <source>Reading cancelled: nothing changed.</source>
+        <translation>Lecture annulée&#xa0;: rien n&apos;a changé.</translation>
+    </message>
+    <message>
+        <source>the dropped text</source>
+        <translation>texte déposé</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 </TS>

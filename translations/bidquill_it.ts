@@ -111,6 +111,10 @@
         <source>I/O error %1</source>
         <translation>Errore di I/O %1</translation>
     </message>
+    <message>
+        <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
+        <translation>Scritto senza il blocco di scrittura, che questo file system non supporta: una modifica fatta nello stesso momento da un altro programma potrebbe andare persa.</translation>
+    </message>
 </context>
 <context>
     <name>FactorNotes</name>
@@ -291,6 +295,14 @@
     </message>
 </context>
 <context>
+    <name>Installer</name>
+    <message>
+        <source>$2 is running. Press OK to close it and go on, or Cancel to stop.</source>
+        <extracomment>$2 is the running program&apos;s name; name OK and Cancel as Windows does in the language.</extracomment>
+        <translation>$2 è in esecuzione. Premi «OK» per chiuderlo e continuare, o «Annulla» per uscire.</translation>
+    </message>
+</context>
+<context>
     <name>Launcher</name>
     <message>
         <source>Bidquill cannot start</source>
@@ -389,10 +401,6 @@ E se non riesci a comprare il giocatore che vuoi al prezzo indicato qui, scrivi 
         <translation>un collegamento, non seguito</translation>
     </message>
     <message>
-        <source>a lock file of another user&apos;s in a shared folder</source>
-        <translation>un file di blocco di un altro utente in una cartella condivisa</translation>
-    </message>
-    <message>
         <source>a mount point, or in use by the system</source>
         <translation>un punto di montaggio, o in uso dal sistema</translation>
     </message>
@@ -467,6 +475,30 @@ E se non riesci a comprare il giocatore che vuoi al prezzo indicato qui, scrivi 
             <numerusform>%n byte, più lungo di un file di impostazioni</numerusform>
         </translation>
     </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a pipe</source>
+        <translation>una pipe</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>another user&apos;s file where the lock goes (a shared folder); remove it as root or use a folder of your own</source>
+        <translation>il file di un altro utente al posto del blocco (una cartella condivisa); rimuovilo come root o usa una cartella tua</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>others may read the lock file, so a reader may hold it; remove it as its owner or as root</source>
+        <translation>altri possono leggere il file di blocco, quindi un lettore potrebbe tenerlo; rimuovilo come proprietario o come root</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -505,6 +537,33 @@ E se non riesci a comprare il giocatore che vuoi al prezzo indicato qui, scrivi 
     <message>
         <source>Writes the default factors to setting.dat, replacing the factors in the file.</source>
         <translation>Scrive i fattori predefiniti in setting.dat, sostituendo i fattori nel file.</translation>
+    </message>
+</context>
+<context>
+    <name>factors::BidsTable</name>
+    <message>
+        <source>Bids these factors give (all values *1000)</source>
+        <translation>Offerte date da questi fattori (tutti i valori *1000)</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Value for the bids</source>
+        <translation>Valore per le offerte</translation>
+    </message>
+    <message>
+        <source>Bid for %1, %2</source>
+        <translation>Offerta per %1, %2</translation>
+    </message>
+    <message>
+        <source>No bid: a factor it needs has no number.</source>
+        <translation>Nessuna offerta: un fattore che le serve non ha un numero.</translation>
+    </message>
+    <message>
+        <source>No bid: %1.</source>
+        <translation>Nessuna offerta: %1.</translation>
     </message>
 </context>
 <context>
@@ -602,14 +661,6 @@ E se non riesci a comprare il giocatore che vuoi al prezzo indicato qui, scrivi 
         <translation>Non salvato: l&apos;attesa dell&apos;altro programma è stata annullata.</translation>
     </message>
     <message>
-        <source>%1
-
-It is longer than a settings file, so it may be some other file. Write the nine factors over it?</source>
-        <translation>%1
-
-È più lungo di un file di impostazioni, quindi potrebbe essere un altro file. Scriverci sopra i nove fattori?</translation>
-    </message>
-    <message>
         <source>Another program held the file for %1 seconds; try again once it is done.</source>
         <translation>Un altro programma ha tenuto il file per %1 secondi; riprova quando ha finito.</translation>
     </message>
@@ -656,6 +707,98 @@ It is longer than a settings file, so it may be some other file. Write the nine 
     <message>
         <source>Save them before closing?</source>
         <translation>Salvarle prima di chiudere?</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Import from clip&amp;board</source>
+        <translation>Importa dagli &amp;appunti</translation>
+    </message>
+    <message>
+        <source>%1 is a text of factors, as Export… writes it, not a settings file.
+
+Import its factors into the fields instead? Save then writes them to %2.</source>
+        <translation>%1 è un testo di fattori, come lo scrive «Esporta…», non un file di impostazioni.
+
+Importare invece i suoi fattori nei campi? «Salva» li scrive poi in %2.</translation>
+    </message>
+    <message>
+        <source>Nothing opened.</source>
+        <translation>Niente aperto.</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lettura di %1…</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, more than the %3 of a settings file, so it may be some other file.
+
+Write the nine factors over it?</source>
+        <translation>%1 contiene %2 byte, più dei %3 di un file di impostazioni, quindi potrebbe essere un altro file.
+
+Scriverci sopra i nove fattori?</translation>
+    </message>
+    <message>
+        <source>%1: the file holds %2 now, you changed it to %3</source>
+        <translation>%1: il file ora contiene %2, tu l&apos;hai cambiato in %3</translation>
+    </message>
+    <message>
+        <source>Another program changed factors in the file that you changed too:</source>
+        <translation>Un altro programma ha cambiato nel file dei fattori che hai cambiato anche tu:</translation>
+    </message>
+    <message>
+        <source>Which should be saved?</source>
+        <translation>Quali vuoi salvare?</translation>
+    </message>
+    <message>
+        <source>Keep &amp;mine</source>
+        <translation>Tieni i &amp;miei</translation>
+    </message>
+    <message>
+        <source>Take the &amp;file&apos;s</source>
+        <translation>Prendi quelli del &amp;file</translation>
+    </message>
+    <message>
+        <source>Another program changed the file: the fields you have not changed show its factors now.</source>
+        <translation>Un altro programma ha cambiato il file: i campi che non hai cambiato ora mostrano i suoi fattori.</translation>
+    </message>
+    <message>
+        <source>It changed factors you changed too; Save asks which to keep.</source>
+        <translation>Ha cambiato anche fattori che hai cambiato tu; «Salva» chiede quali tenere.</translation>
+    </message>
+    <message>
+        <source>Another program changed factors in the file that you changed too; Save asks which to keep.</source>
+        <translation>Un altro programma ha cambiato nel file dei fattori che hai cambiato anche tu; «Salva» chiede quali tenere.</translation>
+    </message>
+    <message>
+        <source>the clipboard</source>
+        <translation>appunti</translation>
+    </message>
+    <message>
+        <source>Nothing imported: the file cannot be read.</source>
+        <translation>Niente importato: il file non si può leggere.</translation>
+    </message>
+    <message>
+        <source>Nothing imported: too long for a text of factors.</source>
+        <translation>Niente importato: troppo lungo per un testo di fattori.</translation>
+    </message>
+    <message>
+        <source>Nothing imported: some lines cannot be read.</source>
+        <translation>Niente importato: alcune righe non si possono leggere.</translation>
+    </message>
+    <message>
+        <source>Reading cancelled: nothing changed.</source>
+        <translation>Lettura annullata: non è cambiato niente.</translation>
+    </message>
+    <message>
+        <source>the dropped text</source>
+        <translation>testo trascinato</translation>
     </message>
 </context>
 </TS>

@@ -111,6 +111,10 @@
         <source>I/O error %1</source>
         <translation>I/O-fout %1</translation>
     </message>
+    <message>
+        <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
+        <translation>Geschreven zonder schrijfvergrendeling, die dit bestandssysteem niet ondersteunt: een wijziging die een ander programma op hetzelfde moment maakte, kan verloren gaan.</translation>
+    </message>
 </context>
 <context>
     <name>FactorNotes</name>
@@ -291,6 +295,14 @@
     </message>
 </context>
 <context>
+    <name>Installer</name>
+    <message>
+        <source>$2 is running. Press OK to close it and go on, or Cancel to stop.</source>
+        <extracomment>$2 is the running program&apos;s name; name OK and Cancel as Windows does in the language.</extracomment>
+        <translation>$2 is actief. Klik op ‘OK’ om het te sluiten en verder te gaan, of op ‘Annuleren’ om te stoppen.</translation>
+    </message>
+</context>
+<context>
     <name>Launcher</name>
     <message>
         <source>Bidquill cannot start</source>
@@ -389,10 +401,6 @@ En als je de speler die je wilt niet kunt kopen voor de prijs die hier staat, ma
         <translation>een koppeling, niet gevolgd</translation>
     </message>
     <message>
-        <source>a lock file of another user&apos;s in a shared folder</source>
-        <translation>een vergrendelbestand van een andere gebruiker in een gedeelde map</translation>
-    </message>
-    <message>
         <source>a mount point, or in use by the system</source>
         <translation>een koppelpunt, of in gebruik door het systeem</translation>
     </message>
@@ -467,6 +475,30 @@ En als je de speler die je wilt niet kunt kopen voor de prijs die hier staat, ma
             <numerusform>%n bytes, langer dan een instellingenbestand</numerusform>
         </translation>
     </message>
+    <message>
+        <source>a device</source>
+        <translation>een apparaat</translation>
+    </message>
+    <message>
+        <source>a pipe</source>
+        <translation>een pipe</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>een socket</translation>
+    </message>
+    <message>
+        <source>another user&apos;s file where the lock goes (a shared folder); remove it as root or use a folder of your own</source>
+        <translation>een bestand van een andere gebruiker waar de vergrendeling hoort (een gedeelde map); verwijder het als root of gebruik een eigen map</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>others may read the lock file, so a reader may hold it; remove it as its owner or as root</source>
+        <translation>anderen mogen het vergrendelbestand lezen, dus een lezer houdt het misschien vast; verwijder het als eigenaar of als root</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -505,6 +537,33 @@ En als je de speler die je wilt niet kunt kopen voor de prijs die hier staat, ma
     <message>
         <source>Writes the default factors to setting.dat, replacing the factors in the file.</source>
         <translation>Schrijft de standaardfactoren naar setting.dat en vervangt de factoren in het bestand.</translation>
+    </message>
+</context>
+<context>
+    <name>factors::BidsTable</name>
+    <message>
+        <source>Bids these factors give (all values *1000)</source>
+        <translation>Biedingen die deze factoren geven (alle waarden *1000)</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Waarde</translation>
+    </message>
+    <message>
+        <source>Value for the bids</source>
+        <translation>Waarde voor de biedingen</translation>
+    </message>
+    <message>
+        <source>Bid for %1, %2</source>
+        <translation>Bod voor %1, %2</translation>
+    </message>
+    <message>
+        <source>No bid: a factor it needs has no number.</source>
+        <translation>Geen bod: een factor die het nodig heeft, heeft geen getal.</translation>
+    </message>
+    <message>
+        <source>No bid: %1.</source>
+        <translation>Geen bod: %1.</translation>
     </message>
 </context>
 <context>
@@ -602,14 +661,6 @@ En als je de speler die je wilt niet kunt kopen voor de prijs die hier staat, ma
         <translation>Niet opgeslagen: het wachten op het andere programma is geannuleerd.</translation>
     </message>
     <message>
-        <source>%1
-
-It is longer than a settings file, so it may be some other file. Write the nine factors over it?</source>
-        <translation>%1
-
-Het is langer dan een instellingenbestand, dus het is misschien een ander bestand. De negen factoren eroverheen schrijven?</translation>
-    </message>
-    <message>
         <source>Another program held the file for %1 seconds; try again once it is done.</source>
         <translation>Een ander programma hield het bestand %1 seconden vast; probeer het opnieuw als het klaar is.</translation>
     </message>
@@ -656,6 +707,98 @@ Het is langer dan een instellingenbestand, dus het is misschien een ander bestan
     <message>
         <source>Save them before closing?</source>
         <translation>Eerst opslaan voordat het venster sluit?</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Opmerking</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Import from clip&amp;board</source>
+        <translation>Importeren van &amp;klembord</translation>
+    </message>
+    <message>
+        <source>%1 is a text of factors, as Export… writes it, not a settings file.
+
+Import its factors into the fields instead? Save then writes them to %2.</source>
+        <translation>%1 is een tekst met factoren, zoals ‘Exporteren…’ die schrijft, geen instellingenbestand.
+
+In plaats daarvan de factoren in de velden importeren? ‘Opslaan’ schrijft ze dan naar %2.</translation>
+    </message>
+    <message>
+        <source>Nothing opened.</source>
+        <translation>Niets geopend.</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>%1 wordt gelezen…</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, more than the %3 of a settings file, so it may be some other file.
+
+Write the nine factors over it?</source>
+        <translation>%1 bevat %2 bytes, meer dan de %3 van een instellingenbestand, dus het is misschien een ander bestand.
+
+De negen factoren eroverheen schrijven?</translation>
+    </message>
+    <message>
+        <source>%1: the file holds %2 now, you changed it to %3</source>
+        <translation>%1: het bestand bevat nu %2, jij hebt het veranderd in %3</translation>
+    </message>
+    <message>
+        <source>Another program changed factors in the file that you changed too:</source>
+        <translation>Een ander programma heeft factoren in het bestand veranderd die jij ook hebt veranderd:</translation>
+    </message>
+    <message>
+        <source>Which should be saved?</source>
+        <translation>Welke moeten worden opgeslagen?</translation>
+    </message>
+    <message>
+        <source>Keep &amp;mine</source>
+        <translation>&amp;Mijne houden</translation>
+    </message>
+    <message>
+        <source>Take the &amp;file&apos;s</source>
+        <translation>Die van het &amp;bestand nemen</translation>
+    </message>
+    <message>
+        <source>Another program changed the file: the fields you have not changed show its factors now.</source>
+        <translation>Een ander programma heeft het bestand veranderd: de velden die jij niet hebt veranderd, tonen nu de factoren ervan.</translation>
+    </message>
+    <message>
+        <source>It changed factors you changed too; Save asks which to keep.</source>
+        <translation>Het heeft ook factoren veranderd die jij hebt veranderd; ‘Opslaan’ vraagt welke je houdt.</translation>
+    </message>
+    <message>
+        <source>Another program changed factors in the file that you changed too; Save asks which to keep.</source>
+        <translation>Een ander programma heeft factoren in het bestand veranderd die jij ook hebt veranderd; ‘Opslaan’ vraagt welke je houdt.</translation>
+    </message>
+    <message>
+        <source>the clipboard</source>
+        <translation>klembord</translation>
+    </message>
+    <message>
+        <source>Nothing imported: the file cannot be read.</source>
+        <translation>Niets geïmporteerd: het bestand kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Nothing imported: too long for a text of factors.</source>
+        <translation>Niets geïmporteerd: te lang voor een tekst met factoren.</translation>
+    </message>
+    <message>
+        <source>Nothing imported: some lines cannot be read.</source>
+        <translation>Niets geïmporteerd: sommige regels kunnen niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Reading cancelled: nothing changed.</source>
+        <translation>Lezen geannuleerd: er is niets veranderd.</translation>
+    </message>
+    <message>
+        <source>the dropped text</source>
+        <translation>neergezette tekst</translation>
     </message>
 </context>
 </TS>

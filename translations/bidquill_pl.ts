@@ -111,6 +111,10 @@
         <source>I/O error %1</source>
         <translation>Błąd wejścia-wyjścia %1</translation>
     </message>
+    <message>
+        <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
+        <translation>Zapisano bez blokady zapisu, której ten system plików nie obsługuje: zmiana wprowadzona w tej samej chwili przez inny program mogła zostać utracona.</translation>
+    </message>
 </context>
 <context>
     <name>FactorNotes</name>
@@ -294,6 +298,14 @@
     </message>
 </context>
 <context>
+    <name>Installer</name>
+    <message>
+        <source>$2 is running. Press OK to close it and go on, or Cancel to stop.</source>
+        <extracomment>$2 is the running program&apos;s name; name OK and Cancel as Windows does in the language.</extracomment>
+        <translation>$2 jest uruchomiony. Kliknij „OK”, aby go zamknąć i kontynuować, lub „Anuluj”, aby przerwać.</translation>
+    </message>
+</context>
+<context>
     <name>Launcher</name>
     <message>
         <source>Bidquill cannot start</source>
@@ -392,10 +404,6 @@ Jeśli nie możesz kupić zawodnika za podaną tu cenę, również napisz do %1 
         <translation>dowiązanie, nieśledzone</translation>
     </message>
     <message>
-        <source>a lock file of another user&apos;s in a shared folder</source>
-        <translation>plik blokady innego użytkownika we wspólnym folderze</translation>
-    </message>
-    <message>
         <source>a mount point, or in use by the system</source>
         <translation>punkt montowania lub w użyciu przez system</translation>
     </message>
@@ -471,6 +479,30 @@ Jeśli nie możesz kupić zawodnika za podaną tu cenę, również napisz do %1 
             <numerusform>%n bajtów, więcej niż plik ustawień</numerusform>
         </translation>
     </message>
+    <message>
+        <source>a device</source>
+        <translation>urządzenie</translation>
+    </message>
+    <message>
+        <source>a pipe</source>
+        <translation>potok</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>gniazdo</translation>
+    </message>
+    <message>
+        <source>another user&apos;s file where the lock goes (a shared folder); remove it as root or use a folder of your own</source>
+        <translation>plik innego użytkownika w miejscu blokady (wspólny folder); usuń go jako root lub użyj własnego folderu</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>others may read the lock file, so a reader may hold it; remove it as its owner or as root</source>
+        <translation>inni mogą czytać plik blokady, więc może go trzymać czytający; usuń go jako jego właściciel lub jako root</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -509,6 +541,33 @@ Jeśli nie możesz kupić zawodnika za podaną tu cenę, również napisz do %1 
     <message>
         <source>Writes the default factors to setting.dat, replacing the factors in the file.</source>
         <translation>Zapisuje domyślne współczynniki do setting.dat, zastępując współczynniki w pliku.</translation>
+    </message>
+</context>
+<context>
+    <name>factors::BidsTable</name>
+    <message>
+        <source>Bids these factors give (all values *1000)</source>
+        <translation>Oferty z tych współczynników (wszystkie wartości *1000)</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+    <message>
+        <source>Value for the bids</source>
+        <translation>Wartość dla ofert</translation>
+    </message>
+    <message>
+        <source>Bid for %1, %2</source>
+        <translation>Oferta dla %1, %2</translation>
+    </message>
+    <message>
+        <source>No bid: a factor it needs has no number.</source>
+        <translation>Brak oferty: potrzebny jej współczynnik nie ma liczby.</translation>
+    </message>
+    <message>
+        <source>No bid: %1.</source>
+        <translation>Brak oferty: %1.</translation>
     </message>
 </context>
 <context>
@@ -606,14 +665,6 @@ Jeśli nie możesz kupić zawodnika za podaną tu cenę, również napisz do %1 
         <translation>Nie zapisano: anulowano czekanie na inny program.</translation>
     </message>
     <message>
-        <source>%1
-
-It is longer than a settings file, so it may be some other file. Write the nine factors over it?</source>
-        <translation>%1
-
-Ten plik jest dłuższy niż plik ustawień, więc może to być inny plik. Nadpisać go dziewięcioma współczynnikami?</translation>
-    </message>
-    <message>
         <source>Another program held the file for %1 seconds; try again once it is done.</source>
         <translation>Inny program blokował plik przez %1 s; spróbuj ponownie, gdy skończy.</translation>
     </message>
@@ -660,6 +711,98 @@ Ten plik jest dłuższy niż plik ustawień, więc może to być inny plik. Nadp
     <message>
         <source>Save them before closing?</source>
         <translation>Zapisać je przed zamknięciem?</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Import from clip&amp;board</source>
+        <translation>Importuj ze &amp;schowka</translation>
+    </message>
+    <message>
+        <source>%1 is a text of factors, as Export… writes it, not a settings file.
+
+Import its factors into the fields instead? Save then writes them to %2.</source>
+        <translation>%1 to tekst ze współczynnikami, taki jak zapisuje „Eksportuj…”, a nie plik ustawień.
+
+Zaimportować zamiast tego jego współczynniki do pól? „Zapisz” zapisze je potem do %2.</translation>
+    </message>
+    <message>
+        <source>Nothing opened.</source>
+        <translation>Nic nie otwarto.</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Odczytywanie %1…</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, more than the %3 of a settings file, so it may be some other file.
+
+Write the nine factors over it?</source>
+        <translation>%1 ma %2 bajtów, więcej niż %3 pliku ustawień, więc może to być inny plik.
+
+Nadpisać go dziewięcioma współczynnikami?</translation>
+    </message>
+    <message>
+        <source>%1: the file holds %2 now, you changed it to %3</source>
+        <translation>%1: plik zawiera teraz %2, twoja zmiana: %3</translation>
+    </message>
+    <message>
+        <source>Another program changed factors in the file that you changed too:</source>
+        <translation>Inny program zmienił w pliku współczynniki, które też zmieniasz:</translation>
+    </message>
+    <message>
+        <source>Which should be saved?</source>
+        <translation>Które zapisać?</translation>
+    </message>
+    <message>
+        <source>Keep &amp;mine</source>
+        <translation>Zachowaj &amp;moje</translation>
+    </message>
+    <message>
+        <source>Take the &amp;file&apos;s</source>
+        <translation>Weź z &amp;pliku</translation>
+    </message>
+    <message>
+        <source>Another program changed the file: the fields you have not changed show its factors now.</source>
+        <translation>Inny program zmienił plik: pola, których nie zmieniasz, pokazują teraz jego współczynniki.</translation>
+    </message>
+    <message>
+        <source>It changed factors you changed too; Save asks which to keep.</source>
+        <translation>Zmienił też współczynniki, które zmieniasz; „Zapisz” zapyta, które zachować.</translation>
+    </message>
+    <message>
+        <source>Another program changed factors in the file that you changed too; Save asks which to keep.</source>
+        <translation>Inny program zmienił w pliku współczynniki, które też zmieniasz; „Zapisz” zapyta, które zachować.</translation>
+    </message>
+    <message>
+        <source>the clipboard</source>
+        <translation>schowek</translation>
+    </message>
+    <message>
+        <source>Nothing imported: the file cannot be read.</source>
+        <translation>Nic nie zaimportowano: nie można odczytać pliku.</translation>
+    </message>
+    <message>
+        <source>Nothing imported: too long for a text of factors.</source>
+        <translation>Nic nie zaimportowano: za długi jak na tekst ze współczynnikami.</translation>
+    </message>
+    <message>
+        <source>Nothing imported: some lines cannot be read.</source>
+        <translation>Nic nie zaimportowano: niektórych wierszy nie można odczytać.</translation>
+    </message>
+    <message>
+        <source>Reading cancelled: nothing changed.</source>
+        <translation>Odczyt anulowany: nic się nie zmieniło.</translation>
+    </message>
+    <message>
+        <source>the dropped text</source>
+        <translation>upuszczony tekst</translation>
     </message>
 </context>
 </TS>

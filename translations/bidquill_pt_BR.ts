@@ -111,6 +111,10 @@
         <source>I/O error %1</source>
         <translation>Erro de E/S %1</translation>
     </message>
+    <message>
+        <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
+        <translation>Gravado sem a trava de gravação, que este sistema de arquivos não permite: uma alteração feita no mesmo momento por outro programa pode se perder.</translation>
+    </message>
 </context>
 <context>
     <name>FactorNotes</name>
@@ -291,6 +295,14 @@
     </message>
 </context>
 <context>
+    <name>Installer</name>
+    <message>
+        <source>$2 is running. Press OK to close it and go on, or Cancel to stop.</source>
+        <extracomment>$2 is the running program&apos;s name; name OK and Cancel as Windows does in the language.</extracomment>
+        <translation>$2 está em execução. Clique em “OK” para fechá-lo e continuar, ou em “Cancelar” para sair.</translation>
+    </message>
+</context>
+<context>
     <name>Launcher</name>
     <message>
         <source>Bidquill cannot start</source>
@@ -389,10 +401,6 @@ E se você não conseguir comprar o jogador que quer pelo preço indicado aqui, 
         <translation>um link, não seguido</translation>
     </message>
     <message>
-        <source>a lock file of another user&apos;s in a shared folder</source>
-        <translation>um arquivo de bloqueio de outro usuário numa pasta compartilhada</translation>
-    </message>
-    <message>
         <source>a mount point, or in use by the system</source>
         <translation>um ponto de montagem, ou em uso pelo sistema</translation>
     </message>
@@ -467,6 +475,30 @@ E se você não conseguir comprar o jogador que quer pelo preço indicado aqui, 
             <numerusform>%n bytes, maior que um arquivo de configurações</numerusform>
         </translation>
     </message>
+    <message>
+        <source>a device</source>
+        <translation>um dispositivo</translation>
+    </message>
+    <message>
+        <source>a pipe</source>
+        <translation>um pipe</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>um socket</translation>
+    </message>
+    <message>
+        <source>another user&apos;s file where the lock goes (a shared folder); remove it as root or use a folder of your own</source>
+        <translation>um arquivo de outro usuário onde fica o bloqueio (uma pasta compartilhada); remova-o como root ou use uma pasta sua</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>others may read the lock file, so a reader may hold it; remove it as its owner or as root</source>
+        <translation>outros podem ler o arquivo de bloqueio, então um leitor pode estar segurando-o; remova-o como dono ou como root</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -505,6 +537,33 @@ E se você não conseguir comprar o jogador que quer pelo preço indicado aqui, 
     <message>
         <source>Writes the default factors to setting.dat, replacing the factors in the file.</source>
         <translation>Grava os fatores padrão em setting.dat, substituindo os fatores do arquivo.</translation>
+    </message>
+</context>
+<context>
+    <name>factors::BidsTable</name>
+    <message>
+        <source>Bids these factors give (all values *1000)</source>
+        <translation>Propostas que estes fatores dão (todos os valores *1000)</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Value for the bids</source>
+        <translation>Valor para as propostas</translation>
+    </message>
+    <message>
+        <source>Bid for %1, %2</source>
+        <translation>Proposta para %1, %2</translation>
+    </message>
+    <message>
+        <source>No bid: a factor it needs has no number.</source>
+        <translation>Sem proposta: um fator de que ela precisa não tem número.</translation>
+    </message>
+    <message>
+        <source>No bid: %1.</source>
+        <translation>Sem proposta: %1.</translation>
     </message>
 </context>
 <context>
@@ -602,14 +661,6 @@ E se você não conseguir comprar o jogador que quer pelo preço indicado aqui, 
         <translation>Não salvo: a espera pelo outro programa foi cancelada.</translation>
     </message>
     <message>
-        <source>%1
-
-It is longer than a settings file, so it may be some other file. Write the nine factors over it?</source>
-        <translation>%1
-
-Ele é maior que um arquivo de configurações, então pode ser outro arquivo. Gravar os nove fatores por cima?</translation>
-    </message>
-    <message>
         <source>Another program held the file for %1 seconds; try again once it is done.</source>
         <translation>Outro programa reteve o arquivo por %1 segundos; tente de novo quando ele terminar.</translation>
     </message>
@@ -656,6 +707,98 @@ Ele é maior que um arquivo de configurações, então pode ser outro arquivo. G
     <message>
         <source>Save them before closing?</source>
         <translation>Salvá-las antes de fechar?</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Observação</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Import from clip&amp;board</source>
+        <translation>Importar da área de &amp;transferência</translation>
+    </message>
+    <message>
+        <source>%1 is a text of factors, as Export… writes it, not a settings file.
+
+Import its factors into the fields instead? Save then writes them to %2.</source>
+        <translation>%1 é um texto de fatores, como o que “Exportar…” grava, não um arquivo de configurações.
+
+Importar os fatores dele para os campos? “Salvar” os grava depois em %2.</translation>
+    </message>
+    <message>
+        <source>Nothing opened.</source>
+        <translation>Nada aberto.</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lendo %1…</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, more than the %3 of a settings file, so it may be some other file.
+
+Write the nine factors over it?</source>
+        <translation>%1 tem %2 bytes, mais que os %3 de um arquivo de configurações, então pode ser outro arquivo.
+
+Gravar os nove fatores por cima?</translation>
+    </message>
+    <message>
+        <source>%1: the file holds %2 now, you changed it to %3</source>
+        <translation>%1: o arquivo agora tem %2, você mudou para %3</translation>
+    </message>
+    <message>
+        <source>Another program changed factors in the file that you changed too:</source>
+        <translation>Outro programa mudou no arquivo fatores que você também mudou:</translation>
+    </message>
+    <message>
+        <source>Which should be saved?</source>
+        <translation>Quais devem ser salvos?</translation>
+    </message>
+    <message>
+        <source>Keep &amp;mine</source>
+        <translation>Manter os &amp;meus</translation>
+    </message>
+    <message>
+        <source>Take the &amp;file&apos;s</source>
+        <translation>Usar os do &amp;arquivo</translation>
+    </message>
+    <message>
+        <source>Another program changed the file: the fields you have not changed show its factors now.</source>
+        <translation>Outro programa mudou o arquivo: os campos que você não mudou mostram agora os fatores dele.</translation>
+    </message>
+    <message>
+        <source>It changed factors you changed too; Save asks which to keep.</source>
+        <translation>Ele também mudou fatores que você mudou; “Salvar” pergunta quais manter.</translation>
+    </message>
+    <message>
+        <source>Another program changed factors in the file that you changed too; Save asks which to keep.</source>
+        <translation>Outro programa mudou no arquivo fatores que você também mudou; “Salvar” pergunta quais manter.</translation>
+    </message>
+    <message>
+        <source>the clipboard</source>
+        <translation>área de transferência</translation>
+    </message>
+    <message>
+        <source>Nothing imported: the file cannot be read.</source>
+        <translation>Nada importado: o arquivo não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>Nothing imported: too long for a text of factors.</source>
+        <translation>Nada importado: longo demais para um texto de fatores.</translation>
+    </message>
+    <message>
+        <source>Nothing imported: some lines cannot be read.</source>
+        <translation>Nada importado: algumas linhas não podem ser lidas.</translation>
+    </message>
+    <message>
+        <source>Reading cancelled: nothing changed.</source>
+        <translation>Leitura cancelada: nada mudou.</translation>
+    </message>
+    <message>
+        <source>the dropped text</source>
+        <translation>texto solto</translation>
     </message>
 </context>
 </TS>

@@ -111,6 +111,10 @@
         <source>I/O error %1</source>
         <translation>G/Ç hatası %1</translation>
     </message>
+    <message>
+        <source>Written without the writers&apos; lock, which this file system cannot take: a change another program made at the same moment may be lost.</source>
+        <translation>Bu dosya sisteminin desteklemediği yazma kilidi olmadan yazıldı: başka bir programın aynı anda yaptığı bir değişiklik kaybolmuş olabilir.</translation>
+    </message>
 </context>
 <context>
     <name>FactorNotes</name>
@@ -288,6 +292,14 @@
     </message>
 </context>
 <context>
+    <name>Installer</name>
+    <message>
+        <source>$2 is running. Press OK to close it and go on, or Cancel to stop.</source>
+        <extracomment>$2 is the running program&apos;s name; name OK and Cancel as Windows does in the language.</extracomment>
+        <translation>$2 çalışıyor. Kapatıp devam etmek için “Tamam”a, durmak için “İptal”e tıklayın.</translation>
+    </message>
+</context>
+<context>
     <name>Launcher</name>
     <message>
         <source>Bidquill cannot start</source>
@@ -386,10 +398,6 @@ Ayrıca istediğiniz oyuncuyu burada verilen fiyata alamazsanız yine %1 (%2) ad
         <translation>bir bağlantı, izlenmedi</translation>
     </message>
     <message>
-        <source>a lock file of another user&apos;s in a shared folder</source>
-        <translation>paylaşılan bir klasörde başka bir kullanıcının kilit dosyası</translation>
-    </message>
-    <message>
         <source>a mount point, or in use by the system</source>
         <translation>bir bağlama noktası ya da sistemin kullanımında</translation>
     </message>
@@ -463,6 +471,30 @@ Ayrıca istediğiniz oyuncuyu burada verilen fiyata alamazsanız yine %1 (%2) ad
             <numerusform>%n bayt, bir ayar dosyasından uzun</numerusform>
         </translation>
     </message>
+    <message>
+        <source>a device</source>
+        <translation>bir aygıt</translation>
+    </message>
+    <message>
+        <source>a pipe</source>
+        <translation>bir boru</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>bir soket</translation>
+    </message>
+    <message>
+        <source>another user&apos;s file where the lock goes (a shared folder); remove it as root or use a folder of your own</source>
+        <translation>kilidin yerinde başka bir kullanıcının dosyası (paylaşılan bir klasör); root olarak silin ya da kendinize ait bir klasör kullanın</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>normal bir dosya değil</translation>
+    </message>
+    <message>
+        <source>others may read the lock file, so a reader may hold it; remove it as its owner or as root</source>
+        <translation>kilit dosyasını başkaları okuyabiliyor, bu yüzden bir okuyucu onu tutuyor olabilir; sahibi olarak ya da root olarak silin</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -501,6 +533,33 @@ Ayrıca istediğiniz oyuncuyu burada verilen fiyata alamazsanız yine %1 (%2) ad
     <message>
         <source>Writes the default factors to setting.dat, replacing the factors in the file.</source>
         <translation>Varsayılan katsayıları setting.dat dosyasına yazar ve dosyadaki katsayıların yerine koyar.</translation>
+    </message>
+</context>
+<context>
+    <name>factors::BidsTable</name>
+    <message>
+        <source>Bids these factors give (all values *1000)</source>
+        <translation>Bu katsayıların verdiği teklifler (tüm değerler *1000)</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Değer</translation>
+    </message>
+    <message>
+        <source>Value for the bids</source>
+        <translation>Teklifler için değer</translation>
+    </message>
+    <message>
+        <source>Bid for %1, %2</source>
+        <translation>%1, %2 için teklif</translation>
+    </message>
+    <message>
+        <source>No bid: a factor it needs has no number.</source>
+        <translation>Teklif yok: gereken bir katsayının sayısı yok.</translation>
+    </message>
+    <message>
+        <source>No bid: %1.</source>
+        <translation>Teklif yok: %1.</translation>
     </message>
 </context>
 <context>
@@ -598,14 +657,6 @@ Ayrıca istediğiniz oyuncuyu burada verilen fiyata alamazsanız yine %1 (%2) ad
         <translation>Kaydedilmedi: diğer programı bekleme iptal edildi.</translation>
     </message>
     <message>
-        <source>%1
-
-It is longer than a settings file, so it may be some other file. Write the nine factors over it?</source>
-        <translation>%1
-
-Bir ayar dosyasından uzun, yani başka bir dosya olabilir. Dosyanın üzerine dokuz katsayı yazılsın mı?</translation>
-    </message>
-    <message>
         <source>Another program held the file for %1 seconds; try again once it is done.</source>
         <translation>Başka bir program dosyayı %1 saniye tuttu; o işini bitirince yeniden deneyin.</translation>
     </message>
@@ -652,6 +703,98 @@ Bir ayar dosyasından uzun, yani başka bir dosya olabilir. Dosyanın üzerine d
     <message>
         <source>Save them before closing?</source>
         <translation>Kapatmadan önce kaydedilsin mi?</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Not</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Import from clip&amp;board</source>
+        <translation>&amp;Panodan içe aktar</translation>
+    </message>
+    <message>
+        <source>%1 is a text of factors, as Export… writes it, not a settings file.
+
+Import its factors into the fields instead? Save then writes them to %2.</source>
+        <translation>%1 bir ayar dosyası değil, “Dışa aktar…” komutunun yazdığı türden bir katsayı metni.
+
+Bunun yerine katsayıları alanlara içe aktarılsın mı? “Kaydet” onları sonra %2 dosyasına yazar.</translation>
+    </message>
+    <message>
+        <source>Nothing opened.</source>
+        <translation>Hiçbir şey açılmadı.</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>%1 okunuyor…</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, more than the %3 of a settings file, so it may be some other file.
+
+Write the nine factors over it?</source>
+        <translation>%1 %2 bayt içeriyor, bir ayar dosyasının %3 baytından fazla; yani başka bir dosya olabilir.
+
+Dosyanın üzerine dokuz katsayı yazılsın mı?</translation>
+    </message>
+    <message>
+        <source>%1: the file holds %2 now, you changed it to %3</source>
+        <translation>%1: dosyada şimdi %2 var, siz %3 olarak değiştirdiniz</translation>
+    </message>
+    <message>
+        <source>Another program changed factors in the file that you changed too:</source>
+        <translation>Başka bir program dosyada sizin de değiştirdiğiniz katsayıları değiştirdi:</translation>
+    </message>
+    <message>
+        <source>Which should be saved?</source>
+        <translation>Hangileri kaydedilsin?</translation>
+    </message>
+    <message>
+        <source>Keep &amp;mine</source>
+        <translation>&amp;Benimkileri koru</translation>
+    </message>
+    <message>
+        <source>Take the &amp;file&apos;s</source>
+        <translation>&amp;Dosyadakileri al</translation>
+    </message>
+    <message>
+        <source>Another program changed the file: the fields you have not changed show its factors now.</source>
+        <translation>Başka bir program dosyayı değiştirdi: değiştirmediğiniz alanlar artık onun katsayılarını gösteriyor.</translation>
+    </message>
+    <message>
+        <source>It changed factors you changed too; Save asks which to keep.</source>
+        <translation>Sizin de değiştirdiğiniz katsayıları değiştirdi; “Kaydet” hangilerinin kalacağını sorar.</translation>
+    </message>
+    <message>
+        <source>Another program changed factors in the file that you changed too; Save asks which to keep.</source>
+        <translation>Başka bir program dosyada sizin de değiştirdiğiniz katsayıları değiştirdi; “Kaydet” hangilerinin kalacağını sorar.</translation>
+    </message>
+    <message>
+        <source>the clipboard</source>
+        <translation>pano</translation>
+    </message>
+    <message>
+        <source>Nothing imported: the file cannot be read.</source>
+        <translation>Hiçbir şey içe aktarılmadı: dosya okunamıyor.</translation>
+    </message>
+    <message>
+        <source>Nothing imported: too long for a text of factors.</source>
+        <translation>Hiçbir şey içe aktarılmadı: bir katsayı metni için fazla uzun.</translation>
+    </message>
+    <message>
+        <source>Nothing imported: some lines cannot be read.</source>
+        <translation>Hiçbir şey içe aktarılmadı: bazı satırlar okunamıyor.</translation>
+    </message>
+    <message>
+        <source>Reading cancelled: nothing changed.</source>
+        <translation>Okuma iptal edildi: hiçbir şey değişmedi.</translation>
+    </message>
+    <message>
+        <source>the dropped text</source>
+        <translation>bırakılan metin</translation>
     </message>
 </context>
 </TS>

@@ -63,4 +63,12 @@ namespace {
                       "The bid for a player of value 100 who is indispensable to his club"),
 };
 
+// The Windows installer's own text (packaging/windows/bidquill.nsi, RUNNING), put into the
+// installer by scripts/windows/pack.sh for each language. $2 is the running program's name; OK
+// and Cancel are the message box's buttons as Windows names them in that language.
+[[maybe_unused]] constexpr const char* Installer[] = {
+    //: $2 is the running program's name; name OK and Cancel as Windows does in the language.
+    QT_TRANSLATE_NOOP("Installer", "$2 is running. Press OK to close it and go on, or Cancel to stop."),
+};
+
 } // namespace

@@ -7,34 +7,47 @@
 
 namespace bidquill {
 
-QString TranslatedLanguage(const QLocale& locale) {
+namespace {
+
+// The translated languages (translations/languages.txt, and the pseudo-language), by code.
+QStringList Translated() {
+    return QStringLiteral(BIDQUILL_LANGUAGES).split(u' ', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+QStringList TranslatedLanguages(const QLocale& locale) {
+    const QStringList translated = Translated();
+    QStringList found;
     for (const QString& name : locale.uiLanguages()) {
-        switch (QLocale(name).language()) {
-        case QLocale::German:
-            return QStringLiteral("de");
-        case QLocale::French:
-            return QStringLiteral("fr");
-        case QLocale::Spanish:
-            return QStringLiteral("es");
-        case QLocale::Italian:
-            return QStringLiteral("it");
-        // Brazilian Portuguese for every Portuguese: closer than English.
-        case QLocale::Portuguese:
-            return QStringLiteral("pt_BR");
-        case QLocale::Dutch:
-            return QStringLiteral("nl");
-        case QLocale::Polish:
-            return QStringLiteral("pl");
-        case QLocale::Turkish:
-            return QStringLiteral("tr");
-        case QLocale::C:
-        case QLocale::English:
-            return {};
-        default:
-            break;
+        const QString code = QString(name).replace(u'-', u'_');
+        // A code of its own first ("pt_BR", "en_XA"); then any other of the same language:
+        // Brazilian Portuguese for every Portuguese, closer than English.
+        QString match;
+        if (translated.contains(code)) {
+            match = code;
+        } else {
+            const QLocale::Language language = QLocale(name).language();
+            if (language == QLocale::C || language == QLocale::English) {
+                break; // English before any translation: English
+            }
+            for (const QString& each : translated) {
+                if (QLocale(each).language() == language) {
+                    match = each;
+                    break;
+                }
+            }
+        }
+        if (!match.isEmpty() && !found.contains(match)) {
+            found << match;
         }
     }
-    return {};
+    return found;
+}
+
+QString TranslatedLanguage(const QLocale& locale) {
+    const QStringList languages = TranslatedLanguages(locale);
+    return languages.isEmpty() ? QString() : languages.front();
 }
 
 QStringList TranslationFolders() {
@@ -54,29 +67,26 @@ QString LoadTranslations(QCoreApplication& application) {
 }
 
 QString LoadTranslations(QCoreApplication& application, const QStringList& folders) {
-    const QString language = TranslatedLanguage(QLocale::system());
-    if (language.isEmpty())
-        return {};
-    bool loaded = false;
-    for (const QString& folder : folders) {
-        auto* own = new QTranslator(&application);
-        if (own->load(QStringLiteral("bidquill_") + language, QDir::cleanPath(folder))) {
+    // Each language the desktop prefers in turn, until one has its translation.
+    for (const QString& language : TranslatedLanguages(QLocale::system())) {
+        for (const QString& folder : folders) {
+            auto* own = new QTranslator(&application);
+            if (!own->load(QStringLiteral("bidquill_") + language, QDir::cleanPath(folder))) {
+                delete own;
+                continue;
+            }
             QCoreApplication::installTranslator(own);
-            loaded = true;
-            break;
+            // Qt's own texts where Qt has them in that language; the program's without them.
+            auto* qt = new QTranslator(&application);
+            if (qt->load(QStringLiteral("qtbase_") + language,
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                QCoreApplication::installTranslator(qt);
+            else
+                delete qt;
+            return language;
         }
-        delete own;
     }
-    if (!loaded)
-        return {};
-    // Qt's own texts where Qt has them in that language; the program's texts without them.
-    auto* qt = new QTranslator(&application);
-    if (qt->load(QStringLiteral("qtbase_") + language,
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
-    else
-        delete qt;
-    return language;
+    return {};
 }
 
 } // namespace bidquill

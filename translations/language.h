@@ -15,6 +15,10 @@ namespace bidquill {
 // none that is translated, comes first.
 QString TranslatedLanguage(const QLocale& locale);
 
+// Every translated language of the locale's languages, in the order the desktop prefers them,
+// up to the first English one: LANGUAGE=ja:de gives "de".
+QStringList TranslatedLanguages(const QLocale& locale);
+
 // Where the program's .qm files may be, relative to the running program: installed (and in
 // the build tree) <program folder>/../share/bidquill/translations; on Windows also
 // <program folder>/translations.

@@ -8,6 +8,13 @@
 
 namespace bidquill {
 
+// What the calculator reports after a write that went without the writers' lock, in the
+// words the factors window uses.
+inline constexpr const char* WrittenWithoutLockMessage =
+    QT_TRANSLATE_NOOP("Errors", "Written without the writers' lock, which this file system cannot "
+                                "take: a change another program made at the same moment may be "
+                                "lost.");
+
 // The message as the loaded translation words it; the message itself when it is not one of
 // theirs or no translation is loaded.
 QString TranslatedMessage(std::string_view message);

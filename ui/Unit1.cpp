@@ -5,6 +5,7 @@
 #include "pricing/multipliers.h"
 #include "settings/settings_file.h"
 #include "translations/factor_names.h"
+#include "translations/messages.h"
 #include "ui/accessible_window.h"
 #include "ui/background_work.h"
 #include "ui/bidquill_application.h"
@@ -14,6 +15,7 @@
 #include "ui/wheel_needs_focus.h"
 #include "ui/window_mark.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -30,6 +32,7 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 
 using bidquill::RegisterAccessibleWindow;
 using bidquill::ScaledLength;
@@ -74,9 +77,10 @@ TForm1::TForm1(QWidget* parent)
     setWindowTitle(QStringLiteral("Bidquill"));
     RegisterAccessibleWindow();
 
+    // The button face for the window and the note; the fields keep the base colour of
+    // editable fields.
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
-    face.setColor(QPalette::Base, face.color(QPalette::Button));
     setPalette(face);
     setAutoFillBackground(true);
 
@@ -91,8 +95,10 @@ TForm1::TForm1(QWidget* parent)
         WheelOnlyWithFocus(list);
     }
 
+    QPalette note = Memo1->palette();
+    note.setColor(QPalette::Base, note.color(QPalette::Button));
+    Memo1->setPalette(note);
     Memo1->document()->setDocumentMargin(2);
-    Memo1->setPlainText(bidquill::NoteText());
     Memo1->setReadOnly(true);
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Memo1->setFocusPolicy(Qt::StrongFocus);
@@ -130,6 +136,8 @@ TForm1::TForm1(QWidget* parent)
     setTabOrder(Button2, Memo1);
 
     Layout();
+    // The note's text once its font is fitted (in Layout): laid out once, at that font.
+    Memo1->setPlainText(bidquill::NoteText());
     ConnectHandlers();
     // Known to the installer as Bidquill's from here on, the error box of the start included.
     bidquill::MarkWindow(*this, bidquill::WindowMark::Calculator);
@@ -206,15 +214,19 @@ void TForm1::FitTexts() {
     const QRect area = Memo1->contentsRect();
     const int margins = 2 * static_cast<int>(std::ceil(Memo1->document()->documentMargin()));
     const QRect page(0, 0, area.width() - margins, INT_MAX);
-    const QStringList lines = Memo1->toPlainText().split(u'\n');
+    const QStringList lines = bidquill::NoteText().split(u'\n');
     Memo1->setFont(LargestFitting(font(), [&](const QFontMetrics& metrics) {
         int height = 0;
-        for (const QString& line : lines)
+        // Measuring stops at the first line that no longer fits.
+        for (const QString& line : lines) {
             height += metrics
                           .boundingRect(page, Qt::TextWordWrap,
                                         line.isEmpty() ? QStringLiteral(" ") : line)
                           .height();
-        return height <= area.height() - margins;
+            if (height > area.height() - margins)
+                return false;
+        }
+        return true;
     }));
 
     const QFont listFont = LargestFitting(font(), [&](const QFontMetrics& metrics) {
@@ -227,8 +239,33 @@ void TForm1::FitTexts() {
         }
         return true;
     });
-    cbx_status->setFont(listFont);
-    cbx_reseon->setFont(listFont);
+    for (QComboBox* list : {cbx_status, cbx_reseon})
+        SetListFont(list, listFont);
+}
+
+namespace {
+
+// Keeps a font change from reaching a list whose popup has not been made yet.
+class PopupNotYetMade : public QObject {
+  public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        return event->type() == QEvent::FontChange;
+    }
+};
+
+} // namespace
+
+// A list that is told its font has changed makes its popup at once, to pass the font on: two
+// lists' popups were 1.4 million instructions, near 2 % of the start-up. Unmade, a popup is
+// made when the list first opens, and takes the list's font then.
+void TForm1::SetListFont(QComboBox* list, const QFont& font) {
+    PopupNotYetMade filter;
+    const bool unmade = !list->findChild<QAbstractItemView*>();
+    if (unmade)
+        list->installEventFilter(&filter);
+    list->setFont(font);
+    if (unmade)
+        list->removeEventFilter(&filter);
 }
 
 // The width a closed list gives the chosen entry's text.
@@ -305,9 +342,14 @@ void TForm1::Button1Click() {
 
 // The write may wait for another writer of the file (up to settings::DefaultLockWait): it runs
 // off the window's thread, the window painting meanwhile, and what it raises comes back here,
-// on to the error report.
+// on to the error report. A write that had to go without the writers' lock says so there too,
+// as the other writers do.
 void TForm1::Button2Click() {
     writing_ = true;
     const auto written = qScopeGuard([this] { writing_ = false; });
-    bidquill::RunInBackground(*this, settings::WriteDefaultMultipliers);
+    bool withoutLock = false;
+    bidquill::RunInBackground(
+        *this, [&withoutLock] { withoutLock = settings::WriteDefaultMultipliersWithoutLock(); });
+    if (withoutLock)
+        throw std::runtime_error(bidquill::WrittenWithoutLockMessage);
 }

@@ -56,6 +56,7 @@ class TForm1 : public QWidget {
     void Layout();
     void FitTexts();
     static int ListTextWidth(const QComboBox* list);
+    static void SetListFont(QComboBox* list, const QFont& font);
     void ConnectHandlers();
     void Run(void (TForm1::*handler)());
 

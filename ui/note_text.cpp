@@ -2,17 +2,32 @@
 
 #include <QCoreApplication>
 
+#include <string_view>
+
 namespace bidquill {
 
 namespace {
-const QString ContactName = QStringLiteral("Bidquill Research");
-const QString ContactAddress = QStringLiteral("research@bidquill.example");
+
+#if !defined(BIDQUILL_NOTE_CONTACT_NAME) || !defined(BIDQUILL_NOTE_CONTACT_ADDRESS) ||             \
+    !defined(BIDQUILL_NOTE_GAME_NAME)
+#error "the note's contact and game are set by the build (ui/CMakeLists.txt)"
+#endif
+
+constexpr const char* DefaultGameName = QT_TRANSLATE_NOOP("Note", "your club-management game");
+
+// The game as the build names it: the default description in the program's language.
+QString GameName() {
+    if (std::string_view(BIDQUILL_NOTE_GAME_NAME) == DefaultGameName) {
+        return QCoreApplication::translate("Note", DefaultGameName);
+    }
+    return QString::fromUtf8(BIDQUILL_NOTE_GAME_NAME);
+}
+
 } // namespace
 
 // In English the lines break where the note was first written; a translation breaks only
 // between paragraphs and the note's field wraps it.
 QString NoteText() {
-    const QString gameName = QCoreApplication::translate("Note", "your club-management game");
     return QCoreApplication::translate(
                "Note",
                "OK, this Util, although helpful is still not perfect and we could do with \n"
@@ -23,7 +38,8 @@ QString NoteText() {
                "\n"
                "Also if you find that you cannot buy the player you want for the price \n"
                "given here please e-mail %1 (%2)")
-        .arg(ContactName, ContactAddress, gameName);
+        .arg(QString::fromUtf8(BIDQUILL_NOTE_CONTACT_NAME),
+             QString::fromUtf8(BIDQUILL_NOTE_CONTACT_ADDRESS), GameName());
 }
 
 } // namespace bidquill

@@ -3,6 +3,8 @@
 // against this.
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
+#include <QFont>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,6 +13,21 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // The faces and sizes the window shows where "MS Sans Serif" is absent (Liberation Sans,
+    // the package's dependency): 8 points, and the note and the lists at 7.5, the size at
+    // which the window fits their texts. The application's font before any control exists,
+    // so that no control changes its font.
+    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
+    QFont fitted(QStringLiteral("Liberation Sans"));
+    fitted.setPointSizeF(7.5);
+    QApplication::setFont(fitted, "QPlainTextEdit");
+    // A list told of a font change makes its popup at once; as in the window, the lists are
+    // not told, and their popups are made when they first open, in the lists' font.
+    struct : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            return event->type() == QEvent::FontChange;
+        }
+    } popupsUnmade;
     QWidget window;
     window.setWindowTitle(QStringLiteral("Bidquill"));
 
@@ -25,6 +42,8 @@ int main(int argc, char* argv[]) {
     };
     const auto list = [&](const QStringList& entries, int top) {
         auto* widget = new QComboBox(&window);
+        widget->installEventFilter(&popupsUnmade);
+        widget->setFont(fitted);
         widget->addItems(entries);
         widget->setGeometry(112, top, 153, 21);
     };

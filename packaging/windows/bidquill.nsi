@@ -40,35 +40,14 @@ InstallDirRegKey HKCU "Software\Bidquill" "InstallDir"
 ; uninstaller speak the Windows display language when it is one of these (Portuguese of
 ; Portugal too, by its primary language), else English, the first.
 !insertmacro MUI_LANGUAGE "English"
-!insertmacro MUI_LANGUAGE "German"
-!insertmacro MUI_LANGUAGE "French"
-!insertmacro MUI_LANGUAGE "Spanish"
-!insertmacro MUI_LANGUAGE "Italian"
-!insertmacro MUI_LANGUAGE "PortugueseBR"
-!insertmacro MUI_LANGUAGE "Dutch"
-!insertmacro MUI_LANGUAGE "Polish"
-!insertmacro MUI_LANGUAGE "Turkish"
+; The other languages, one MUI_LANGUAGE and its RUNNING text each, made by
+; scripts/windows/pack.sh from translations/languages.txt and the .ts files.
+!include "${LANGUAGES}"
 
 ; The installer's own texts. $2 is the running program's name; OK and Cancel are the message
 ; box's buttons as Windows names them in that language.
 LangString RUNNING ${LANG_ENGLISH} \
     "$2 is running. Press OK to close it and go on, or Cancel to stop."
-LangString RUNNING ${LANG_GERMAN} \
-    "$2 läuft. Klicken Sie auf „OK“, um es zu schließen und fortzufahren, oder auf „Abbrechen“, um abzubrechen."
-LangString RUNNING ${LANG_FRENCH} \
-    "$2 est en cours d'exécution. Cliquez sur « OK » pour le fermer et continuer, ou sur « Annuler » pour abandonner."
-LangString RUNNING ${LANG_SPANISH} \
-    "$2 se está ejecutando. Pulsa «Aceptar» para cerrarlo y continuar, o «Cancelar» para salir."
-LangString RUNNING ${LANG_ITALIAN} \
-    "$2 è in esecuzione. Premi «OK» per chiuderlo e continuare, o «Annulla» per uscire."
-LangString RUNNING ${LANG_PORTUGUESEBR} \
-    "$2 está em execução. Clique em “OK” para fechá-lo e continuar, ou em “Cancelar” para sair."
-LangString RUNNING ${LANG_DUTCH} \
-    "$2 is actief. Klik op ‘OK’ om het te sluiten en verder te gaan, of op ‘Annuleren’ om te stoppen."
-LangString RUNNING ${LANG_POLISH} \
-    "$2 jest uruchomiony. Kliknij „OK”, aby go zamknąć i kontynuować, lub „Anuluj”, aby przerwać."
-LangString RUNNING ${LANG_TURKISH} \
-    "$2 çalışıyor. Kapatıp devam etmek için Tamam'a, durmak için İptal'e tıklayın."
 
 ; Windows' four-number version: the numbers of VERSION, without a build's "+git.<hash>".
 !searchparse "${VERSION}+" "" VERSION_NUMBERS "+"

@@ -170,6 +170,8 @@ mkdir "$scratch/installed"
 readme zip >"$stage/README.txt"
 readme installed >"$scratch/installed/README.txt"
 for language in "${languages[@]}"; do
+    # A language without READMEs of its own yet is read the English one.
+    [ -f "$root/packaging/windows/README-$language.txt" ] || continue
     readme zip "$language" >"$stage/README-$language.txt"
     readme installed "$language" >"$scratch/installed/README-$language.txt"
 done
@@ -215,8 +217,11 @@ if command -v makensis >/dev/null; then
     size_kb=$(du -sk --exclude=setting.dat "$stage" | cut -f1)
     sign_uninstaller=()
     [ -z "$signing" ] || sign_uninstaller=(-DSIGN="'$authenticode' sign")
+    # The installer's languages: those of the translations packed.
+    "$root/scripts/windows/installer_languages.sh" "$root" "${languages[@]}" >"$scratch/languages.nsh"
     makensis -V2 -DVERSION="$version" -DPUBLISHER="$publisher" -DSTAGE="$stage" \
         -DFILES="$scratch/install.nsh" -DUNFILES="$scratch/uninstall.nsh" -DSIZE_KB="$size_kb" \
+        -DLANGUAGES="$scratch/languages.nsh" \
         -DICON="$icon" "${sign_uninstaller[@]}" \
         -DOUTFILE="$out/$name-setup.exe" "$root/packaging/windows/bidquill.nsi" >&2
     [ -z "$signing" ] || "$authenticode" sign "$out/$name-setup.exe"

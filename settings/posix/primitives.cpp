@@ -146,10 +146,71 @@ std::optional<Handle> CreateExclusive(const std::string& path, std::uint32_t per
     return fd;
 }
 
+std::optional<Handle> CreateUnnamed(const std::string& folder, std::uint32_t permissions) {
+#ifdef O_TMPFILE
+    // Naming it takes /proc, or for root a link by the descriptor itself.
+    if (::geteuid() != 0 && ::access("/proc/self/fd", X_OK) != 0) {
+        return std::nullopt;
+    }
+    // A file system without unnamed files, a kernel that does not know the flag, or any other
+    // failure: the create under a name then says what is wrong, in the same words as where
+    // there are no unnamed files.
+    const int fd = OpenRaw(folder.empty() ? "." : folder, O_TMPFILE | O_WRONLY, permissions);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    return fd;
+#else
+    (void)folder;
+    (void)permissions;
+    return std::nullopt;
+#endif
+}
+
+bool GiveName(Handle file, const std::string& path) {
+    int result = -1;
+    if (::geteuid() == 0) {
+        result = Retried(
+            [&] { return ::linkat(Descriptor(file), "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH); });
+    }
+    if (result != 0 && (::geteuid() != 0 || errno == ENOENT)) {
+        // Without the capability that AT_EMPTY_PATH takes: through /proc.
+        const std::string self = "/proc/self/fd/" + std::to_string(Descriptor(file));
+        result = Retried([&] {
+            return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW);
+        });
+    }
+    if (result != 0) {
+        if (errno == EEXIST) {
+            return false;
+        }
+        RaiseLastError();
+    }
+    return true;
+}
+
 void SetPermissions(Handle file, std::uint32_t permissions, std::optional<std::uint32_t> owner,
-                    std::uint32_t group) {
-    if (Retried([&] { return ::fchmod(Descriptor(file), permissions); }) != 0 ||
-        (owner && Retried([&] { return ::fchown(Descriptor(file), *owner, group); }) != 0)) {
+                    std::optional<std::uint32_t> group) {
+    const int fd = Descriptor(file);
+    const gid_t keep = static_cast<gid_t>(-1);
+    // Owner first: a change of owner clears the set-id bits, which the permissions then give.
+    if (owner) {
+        if (Retried([&] { return ::fchown(fd, *owner, group ? *group : keep); }) != 0) {
+            RaiseLastError();
+        }
+    } else if (group) {
+        struct stat status {};
+        if (Retried([&] { return ::fstat(fd, &status); }) != 0) {
+            RaiseLastError();
+        }
+        // Only a group the caller is in may be given; another stays as it is.
+        if (status.st_gid != *group &&
+            Retried([&] { return ::fchown(fd, static_cast<uid_t>(-1), *group); }) != 0 &&
+            errno != EPERM) {
+            RaiseLastError();
+        }
+    }
+    if (Retried([&] { return ::fchmod(fd, permissions); }) != 0) {
         RaiseLastError();
     }
 }
@@ -334,8 +395,8 @@ std::vector<FolderEntry> ListFolder(const std::string& folder,
         }
         const std::optional<FileFacts> facts = FactsOfName(folder + found->d_name, false);
         if (facts) { // else gone meanwhile
-            entries.push_back({found->d_name, facts->kind == FileKind::Regular,
-                               facts->owner == ::geteuid(), facts->modified});
+            entries.push_back(
+                {found->d_name, facts->kind == FileKind::Regular, facts->owner, facts->modified});
         }
     }
     return entries;

@@ -10,6 +10,10 @@ IOError IOErrorFromSystemError(unsigned long error) {
         return IOError(FileNotFoundCode);
     case ERROR_PATH_NOT_FOUND:
         return IOError(InvalidFilenameCode).Because("a folder on the path is missing");
+    case ERROR_FILENAME_EXCED_RANGE:
+        return IOError(InvalidFilenameCode).Because("the name is too long");
+    case ERROR_BAD_DEV_TYPE:
+        return IOError(AccessDeniedCode).Because("a device");
     case ERROR_TOO_MANY_OPEN_FILES:
         return IOError(TooManyOpenFilesCode);
     case ERROR_ACCESS_DENIED:

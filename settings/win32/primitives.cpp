@@ -6,6 +6,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cwctype>
+
 #include <bcrypt.h>
 
 namespace settings {
@@ -37,6 +40,47 @@ bool IsMissing(DWORD error) {
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
+// Whether a name is one of the devices every folder holds: CON, PRN, AUX, NUL, COM1 to COM9,
+// LPT1 to LPT9, CONIN$ and CONOUT$, in any case, whatever extension or trailing dots and
+// spaces follow.
+bool IsDeviceName(std::wstring name) {
+    const std::size_t dot = name.find(L'.');
+    if (dot != std::wstring::npos) {
+        name.resize(dot);
+    }
+    while (!name.empty() && name.back() == L' ') {
+        name.pop_back();
+    }
+    for (wchar_t& c : name) {
+        c = static_cast<wchar_t>(::towupper(c));
+    }
+    if (name == L"CON" || name == L"PRN" || name == L"AUX" || name == L"NUL" || name == L"CONIN$" ||
+        name == L"CONOUT$") {
+        return true;
+    }
+    return name.size() == 4 &&
+           (name.compare(0, 3, L"COM") == 0 || name.compare(0, 3, L"LPT") == 0) &&
+           name[3] >= L'1' && name[3] <= L'9';
+}
+
+// A name the system would take for a device, or one longer than a folder entry may be, is
+// refused in the words Linux gives, before any call could answer with a number of its own.
+void RequireUsableName(const std::wstring& path) {
+    constexpr std::size_t LongestName = 255; // UTF-16 units in one folder entry
+    // Past a "\\?\" or "\\" in front, which are no names.
+    std::size_t start = path.rfind(L"\\\\?\\", 0) == 0 ? 4 : path.rfind(L"\\\\", 0) == 0 ? 2 : 0;
+    for (std::size_t end; start <= path.size(); start = end + 1) {
+        end = std::min(path.find_first_of(L"\\/", start), path.size());
+        const std::wstring name = path.substr(start, end - start);
+        if (name.size() > LongestName) {
+            throw IOError(InvalidFilenameCode).Because("the name is too long");
+        }
+        if (IsDeviceName(name)) {
+            throw IOError(AccessDeniedCode).Because("a device");
+        }
+    }
+}
+
 std::wstring Wide(const std::string& path) {
     if (path.empty()) {
         return std::wstring();
@@ -49,6 +93,7 @@ std::wstring Wide(const std::string& path) {
     }
     std::wstring wide(static_cast<std::size_t>(length), L'\0');
     ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), size, wide.data(), length);
+    RequireUsableName(wide);
     return wide;
 }
 
@@ -119,8 +164,18 @@ std::optional<Handle> CreateExclusive(const std::string& path, std::uint32_t att
     return Bits(handle);
 }
 
+// Every file here is created under its name.
+std::optional<Handle> CreateUnnamed(const std::string&, std::uint32_t) {
+    return std::nullopt;
+}
+
+bool GiveName(Handle, const std::string&) {
+    throw IOErrorFromSystemError(ERROR_NOT_SUPPORTED);
+}
+
 // The attributes were given at the create; files here have no owner to give.
-void SetPermissions(Handle, std::uint32_t, std::optional<std::uint32_t>, std::uint32_t) {}
+void SetPermissions(Handle, std::uint32_t, std::optional<std::uint32_t>,
+                    std::optional<std::uint32_t>) {}
 
 std::size_t Read(Handle file, void* buffer, std::size_t size) {
     DWORD done = 0;
@@ -285,8 +340,8 @@ std::vector<FolderEntry> ListFolder(const std::string& folder,
         // tells one user's from another's: the folder is the user's own.
         if (wanted(name)) {
             const DWORD notPlain = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
-            entries.push_back({std::move(name), (found.dwFileAttributes & notPlain) == 0, true,
-                               TimeOf(found.ftLastWriteTime)});
+            entries.push_back({std::move(name), (found.dwFileAttributes & notPlain) == 0,
+                               CurrentUser(), TimeOf(found.ftLastWriteTime)});
         }
     } while (::FindNextFileW(search, &found));
     ::FindClose(search);

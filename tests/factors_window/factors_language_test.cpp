@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <utility>
 
 using factors::FactorsWindow;
 
@@ -98,34 +100,19 @@ QString Language() {
     return qEnvironmentVariable("BIDQUILL_TEST_LANGUAGE", QStringLiteral("en"));
 }
 
-// The letters on the keys of the language's usual keyboard, without AltGr (which an Alt-key
-// cannot take): German QWERTZ, French AZERTY, Spanish, Italian, Brazilian ABNT2, Dutch and
-// Polish (the US layout, Polish letters by AltGr), Turkish Q (both i keys).
-QString KeyboardLetters(const QString& language) {
-    static const std::map<QString, QString> letters{
-        {QStringLiteral("en"), QString()},
-        {QStringLiteral("de"), QStringLiteral("äöüß")},
-        {QStringLiteral("fr"), QStringLiteral("éèçàù")},
-        {QStringLiteral("es"), QStringLiteral("ñç")},
-        {QStringLiteral("it"), QStringLiteral("èéòàùì")},
-        {QStringLiteral("pt_BR"), QStringLiteral("ç")},
-        {QStringLiteral("nl"), QString()},
-        {QStringLiteral("pl"), QString()},
-        {QStringLiteral("tr"), QStringLiteral("çğıiöşü")},
-        {QStringLiteral("en_XA"), QString()},
-    };
-    const auto found = letters.find(language);
-    if (found == letters.end())
-        qFatal("no keyboard for %s", qPrintable(language));
-    return QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789") + found->second;
+// The letters on the keys of the language's usual keyboard without AltGr (which an Alt-key
+// cannot take): a to z, the digits, and those translations/languages.txt gives for it.
+QString KeyboardLetters() {
+    return QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789") +
+           qEnvironmentVariable("BIDQUILL_TEST_KEYBOARD");
 }
 
 // The keys Alt can be held with on that keyboard, as Qt names them: a letter key gives the
 // key of its capital, upper-cased without regard to the language (the Turkish "i" and "ı"
 // keys both give Key_I, so no key gives "İ").
-QSet<int> TypeableKeys(const QString& language) {
+QSet<int> TypeableKeys() {
     QSet<int> keys;
-    for (const QChar letter : KeyboardLetters(language))
+    for (const QChar letter : KeyboardLetters())
         keys.insert(letter.toUpper().unicode());
     return keys;
 }
@@ -133,7 +120,7 @@ QSet<int> TypeableKeys(const QString& language) {
 // Fails where two controls of top share an Alt-key, or an Alt-key cannot be typed on the
 // language's keyboard.
 void CheckAltKeys(QWidget* top, const char* what) {
-    const QSet<int> typeable = TypeableKeys(Language());
+    const QSet<int> typeable = TypeableKeys();
     std::map<int, QString> taken;
     const auto check = [&](const QString& text) {
         const QKeySequence alt = QKeySequence::mnemonic(text);
@@ -169,11 +156,10 @@ class FactorsLanguageTest : public QObject {
     QTemporaryDir scratch_;
     std::unique_ptr<FactorsWindow> window_;
 
-    const Texts& Want() {
+    // The texts pinned for the language; none for one without them (the pseudo-language).
+    const Texts* Want() {
         const auto found = Expected().find(Language());
-        if (found == Expected().end())
-            qFatal("no texts for %s", qPrintable(Language()));
-        return found->second;
+        return found == Expected().end() ? nullptr : &found->second;
     }
     QLineEdit* Field(int k) const {
         return window_->findChild<QLineEdit*>(QLatin1String(pricing::MultiplierNames[k].position));
@@ -221,17 +207,21 @@ class FactorsLanguageTest : public QObject {
     }
 
     void labelsAndNotes() {
-        const Texts& want = Want();
+        if (Want() == nullptr)
+            QSKIP("no texts pinned for this language");
+        const Texts& want = *Want();
         QVERIFY(Button(want.save) != nullptr);
         QPushButton* reset = Button(want.reset);
         QVERIFY(reset != nullptr);
-        const QList<QGroupBox*> groups = window_->findChildren<QGroupBox*>();
+        QList<QGroupBox*> groups = window_->findChildren<QGroupBox*>();
+        groups.removeIf([](const QGroupBox* group) { return group->objectName() == u"bids"; });
         QCOMPARE(groups.size(), 2);
         QCOMPARE(groups[0]->title(), want.status);
         QCOMPARE(groups[1]->title(), want.reason);
         QCOMPARE(groups[0]->findChildren<QLabel*>().at(0)->text(), want.value);
-        QCOMPARE(Field(0)->accessibleName(), want.first);
-        QCOMPARE(window_->windowTitle(), QStringLiteral("Bidquill Factors[*]"));
+        QCOMPARE(Field(0)->accessibleName(),
+                 want.first + QStringLiteral(" (") + want.status + u')');
+        QCOMPARE(window_->windowTitle(), QStringLiteral("setting.dat[*] \u2014 Bidquill Factors"));
 
         // The factors as the command writes them, whatever the language.
         QTest::mouseClick(reset, Qt::LeftButton);
@@ -244,6 +234,35 @@ class FactorsLanguageTest : public QObject {
         QCOMPARE(Note(1)->text(), want.noValue);
         Field(1)->setText(QStringLiteral("3.15"));
         QVERIFY(Note(1)->text().isEmpty());
+    }
+
+    // Whatever the language, a note moves no field and widens no window, and every button
+    // leaves room around its text.
+    void layoutHolds() {
+        QTest::qWait(0);
+        const auto places = [&] {
+            QList<QRect> all;
+            for (int k = 0; k < pricing::MultiplierCount; ++k)
+                all << QRect(Field(k)->mapTo(window_.get(), QPoint()), Field(k)->size());
+            return all;
+        };
+        const QList<QRect> before = places();
+        const QSize size = window_->size();
+        QCOMPARE(before[0].x(), before[pricing::StatusCount].x());
+        for (const auto& [k, text] : {std::pair{1, "abc"}, {6, "0"}, {7, ""}, {3, "1e999"}}) {
+            Field(k)->setText(QString::fromUtf8(text));
+            QVERIFY(Note(k)->isVisibleTo(window_.get()));
+        }
+        QTest::qWait(0);
+        QCOMPARE(places(), before);
+        QCOMPARE(window_->width(), size.width());
+        QVERIFY(window_->height() <= size.height());
+        for (QPushButton* button : window_->findChildren<QPushButton*>()) {
+            const int text =
+                button->fontMetrics().horizontalAdvance(QString(button->text()).remove(u'&'));
+            QVERIFY2(button->width() - text >= 2 * button->fontMetrics().averageCharWidth(),
+                     qPrintable(button->text()));
+        }
     }
 
     // No window or dialog has two controls on one Alt-key, and every Alt-key can be typed on
@@ -267,6 +286,31 @@ class FactorsLanguageTest : public QObject {
             CheckAltKeys(&box, each.what);
             if (QTest::currentTestFailed())
                 return;
+        }
+    }
+
+    // In the pseudo-language every text the window shows is the program's own, translated:
+    // a word of plain ASCII letters is a text no translation reaches.
+    void pseudoLanguageLeavesNoEnglish() {
+        if (Language() != QLatin1String("en_XA"))
+            QSKIP("for the pseudo-language");
+        Field(1)->setText(QStringLiteral("abc"));
+        Field(2)->setText(QStringLiteral("-1"));
+        static const QRegularExpression plainWord(
+            QStringLiteral("(?<![%&\\w.])[A-Za-z]{3,}(?!\\w)"),
+            QRegularExpression::UseUnicodePropertiesOption);
+        QStringList texts;
+        for (QLabel* label : window_->findChildren<QLabel*>())
+            texts << label->text();
+        for (QAbstractButton* button : window_->findChildren<QAbstractButton*>())
+            texts << button->text();
+        for (QGroupBox* group : window_->findChildren<QGroupBox*>())
+            texts << group->title();
+        for (QString text : texts) {
+            // The user's own text and the file's name are shown as they are.
+            text.remove(QStringLiteral("'abc'"))
+                .remove(scratch_.filePath(QStringLiteral("setting.dat")));
+            QVERIFY2(!plainWord.match(text).hasMatch(), qPrintable(text));
         }
     }
 
@@ -321,12 +365,16 @@ class FactorsLanguageTest : public QObject {
             QVERIFY2(shown.contains(QString::fromUtf8(c.shown)), qPrintable(shown));
             ++checked;
         }
+        if (checked == 0)
+            QSKIP("no counts pinned for this language");
         QVERIFY(checked >= 2);
     }
 
     // Closing with changes asks, in the language, with Qt's buttons in it too.
     void unsavedChangesDialog() {
-        const Texts& want = Want();
+        if (Want() == nullptr)
+            QSKIP("no texts pinned for this language");
+        const Texts& want = *Want();
         Field(0)->setText(QStringLiteral("2.5"));
         QString text;
         QString discard;

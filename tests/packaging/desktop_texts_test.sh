@@ -10,11 +10,13 @@ source_dir=$1
 build=$2
 lconvert=$3
 . "$(dirname "$0")/check.sh"
+# The translated languages, as translations/languages.txt lists them.
+mapfile -t languages < <(sed -n 's/^\([^#[:space:]][^[:space:]]*\).*/\1/p' \
+    "$(dirname "$0")/../../translations/languages.txt")
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 packaging=$source_dir/packaging
-languages=(de es fr it nl pl pt_BR tr)
 entry=example.bidquill.Bidquill.desktop
 metainfo=example.bidquill.Bidquill.metainfo.xml
 

@@ -7,6 +7,9 @@
 set -u
 build=$1
 . "$(dirname "$0")/check.sh"
+# The translated languages, as translations/languages.txt lists them.
+mapfile -t languages < <(sed -n 's/^\([^#[:space:]][^[:space:]]*\).*/\1/p' \
+    "$(dirname "$0")/../../translations/languages.txt")
 
 scratch=$(mktemp -d)
 app=
@@ -26,12 +29,12 @@ check "launcher installed" test -x "$root/usr/bin/bidquill-launch"
 check "program has no built-in library search path" \
     bash -c "! readelf -d '$root/usr/bin/bidquill' | grep -E 'R(UN)?PATH'"
 check "defaults installed" test -s "$root/usr/share/bidquill/setting.dat"
-for language in de es fr it nl pl pt_BR tr; do
+for language in "${languages[@]}"; do
     check "translation $language installed" \
         test -s "$root/usr/share/bidquill/translations/bidquill_$language.qm"
 done
 # The launcher's messages: its catalogues, read by gettext (gettext-base), English without it.
-for language in de es fr it nl pl pt_BR tr en; do
+for language in "${languages[@]}" en; do
     check "launcher's catalogue $language installed" \
         msgunfmt -o /dev/null "$root/usr/share/locale/$language/LC_MESSAGES/bidquill-launch.mo"
 done
@@ -56,7 +59,7 @@ while read -r group; do
         test -n "$program" -a -x "$root/usr/bin/$program"
 done < <(sed -n 's/^\[\(.*\)\]$/\1/p' "$entry")
 # In each language: the entry's names, comment and search words, and the action's name.
-for language in de es fr it nl pl pt_BR tr; do
+for language in "${languages[@]}"; do
     for key in Name GenericName Comment Keywords; do
         check "desktop entry has ${key}[$language]" test -n "$(entry_value "Desktop Entry" "${key}[$language]")"
     done
@@ -100,7 +103,8 @@ app=$!
 # Windows on screen (mapped and viewable) with exactly the caption given, blanks and all.
 shown() {
     local id
-    for id in $(xwininfo -root -tree 2>/dev/null | awk -v name="\"$1\": " '
+    # In UTF-8 whatever the caller's locale: the factors window's title has a dash in it.
+    for id in $(LC_ALL=C.UTF-8 xwininfo -root -tree 2>/dev/null | awk -v name="\"$1\": " '
         { id = $1; sub(/^[ \t]*[^ \t]+ /, ""); if (index($0, name) == 1) print id }'); do
         xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$id"
     done
@@ -143,12 +147,12 @@ if [ "${#action[@]}" -gt 0 ]; then
         >"$scratch/factors.log" 2>&1 &
     app=$!
     for _ in $(seq 300); do
-        [ -n "$(shown "Bidquill Factors")" ] && break
+        [ -n "$(shown "setting.dat — Bidquill Factors")" ] && break
         kill -0 "$app" 2>/dev/null || break
         sleep 0.1
     done
 fi
-check "the action opens the factors window" test -n "$(shown "Bidquill Factors")"
+check "the action opens the factors window" test -n "$(shown "setting.dat — Bidquill Factors")"
 check "the factors window made the launcher's settings file from the defaults" \
     cmp -s "$factors_home/.local/share/bidquill/setting.dat" "$root/usr/share/bidquill/setting.dat"
 if [ -n "$app" ]; then

@@ -171,7 +171,7 @@ for way in notify-send gdbus; do
         reason=$(LANG=$lang mkdir -- "$base/$long" 2>&1)
         reason=${reason##*: }
         case $lang in
-        de*) text="das Verzeichnis $shown_base/$long kann nicht angelegt werden: $reason" summary="Bidquill kann nicht starten" ;;
+        de*) text="der Ordner $shown_base/$long kann nicht angelegt werden: $reason" summary="Bidquill kann nicht starten" ;;
         tr*) text="$shown_base/$long dizini oluşturulamıyor: $reason" summary="Bidquill başlatılamıyor" ;;
         *) text="cannot create the directory $shown_base/$long: $reason" summary=$english_summary ;;
         esac

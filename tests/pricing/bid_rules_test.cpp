@@ -154,4 +154,17 @@ TEST(BidRule, ReadsOnlyTheChosenEntries) {
     EXPECT_EQ(CalculateBid(100, 3, 0), 400);
 }
 
+// A table of its own (the factors window's fields) gives the bid it holds, whatever the
+// table of the whole run holds meanwhile; the run's table gives the calculator's bid.
+TEST(BidRule, AGivenTableIsTheOneRead) {
+    PriceMultipliers = pricing::DefaultMultipliers;
+    pricing::MultiplierTable own{};
+    own.StatusMultiplier[2] = 2.0;
+    own.ReasonMultiplier[1] = 1.5;
+    EXPECT_EQ(pricing::CalculateBidFrom(own, 1000, 2, 1), 3000);
+    EXPECT_EQ(pricing::CalculateBidFrom(own, 1000, 0, 0), 0);
+    EXPECT_EQ(CalculateBid(1000, 2, 1), 5409); // 1000 x 3.22 x 1.68
+    EXPECT_THROW(pricing::CalculateBidFrom(own, 1000, 5, 0), pricing::NoSelection);
+}
+
 } // namespace

@@ -22,6 +22,8 @@ struct Report {
     char message[512];
     std::size_t reasonLength;
     char reason[512];
+    std::size_t fileLength;
+    char file[512];
     pricing::MultiplierTable table;
 };
 
@@ -67,7 +69,8 @@ ChildOutcome RunInChild(const ChildSetup& setup, const std::function<void()>& op
         if (setup.unprivileged && ::geteuid() == 0) {
             DropPrivileges();
         } else if (setup.user >= 0 && ::geteuid() == 0) {
-            BecomeUser(static_cast<uid_t>(setup.user), static_cast<gid_t>(setup.user));
+            BecomeUser(static_cast<uid_t>(setup.user),
+                       static_cast<gid_t>(setup.group >= 0 ? setup.group : setup.user));
         }
         if (setup.fileSizeLimit >= 0) {
             // SIGXFSZ keeps its default action, which ends the process: the operation must
@@ -85,6 +88,8 @@ ChildOutcome RunInChild(const ChildSetup& setup, const std::function<void()>& op
             std::memcpy(report->message, e.what(), report->length);
             report->reasonLength = std::min(e.reason().size(), sizeof report->reason);
             std::memcpy(report->reason, e.reason().data(), report->reasonLength);
+            report->fileLength = std::min(e.file().size(), sizeof report->file);
+            std::memcpy(report->file, e.file().data(), report->fileLength);
         }
         report->table = pricing::PriceMultipliers;
         ::_exit(0);
@@ -96,6 +101,7 @@ ChildOutcome RunInChild(const ChildSetup& setup, const std::function<void()>& op
     outcome.code = report->code;
     outcome.message.assign(report->message, report->length);
     outcome.reason.assign(report->reason, report->reasonLength);
+    outcome.file.assign(report->file, report->fileLength);
     outcome.table = report->table;
     ::munmap(shared, sizeof(Report));
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) {

@@ -14,8 +14,11 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <grp.h>
+#include <optional>
 #include <sys/file.h>
 #include <sys/ptrace.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,8 +41,16 @@ Bytes NewFile() {
     return EncodeTable(pricing::DefaultMultipliers);
 }
 
+// The child writes as where the file system makes no file without a name.
+bool WithoutUnnamedFiles = false;
+
 [[noreturn]] void WriteDefaultsAndExit() {
     ::alarm(20); // a write that hangs fails the test instead of stalling it
+    if (WithoutUnnamedFiles) {
+        settings::ActivePrimitives().createUnnamed = [](const std::string&, std::uint32_t) {
+            return std::optional<settings::Handle>();
+        };
+    }
     try {
         settings::WriteDefaultMultipliers();
     } catch (...) {
@@ -102,8 +113,10 @@ using settings::Primitives;
 const Primitives StallingCalls{
     Stalling<&Primitives::open, const std::string&, settings::OpenFor>,
     Stalling<&Primitives::createExclusive, const std::string&, std::uint32_t>,
+    Stalling<&Primitives::createUnnamed, const std::string&, std::uint32_t>,
+    Stalling<&Primitives::giveName, settings::Handle, const std::string&>,
     Stalling<&Primitives::setPermissions, settings::Handle, std::uint32_t,
-             std::optional<std::uint32_t>, std::uint32_t>,
+             std::optional<std::uint32_t>, std::optional<std::uint32_t>>,
     Stalling<&Primitives::read, settings::Handle, void*, std::size_t>,
     Stalling<&Primitives::write, settings::Handle, const void*, std::size_t>,
     Stalling<&Primitives::flush, settings::Handle>,
@@ -519,6 +532,108 @@ TEST_P(SettingsCrash, WriterKilledAtEachPointWhileAnotherStoppedAtEachPointCompl
     EXPECT_GT(pairs, 30);
     EXPECT_GT(blocked, 0) << "the second writer never found the first one's lock held";
 }
+
+// Root writing a user's file, killed at every stop of every system call: the hand-over of the
+// new file and the lock file to their owner included. After each kill nothing in the user's
+// folder is root's, or it is a leftover the user's next write clears; the user can still
+// load the file and write it, and the file stays his, with its mode.
+// Where the file system makes files without a name, and where it does not.
+class RootWriterCrash : public ScratchDirectory, public testing::WithParamInterface<bool> {
+  protected:
+    void SetUp() override {
+        ScratchDirectory::SetUp();
+        WithoutUnnamedFiles = !GetParam();
+    }
+    void TearDown() override {
+        WithoutUnnamedFiles = false;
+        ScratchDirectory::TearDown();
+    }
+};
+
+constexpr uid_t FileOwner = 64123; // a user id no account has
+
+// In a child as the file's owner: loads setting.dat as the calculator does and changes it as
+// the settings command's set does. The exit status says which failed.
+int OwnerLoadsAndWrites() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(20);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(FileOwner) != 0 || ::setuid(FileOwner) != 0) {
+            _exit(ChildFailed);
+        }
+        try {
+            settings::LoadMultipliers();
+        } catch (...) {
+            _exit(2);
+        }
+        try {
+            settings::SettingsFileReplacement replacement(Settings);
+            pricing::MultiplierTable table{};
+            replacement.ReadCurrent(table);
+            pricing::MultiplierEntry(table, 0) = 33.0;
+            replacement.Commit(table);
+        } catch (...) {
+            _exit(3);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_P(RootWriterCrash, TheOwnerKeepsHisFileWhereverRootsWriterIsKilled) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "another user takes root";
+    }
+    if (!CanTrace()) {
+        GTEST_SKIP() << "ptrace is not available here (as under qemu-user)";
+    }
+    ASSERT_EQ(::chown(".", FileOwner, FileOwner), 0);
+    const std::string lock = settings::WritersLockPathOf(Settings);
+    bool finished = false;
+    int kills = 0;
+    for (int n = 0; n < MaxStops && !finished; ++n) {
+        SCOPED_TRACE("stop " + std::to_string(n));
+        for (const std::string& name : DirectoryEntries()) {
+            std::filesystem::remove(name);
+        }
+        WriteFile(Settings, OldFile());
+        ASSERT_EQ(::chown(Settings, FileOwner, FileOwner), 0);
+        ASSERT_EQ(::chmod(Settings, 0600), 0);
+        finished = !KillAtSystemCallStop(n, false);
+        if (HasFatalFailure()) {
+            return;
+        }
+        kills += finished ? 0 : 1;
+        for (const std::string& name : DirectoryEntries()) {
+            struct stat status {};
+            ASSERT_EQ(::lstat(name.c_str(), &status), 0) << name;
+            if (name == Settings || name == lock) {
+                EXPECT_EQ(status.st_uid, FileOwner) << name << " is not the owner's";
+                EXPECT_EQ(status.st_mode & 0444, name == lock ? 0u : 0400u) << name;
+            } else {
+                EXPECT_TRUE(IsLeftover(name)) << "stray file " << name;
+            }
+        }
+        AgeLeftovers();
+        EXPECT_EQ(OwnerLoadsAndWrites(), 0) << "the owner cannot load (2) or write (3)";
+        EXPECT_EQ(DirectoryEntries(), std::set<std::string>{Settings})
+            << "the owner's write left something of root's";
+        struct stat status {};
+        ASSERT_EQ(::stat(Settings, &status), 0);
+        EXPECT_EQ(status.st_uid, FileOwner);
+        EXPECT_EQ(status.st_mode & 07777, 0600u);
+    }
+    ASSERT_TRUE(finished) << "the write never got through";
+    RecordProperty("kills", kills);
+    EXPECT_GT(kills, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RootWriterCrash, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Unnamed" : "NamedFirst";
+                         });
 
 INSTANTIATE_TEST_SUITE_P(OldFile, SettingsCrash, testing::Values(true, false),
                          [](const testing::TestParamInfo<bool>& info) {

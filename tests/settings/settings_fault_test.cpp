@@ -42,6 +42,8 @@ const std::string Lock = settings::WritersLockPathOf(Settings);
 enum class Call {
     Open,
     Create,
+    CreateUnnamed,
+    GiveName,
     SetPermissions,
     Read,
     Write,
@@ -63,6 +65,10 @@ const char* CallName(Call call) {
         return "open";
     case Call::Create:
         return "create";
+    case Call::CreateUnnamed:
+        return "create unnamed in";
+    case Call::GiveName:
+        return "name";
     case Call::SetPermissions:
         return "set permissions";
     case Call::Read:
@@ -155,8 +161,35 @@ std::optional<Handle> TracedCreate(const std::string& path, std::uint32_t permis
     return file;
 }
 
+// As where the file system makes no file without a name.
+bool NoUnnamedFiles = false;
+
+std::optional<Handle> TracedCreateUnnamed(const std::string& folder, std::uint32_t permissions) {
+    const std::string shown = folder.empty() ? "." : folder;
+    if (Record({Call::CreateUnnamed, shown})) {
+        FailAsPlanned();
+    }
+    const std::optional<Handle> file =
+        NoUnnamedFiles ? std::nullopt : Real().createUnnamed(folder, permissions);
+    if (file) {
+        OpenHandles[*file] = "(unnamed in " + shown + ")";
+    }
+    return file;
+}
+
+bool TracedGiveName(Handle file, const std::string& path) {
+    if (Record({Call::GiveName, path})) {
+        FailAsPlanned();
+    }
+    const bool named = Real().giveName(file, path);
+    if (named) {
+        OpenHandles[file] = path;
+    }
+    return named;
+}
+
 void TracedSetPermissions(Handle file, std::uint32_t permissions,
-                          std::optional<std::uint32_t> owner, std::uint32_t group) {
+                          std::optional<std::uint32_t> owner, std::optional<std::uint32_t> group) {
     if (Record({Call::SetPermissions, PathOf(file)})) {
         FailAsPlanned();
     }
@@ -261,9 +294,10 @@ bool TracedRandom(unsigned char* bytes, std::size_t count) noexcept {
 }
 
 const settings::Primitives Traced{
-    TracedOpen,         TracedCreate,  TracedSetPermissions, TracedRead,        TracedWrite,
-    TracedFlush,        TracedClose,   TracedTryLock,        TracedFactsOfOpen, TracedFactsOfName,
-    TracedResolveLinks, TracedReplace, TracedRemove,         TracedListFolder,  TracedRandom,
+    TracedOpen,        TracedCreate,      TracedCreateUnnamed, TracedGiveName, TracedSetPermissions,
+    TracedRead,        TracedWrite,       TracedFlush,         TracedClose,    TracedTryLock,
+    TracedFactsOfOpen, TracedFactsOfName, TracedResolveLinks,  TracedReplace,  TracedRemove,
+    TracedListFolder,  TracedRandom,
 };
 
 // Each fault tried at every call, with the platform's number for it, and what it must
@@ -317,6 +351,109 @@ const Sweep<Step> EveryCall{
     Describe,
     [](unsigned long error) { return error == 0 ? std::string() : std::to_string(error); },
 };
+
+// Whether the platform and the file system here make files without a name.
+bool UnnamedFilesHere() {
+    const std::optional<Handle> probe = Real().createUnnamed("", 0600);
+    if (probe) {
+        Real().close(*probe);
+    }
+    return probe.has_value();
+}
+
+// What a clean write must call, in order, and leave.
+void ExpectCleanWrite(bool unnamed) {
+    std::vector<std::string> order;
+    std::size_t writes = 0;
+    for (const Step& step : Trace) {
+        if (step.call == Call::Write) {
+            EXPECT_EQ(step.path, Fresh);
+            EXPECT_EQ(step.count, 8u);
+            ++writes;
+        } else {
+            order.push_back(Describe(step));
+        }
+    }
+    EXPECT_EQ(writes, 9u);
+    std::vector<std::string> expected = {
+        "links of setting.dat",         // where the links lead
+        "facts at setting.dat",         // a regular file, or nothing
+        "open for writing setting.dat", // that may be written
+        "facts of setting.dat",         // and is still a regular file
+        "close setting.dat",            //
+    };
+    if (settings::LockInAFileOfItsOwn && unnamed) {
+        expected.insert(expected.end(), {
+                                            "facts at setting.dat",           // who may write it
+                                            "open for locking " + Lock,       // none yet,
+                                            "create unnamed in .",            // so made,
+                                            "set permissions (unnamed in .)", // write bits alone
+                                            "name " + Lock,                   // then named
+                                        });
+    } else if (settings::LockInAFileOfItsOwn) {
+        expected.insert(expected.end(), {
+                                            "facts at setting.dat",     // who may write it
+                                            "open for locking " + Lock, // none yet,
+                                            "create unnamed in .",      // so staged,
+                                            "random",                   //
+                                            "create " + Fresh,          //
+                                            "set permissions " + Fresh, // its write bits alone
+                                            "name " + Lock,             // then named
+                                            "remove " + Fresh,          //
+                                        });
+    } else {
+        expected.insert(expected.end(), {
+                                            "open for writing setting.dat", // the lock's handle
+                                            "facts of setting.dat",         //
+                                        });
+    }
+    expected.insert(expected.end(), {
+                                        "lock " + Lock,                 // held to the end
+                                        "facts of " + Lock,             // still the one at
+                                        "facts at " + Lock,             // its name
+                                        "open for reading setting.dat", // the file under the lock
+                                        "facts of setting.dat",         //
+                                        "list .",                       // leftovers of killed
+                                        "remove " + Stale,              // writers
+                                        "facts at setting.dat",         // the permissions to copy
+                                    });
+    if (unnamed) {
+        expected.insert(expected.end(), {
+                                            "create unnamed in .",
+                                            "set permissions (unnamed in .)",
+                                            "random", // a fresh name
+                                            "name " + Fresh,
+                                        });
+    } else {
+        expected.insert(expected.end(), {
+                                            "create unnamed in .",      // none here
+                                            "random",                   // a fresh name
+                                            "create " + Fresh,          // made exclusively
+                                            "set permissions " + Fresh, //
+                                        });
+    }
+    expected.insert(expected.end(), {
+                                        "flush " + Fresh,    // complete on disk
+                                        "close " + Fresh,    //
+                                        "close setting.dat", // the reading handle
+                                    });
+    if (settings::LockInAFileOfItsOwn) {
+        expected.insert(expected.end(), {
+                                            "replace " + Fresh + " -> setting.dat",
+                                            "remove " + Lock, // the lock let go, its file first
+                                            "close " + Lock,  //
+                                        });
+    } else {
+        expected.insert(expected.end(), {
+                                            "close setting.dat", // no rename over an open file
+                                            "replace " + Fresh + " -> setting.dat",
+                                        });
+    }
+    EXPECT_EQ(order, expected);
+    EXPECT_TRUE(OpenHandles.empty());
+    EXPECT_EQ(ReadFile(Settings), EncodeTable(pricing::DefaultMultipliers));
+    EXPECT_EQ(DirectoryEntries(), std::set<std::string>{Settings});
+}
 
 class SettingsFaults : public ScratchDirectory {
   protected:
@@ -388,72 +525,22 @@ TEST_F(SettingsFaults, LoadingStopsAtTheFailingStep) {
     });
 }
 
+// A clean write's calls, where the file system makes files without a name (each new file is
+// handed over before it has one) and where it does not (a lock file is staged under a
+// temporary name, handed over and then linked to its name; the new file is handed over at
+// once after its exclusive create).
 TEST_F(SettingsFaults, WritingLooksLocksClearsCreatesFlushesAndReplaces) {
-    ASSERT_FALSE(Run(settings::WriteDefaultMultipliers, {}));
-    std::vector<std::string> order;
-    std::size_t writes = 0;
-    for (const Step& step : Trace) {
-        if (step.call == Call::Write) {
-            EXPECT_EQ(step.path, Fresh);
-            EXPECT_EQ(step.count, 8u);
-            ++writes;
-        } else {
-            order.push_back(Describe(step));
+    for (const bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed files" : "no unnamed files");
+        if (unnamed && !UnnamedFilesHere()) {
+            continue;
         }
+        NoUnnamedFiles = !unnamed;
+        const auto error = Run(settings::WriteDefaultMultipliers, {});
+        NoUnnamedFiles = false;
+        ASSERT_FALSE(error) << error->what();
+        ExpectCleanWrite(unnamed);
     }
-    EXPECT_EQ(writes, 9u);
-    std::vector<std::string> expected = {
-        "links of setting.dat",         // where the links lead
-        "facts at setting.dat",         // a regular file, or nothing
-        "open for writing setting.dat", // that may be written
-        "facts of setting.dat",         // and is still a regular file
-        "close setting.dat",            //
-    };
-    if (settings::LockInAFileOfItsOwn) {
-        expected.insert(expected.end(), {
-                                            "facts at setting.dat",     // who may write it
-                                            "open for locking " + Lock, // none yet,
-                                            "create " + Lock,           // so made,
-                                            "set permissions " + Lock,  // its write bits alone
-                                        });
-    } else {
-        expected.insert(expected.end(), {
-                                            "open for writing setting.dat", // the lock's handle
-                                            "facts of setting.dat",         //
-                                        });
-    }
-    expected.insert(expected.end(), {
-                                        "lock " + Lock,                 // held to the end
-                                        "facts of " + Lock,             // still the one at
-                                        "facts at " + Lock,             // its name
-                                        "open for reading setting.dat", // the file under the lock
-                                        "facts of setting.dat",         //
-                                        "list .",                       // leftovers of killed
-                                        "remove " + Stale,              // writers
-                                        "facts at setting.dat",         // the permissions to copy
-                                        "random",                       // a fresh name
-                                        "create " + Fresh,              // made exclusively
-                                        "set permissions " + Fresh,     //
-                                        "flush " + Fresh,               // complete on disk
-                                        "close " + Fresh,               //
-                                        "close setting.dat",            // the reading handle
-                                    });
-    if (settings::LockInAFileOfItsOwn) {
-        expected.insert(expected.end(), {
-                                            "replace " + Fresh + " -> setting.dat",
-                                            "remove " + Lock, // the lock let go, its file first
-                                            "close " + Lock,  //
-                                        });
-    } else {
-        expected.insert(expected.end(), {
-                                            "close setting.dat", // no rename over an open file
-                                            "replace " + Fresh + " -> setting.dat",
-                                        });
-    }
-    EXPECT_EQ(order, expected);
-    EXPECT_TRUE(OpenHandles.empty());
-    EXPECT_EQ(ReadFile(Settings), EncodeTable(pricing::DefaultMultipliers));
-    EXPECT_EQ(DirectoryEntries(), std::set<std::string>{Settings});
 }
 
 // What a failure of a call of the write leaves: the whole new file, or the whole old one
@@ -487,7 +574,8 @@ Outcome OutcomeOf(const Step& step, bool lockHeld) {
         break;
     }
     if (step.path == Fresh) {
-        return step.call == Call::Create || step.call == Call::SetPermissions
+        return step.call == Call::Create || step.call == Call::SetPermissions ||
+                       step.call == Call::GiveName
                    ? Outcome::FailsUntouched
                    : Outcome::FailsWithDefaults;
     }

@@ -330,7 +330,9 @@ TEST_F(SettingsFile, WriteClearsOnlyOldLeftoversOfItsOwnNames) {
         {".setting.dat.tmp-0123456789ae", Directory, old, false, "a directory"},
         {".setting.dat.tmp-0123456789af", Link, old, false, "a link, whatever it leads to"},
     };
+    // As old as a leftover: a link followed to it would be taken for one.
     WriteFile("kept.dat", Bytes{'k'});
+    fs::last_write_time("kept.dat", old);
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         if (row.kind == File) {
@@ -356,6 +358,40 @@ TEST_F(SettingsFile, WriteClearsOnlyOldLeftoversOfItsOwnNames) {
                                        [](const auto& row) { return row.cleared; });
     EXPECT_EQ(entries.size(), std::size(rows) - static_cast<std::size_t>(cleared) + 2)
         << "the rows kept, kept.dat and setting.dat, nothing else";
+}
+
+// A path that climbs out of the working folder, by itself or by a relative link, leads where
+// the system would take it: two levels up is two levels up, not the working folder.
+TEST_F(SettingsFile, AFileTwoLevelsUpIsTheOneWritten) {
+    fs::create_directories("a/b");
+    ASSERT_EQ(::symlink("../../setting.dat", "a/b/link.dat"), 0);
+    const struct {
+        const char* why;
+        const char* from; // the working folder
+        const char* path;
+    } rows[] = {
+        {"from a subfolder", "a/b", "../../setting.dat"},
+        {"through a relative link in a subfolder", ".", "a/b/link.dat"},
+        {"through that link from its own folder", "a/b", "link.dat"},
+    };
+    const fs::path top = fs::current_path();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.why);
+        fs::remove(settings_);
+        WriteFile(settings_, EncodeTable(Marker()));
+        fs::current_path(top / row.from);
+        settings::SettingsFileReplacement replacement(row.path);
+        replacement.Commit(pricing::DefaultMultipliers);
+        MultiplierTable loaded{};
+        settings::ReadSettingsFile(row.path, loaded);
+        fs::current_path(top);
+        EXPECT_TRUE(SameBits(loaded, pricing::DefaultMultipliers));
+        EXPECT_EQ(ReadFile(settings_), DefaultBytes());
+        EXPECT_EQ(DirectoryEntries(), (std::set<std::string>{settings_, "a"}));
+        EXPECT_EQ(std::distance(fs::directory_iterator("a"), fs::directory_iterator()), 1);
+        EXPECT_TRUE(fs::is_symlink("a/b/link.dat"));
+        EXPECT_EQ(std::distance(fs::directory_iterator("a/b"), fs::directory_iterator()), 1);
+    }
 }
 
 // Whatever stands at the names a writer draws, it passes over them to a free one: another
@@ -521,7 +557,7 @@ TEST_F(SettingsFile, LinkToADeviceNodeIsNeverOpenedNorReplaced) {
 // The permission bits go to the new file through the seam, and a failure to set them
 // leaves no new file behind.
 void FailingPermissions(settings::Handle, std::uint32_t, std::optional<std::uint32_t>,
-                        std::uint32_t) {
+                        std::optional<std::uint32_t>) {
     throw settings::IOErrorFromSystemError(EPERM);
 }
 

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <windows.h>
 
 namespace {
@@ -118,6 +119,55 @@ TEST_F(SettingsFileWin32, FolderNamedLikeTheFileIsAccessDenied) {
     EXPECT_TRUE(SameBits(PriceMultipliers, Marker()));
     EXPECT_TRUE(fs::is_directory(Settings));
     EXPECT_EQ(DirectoryEntries(), std::set<std::string>{Settings});
+}
+
+// The names of devices and names longer than a folder entry may hold get the reasons Linux
+// gives them, at load and at write, and nothing is made.
+TEST_F(SettingsFileWin32, DeviceNamesAndLongNamesSayWhat) {
+    const std::string tooLong(300, 'n');
+    const struct {
+        std::string path;
+        int code;
+        const char* message;
+        const char* reason;
+    } rows[] = {
+        {"CON", 5, "File access denied", "a device"},
+        {"con.dat", 5, "File access denied", "a device"},
+        {"LPT1", 5, "File access denied", "a device"},
+        {"nul", 5, "File access denied", "a device"},
+        {"COM9.txt", 5, "File access denied", "a device"},
+        {tooLong, 3, "Invalid filename", "the name is too long"},
+        {tooLong + "\\setting.dat", 3, "Invalid filename", "the name is too long"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.path.substr(0, 20));
+        for (const auto& operation : std::initializer_list<std::function<void()>>{
+                 [&] {
+                     MultiplierTable table{};
+                     settings::ReadSettingsFile(row.path, table);
+                 },
+                 [&] {
+                     settings::SettingsFileReplacement replacement(row.path);
+                     replacement.Commit(pricing::DefaultMultipliers);
+                 }}) {
+            try {
+                operation();
+                ADD_FAILURE() << "no error";
+            } catch (const IOError& error) {
+                EXPECT_EQ(error.code(), row.code);
+                EXPECT_STREQ(error.what(), row.message);
+                EXPECT_EQ(error.reason(), row.reason);
+            }
+        }
+        EXPECT_TRUE(DirectoryEntries().empty());
+    }
+    // Names that only begin like one are files like any other.
+    for (const char* name : {"CONSOLE.dat", "LPT10", "COM0"}) {
+        SCOPED_TRACE(name);
+        settings::SettingsFileReplacement replacement(name);
+        replacement.Commit(pricing::DefaultMultipliers);
+        EXPECT_EQ(ReadFile(name), EncodeTable(pricing::DefaultMultipliers));
+    }
 }
 
 TEST_F(SettingsFileWin32, FileHeldOpenWithoutSharingIsASharingViolation) {

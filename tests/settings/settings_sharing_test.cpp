@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <pwd.h>
 #include <sched.h>
+#include <set>
 #include <string>
 #include <sys/file.h>
 #include <sys/mount.h>
@@ -200,9 +201,11 @@ TEST_F(SettingsSharing, AChainOfFortyLinksLoadsAndWritesAndOneMoreIsALoop) {
     }
 }
 
-// Old leftovers of killed writers are cleared only when the writer owns them: in a folder
-// several users write, another user's file of that name is not ours, root's neither.
-TEST_F(SettingsSharing, OnlyTheWritersOwnLeftoversAreCleared) {
+// Old leftovers of killed writers are cleared by whoever may clear them: the writer's own; in
+// the writer's own folder, every one (root's killed writer left it there); for root, those of
+// the users its writers hand their files to (the folder's owner, the file's owner). In a
+// folder several users write, another user's file of that name is theirs.
+TEST_F(SettingsSharing, LeftoversAreClearedByWhoeverMayClearThem) {
     if (!IsRoot()) {
         GTEST_SKIP() << "files of other users take root";
     }
@@ -216,20 +219,58 @@ TEST_F(SettingsSharing, OnlyTheWritersOwnLeftoversAreCleared) {
         {".setting.dat.tmp-nobodyLeftOn", nobody},
         {".setting.dat.tmp-spareUserOne", SpareUser},
     };
-    for (const bool asNobody : {false, true}) {
-        SCOPED_TRACE(asNobody ? "written by nobody" : "written by root");
-        fs::remove(settings::SettingsFileName);
-        for (const auto& leftover : leftovers) {
-            WriteFile(leftover.name, Bytes{'x'});
-            ASSERT_EQ(::chown(leftover.name, leftover.owner, leftover.owner), 0);
-            fs::last_write_time(leftover.name, old);
+    constexpr long NoFile = -1;
+    const struct {
+        const char* why;
+        uid_t writer;
+        uid_t folderOwner;
+        long fileOwner; // NoFile: no setting.dat yet
+        std::set<uid_t> cleared;
+    } rows[] = {
+        {"nobody in root's shared folder: his own only", nobody, 0, nobody, {nobody}},
+        {"root in its own folder: all", 0, 0, NoFile, {0, nobody, SpareUser}},
+        {"the owner in his own folder: root's too",
+         SpareUser,
+         SpareUser,
+         SpareUser,
+         {0, nobody, SpareUser}},
+        {"root writing the owner's file in a shared folder",
+         0,
+         nobody,
+         SpareUser,
+         {0, nobody, SpareUser}},
+        {"root writing the owner's file in root's shared folder",
+         0,
+         0,
+         SpareUser,
+         {0, nobody, SpareUser}},
+        {"root in the owner's folder, no file yet", 0, SpareUser, NoFile, {0, SpareUser}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.why);
+        fs::remove_all("shared");
+        fs::create_directory("shared");
+        ASSERT_EQ(::chown("shared", row.folderOwner, row.folderOwner), 0);
+        ASSERT_EQ(::chmod("shared", 01777), 0);
+        const std::string settingsFile = Absolute("shared/setting.dat");
+        if (row.fileOwner != NoFile) {
+            WriteFile(settingsFile, EncodeTable(Marker()));
+            ASSERT_EQ(::chown(settingsFile.c_str(), row.fileOwner, row.fileOwner), 0);
+            ASSERT_EQ(::chmod(settingsFile.c_str(), 0666), 0);
         }
-        const ChildOutcome outcome = RunInChild(
-            {.unprivileged = asNobody}, [] { ReplaceWithDefaults(settings::SettingsFileName); });
-        EXPECT_EQ(outcome.code, 0) << outcome.message;
-        const uid_t writer = asNobody ? nobody : 0;
         for (const auto& leftover : leftovers) {
-            EXPECT_EQ(fs::exists(leftover.name), leftover.owner != writer) << leftover.name;
+            const std::string path = "shared/" + std::string(leftover.name);
+            WriteFile(path, Bytes{'x'});
+            ASSERT_EQ(::chown(path.c_str(), leftover.owner, leftover.owner), 0);
+            fs::last_write_time(path, old);
+        }
+        const ChildOutcome outcome = RunInChild({.user = static_cast<long>(row.writer)},
+                                                [&] { ReplaceWithDefaults(settingsFile); });
+        EXPECT_EQ(outcome.code, 0) << outcome.message << " (" << outcome.reason << ")";
+        for (const auto& leftover : leftovers) {
+            EXPECT_EQ(fs::exists("shared/" + std::string(leftover.name)),
+                      row.cleared.count(leftover.owner) == 0)
+                << leftover.name;
         }
     }
 }
@@ -500,35 +541,53 @@ TEST_F(SettingsSharing, AUserWhoMayOnlyReadCannotKeepWritersWaiting) {
 }
 
 // What stands at the lock file's name and is not a lock file of the program's is neither
-// used nor removed: a link (not followed), a file that holds bytes, and, in a shared sticky
-// folder, another user's empty file, which he could hold for ever.
-TEST_F(SettingsSharing, SomethingElseAtTheLockFilesNameIsRefused) {
+// used nor removed: a link (not followed), a folder, a pipe, a file that holds bytes, one the
+// writer may not open, and, in a shared sticky folder, another user's empty file, which he
+// could hold for ever and nobody but he or root may remove. The refusal names the lock file,
+// not the settings file, and says why; the sticky folder's also what to do.
+TEST_F(SettingsSharing, SomethingElseAtTheLockFilesNameIsRefusedNamingIt) {
     const std::string lock = settings::WritersLockPathOf(settings::SettingsFileName);
     const struct {
         const char* why;
         bool needsRoot;
+        bool asNobody; // the writer runs as nobody, else as the caller
         void (*plant)(const std::string& lock);
         const char* reason;
     } rows[] = {
-        {"a link to another file", false,
+        {"a link to another file", false, false,
          [](const std::string& at) {
              WriteFile("victim.dat", Bytes{'v'});
              fs::create_symlink("victim.dat", at);
          },
          "a link, not followed"},
-        {"a file that holds bytes", false,
+        {"a link to nowhere", false, false,
+         [](const std::string& at) { fs::create_symlink("nowhere.dat", at); },
+         "a link, not followed"},
+        {"a folder", false, false, [](const std::string& at) { fs::create_directory(at); },
+         "a folder"},
+        {"a pipe", false, false,
+         [](const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
+         "a pipe or a device"},
+        {"a file that holds bytes", false, false,
          [](const std::string& at) {
              WriteFile(at, Bytes{'n', 'o', 't', 'e'});
          },
          "a file of another program's where the lock file goes"},
-        {"another user's empty file in a shared sticky folder", true,
+        {"root's empty file the writer may not open", true, true,
+         [](const std::string& at) {
+             WriteFile(at, Bytes{});
+             ASSERT_EQ(::chmod(at.c_str(), 0200), 0);
+         },
+         "no permission"},
+        {"another user's empty file in a shared sticky folder", true, false,
          [](const std::string& at) {
              WriteFile(at, Bytes{});
              ASSERT_EQ(::chmod(at.c_str(), 0666), 0);
              ASSERT_EQ(::chown(at.c_str(), Nobody(), Nobody()), 0);
              ASSERT_EQ(::chmod(".", 01777), 0);
          },
-         "a lock file of another user's in a shared folder"},
+         "another user's file where the lock goes (a shared folder); remove it as root or use a "
+         "folder of your own"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.why);
@@ -536,21 +595,23 @@ TEST_F(SettingsSharing, SomethingElseAtTheLockFilesNameIsRefused) {
             continue;
         }
         for (const std::string& name : DirectoryEntries()) {
-            fs::remove(name);
+            fs::remove_all(name);
         }
         WriteFile(settings::SettingsFileName, EncodeTable(Marker()));
+        ASSERT_EQ(::chmod(settings::SettingsFileName, 0666), 0);
         row.plant(lock);
         const std::set<std::string> before = DirectoryEntries();
-        try {
+        const ChildOutcome outcome = RunInChild({.unprivileged = row.asNobody}, [] {
             ReplaceWithDefaults(settings::SettingsFileName);
-            ADD_FAILURE() << "written past it";
-        } catch (const settings::IOError& error) {
-            EXPECT_EQ(error.code(), settings::AccessDeniedCode);
-            EXPECT_EQ(error.reason(), row.reason);
-        }
+        });
+        EXPECT_FALSE(outcome.timedOut);
+        EXPECT_EQ(outcome.code, settings::AccessDeniedCode) << outcome.message;
+        EXPECT_EQ(outcome.message, "File access denied");
+        EXPECT_EQ(outcome.reason, row.reason);
+        EXPECT_EQ(outcome.file, lock) << "the refusal does not name the lock file";
         EXPECT_EQ(ReadFile(settings::SettingsFileName), EncodeTable(Marker()));
         EXPECT_EQ(DirectoryEntries(), before) << "something was removed or left";
-        ASSERT_EQ(::chmod(".", 0700), 0);
+        ASSERT_EQ(::chmod(".", 0777), 0);
     }
 }
 
@@ -692,6 +753,185 @@ TEST_F(SettingsSharing, ReadModifyWritesAtOnceLoseNoChange) {
             return;
         }
     }
+}
+
+// Runs a read-modify-write of the settings file as the caller: what the settings command's
+// set does.
+void ChangeOneFactor(double value) {
+    settings::SettingsFileReplacement replacement(settings::SettingsFileName,
+                                                  {.lockWait = std::chrono::seconds(5)});
+    MultiplierTable table{};
+    replacement.ReadCurrent(table);
+    pricing::MultiplierEntry(table, 0) = value;
+    replacement.Commit(table);
+}
+
+// What the owner of setting.dat must still be able to do after someone else wrote it: load
+// it as the calculator does, and change it as the settings command's set does.
+void ExpectTheOwnerCanReadAndWrite(uid_t owner, gid_t group) {
+    const ChildOutcome load =
+        RunInChild({.user = static_cast<long>(owner), .group = static_cast<long>(group)},
+                   settings::LoadMultipliers);
+    EXPECT_EQ(load.code, 0) << "the owner cannot load: " << load.message << " (" << load.reason
+                            << ") " << load.file;
+    const ChildOutcome change =
+        RunInChild({.user = static_cast<long>(owner), .group = static_cast<long>(group)},
+                   [] { ChangeOneFactor(77.0); });
+    EXPECT_EQ(change.code, 0) << "the owner cannot write: " << change.message << " ("
+                              << change.reason << ") " << change.file;
+    EXPECT_EQ(pricing::MultiplierEntry(change.table, 0), 0.0); // the table is the child's own
+    MultiplierTable written{};
+    settings::ReadSettingsFile(settings::SettingsFileName, written);
+    EXPECT_EQ(pricing::MultiplierEntry(written, 0), 77.0);
+}
+
+// A write keeps the file's owner, group and mode, as an editor that replaces files does:
+// root's write of a user's file leaves it the user's, and another user's write of a file
+// the group may write keeps the group and the mode, so that the owner keeps the access the
+// group gives. No lock file stays behind, and the owner can go on reading and writing.
+TEST_F(SettingsSharing, AWriteKeepsTheFilesOwnerGroupAndMode) {
+    if (!IsRoot()) {
+        GTEST_SKIP() << "other users take root";
+    }
+    constexpr gid_t SpareGroup = 64124;
+    const uid_t nobody = Nobody();
+    const struct {
+        const char* why;
+        uid_t writer;
+        gid_t writerGroup;
+        gid_t fileGroup;
+        mode_t mode;
+        uid_t ownerAfter;
+    } rows[] = {
+        {"root writes the owner's 600 file", 0, 0, SpareUser, 0600, SpareUser},
+        {"root writes the owner's 640 file of another group", 0, 0, SpareGroup, 0640, SpareUser},
+        {"root writes the owner's 644 file", 0, 0, SpareUser, 0644, SpareUser},
+        {"the owner writes his own 600 file", SpareUser, SpareUser, SpareUser, 0600, SpareUser},
+        {"a member of the group writes the owner's 660 file", nobody, SpareGroup, SpareGroup, 0660,
+         nobody},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.why);
+        for (const std::string& name : DirectoryEntries()) {
+            fs::remove_all(name);
+        }
+        WriteFile(settings::SettingsFileName, EncodeTable(Marker()));
+        ASSERT_EQ(::chown(settings::SettingsFileName, SpareUser, row.fileGroup), 0);
+        ASSERT_EQ(::chmod(settings::SettingsFileName, row.mode), 0);
+        const ChildOutcome outcome = RunInChild(
+            {.user = static_cast<long>(row.writer), .group = static_cast<long>(row.writerGroup)},
+            [] { ChangeOneFactor(55.0); });
+        ASSERT_EQ(outcome.code, 0) << outcome.message << " (" << outcome.reason << ")";
+        struct stat status {};
+        ASSERT_EQ(::stat(settings::SettingsFileName, &status), 0);
+        EXPECT_EQ(status.st_uid, row.ownerAfter);
+        EXPECT_EQ(status.st_gid, row.fileGroup);
+        EXPECT_EQ(status.st_mode & 07777, row.mode);
+        EXPECT_EQ(DirectoryEntries(), std::set<std::string>{settings::SettingsFileName});
+        ExpectTheOwnerCanReadAndWrite(SpareUser, row.fileGroup);
+    }
+}
+
+// A file that root makes where there was none, in a folder of another user's, is that user's,
+// and so is the lock file it takes meanwhile: a root writer killed while it holds the lock
+// leaves nothing the user cannot use. In a shared sticky folder (as /tmp) it stays root's.
+TEST_F(SettingsSharing, ANewFileRootMakesInAUsersFolderIsTheUsers) {
+    if (!IsRoot()) {
+        GTEST_SKIP() << "other users take root";
+    }
+    ASSERT_EQ(::chown(".", SpareUser, SpareUser), 0);
+    ASSERT_EQ(::chmod(".", 0700), 0);
+    KillWhileHoldingTheLock(0);
+    const std::string lock = settings::WritersLockPathOf(settings::SettingsFileName);
+    struct stat status {};
+    ASSERT_EQ(::stat(lock.c_str(), &status), 0) << "no lock file left";
+    EXPECT_EQ(status.st_uid, SpareUser) << "the lock file is root's";
+    EXPECT_EQ(status.st_mode & 07777, 0200u);
+    ReplaceWithDefaults(settings::SettingsFileName);
+    ASSERT_EQ(::stat(settings::SettingsFileName, &status), 0);
+    EXPECT_EQ(status.st_uid, SpareUser);
+    EXPECT_EQ(status.st_gid, static_cast<gid_t>(SpareUser));
+    ExpectTheOwnerCanReadAndWrite(SpareUser, SpareUser);
+
+    fs::create_directory("shared");
+    ASSERT_EQ(::chmod("shared", 01777), 0);
+    ASSERT_EQ(::chown("shared", 0, 0), 0);
+    ReplaceWithDefaults("shared/setting.dat");
+    ASSERT_EQ(::stat("shared/setting.dat", &status), 0);
+    EXPECT_EQ(status.st_uid, 0u);
+}
+
+// A lock file others may read (made by hand, or restored from a backup) lets a user who may
+// only read the settings file take the lock. Found free, it loses its read bits at once, so
+// that the lock file a writer killed meanwhile leaves keeps readers out; found held for the
+// whole wait, the writer gives up saying so, and naming the lock file.
+TEST_F(SettingsSharing, ALockFileOthersMayReadNoLongerLetsAReaderBlock) {
+    if (!IsRoot()) {
+        GTEST_SKIP() << "other users take root";
+    }
+    const std::string lock = settings::WritersLockPathOf(settings::SettingsFileName);
+    for (const uid_t writer : {static_cast<uid_t>(SpareUser), static_cast<uid_t>(0)}) {
+        SCOPED_TRACE(writer == 0 ? "root's writer" : "the owner's writer");
+        for (const std::string& name : DirectoryEntries()) {
+            fs::remove_all(name);
+        }
+        WriteFile(settings::SettingsFileName, EncodeTable(Marker()));
+        ASSERT_EQ(::chown(settings::SettingsFileName, SpareUser, SpareUser), 0);
+        ASSERT_EQ(::chmod(settings::SettingsFileName, 0644), 0);
+        WriteFile(lock, Bytes{});
+        ASSERT_EQ(::chown(lock.c_str(), SpareUser, SpareUser), 0);
+        ASSERT_EQ(::chmod(lock.c_str(), 0644), 0);
+        KillWhileHoldingTheLock(writer);
+        struct stat status {};
+        ASSERT_EQ(::stat(lock.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0444, 0u) << "the read bits stayed";
+        EXPECT_EQ(status.st_uid, SpareUser);
+        const ChildOutcome reader = RunInChild({.unprivileged = true}, [&] {
+            const int fd = ::open(lock.c_str(), O_RDONLY);
+            if (fd >= 0) {
+                ::close(fd);
+                throw settings::IOError(0, "a reader opened the lock file");
+            }
+        });
+        EXPECT_EQ(reader.message, "");
+        AgeLeftovers();
+        ExpectTheOwnerCanReadAndWrite(SpareUser, SpareUser);
+    }
+
+    // Held by a reader from before any writer came.
+    WriteFile(lock, Bytes{});
+    ASSERT_EQ(::chown(lock.c_str(), SpareUser, SpareUser), 0);
+    ASSERT_EQ(::chmod(lock.c_str(), 0644), 0);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        ::alarm(30);
+        const passwd* nobody = ::getpwnam("nobody");
+        const int fd = nobody && ::setgid(nobody->pw_gid) == 0 && ::setuid(nobody->pw_uid) == 0
+                           ? ::open(lock.c_str(), O_RDONLY)
+                           : -1;
+        const char ok = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 'y' : 'n';
+        (void)!::write(ready[1], &ok, 1);
+        for (;;) {
+            ::pause();
+        }
+    }
+    ::close(ready[1]);
+    char ok = 'n';
+    EXPECT_EQ(::read(ready[0], &ok, 1), 1);
+    ::close(ready[0]);
+    EXPECT_EQ(ok, 'y') << "the reader could not hold the lock file";
+    const ChildOutcome outcome = RunInChild({.user = SpareUser}, [] {
+        ReplaceWithDefaults(settings::SettingsFileName,
+                            {.lockWait = std::chrono::milliseconds(200)});
+    });
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    EXPECT_EQ(outcome.code, EWOULDBLOCK);
+    EXPECT_EQ(outcome.file, lock);
+    EXPECT_EQ(outcome.reason, "others may read the lock file, so a reader may hold it; remove it "
+                              "as its owner or as root");
 }
 
 } // namespace

@@ -18,6 +18,8 @@ TEST(IOErrorFromSystemError, MapsToCodeAndMessage) {
         {ERROR_ACCESS_DENIED, 5, "File access denied"},
         {ERROR_HANDLE_DISK_FULL, 101, "Disk full"},
         {ERROR_DISK_FULL, 101, "Disk full"},
+        {ERROR_FILENAME_EXCED_RANGE, 3, "Invalid filename"},
+        {ERROR_BAD_DEV_TYPE, 5, "File access denied"},
         // Any other error keeps its number, even one that has a message of its own as a code.
         {ERROR_SHARING_VIOLATION, 32, "I/O error 32"},
         {ERROR_LOCK_VIOLATION, 33, "I/O error 33"},

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
+#include <pwd.h>
 #include <set>
 #include <string>
 #include <sys/socket.h>
@@ -1447,6 +1448,48 @@ TEST_F(SettingsCommand, AMistypedNameIsAnsweredWithTheNameMeant) {
                                "'" + row.answer + NothingWritten);
         EXPECT_EQ(ReadFile("setting.dat"), Defaults);
     }
+}
+
+// Root's set on a user's 600 file leaves the file the user's, 600: the user can still show it
+// and set it, and no lock file of root's is left in the way.
+TEST_F(SettingsCommand, RootsSetLeavesTheFileTheOwners) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "another user takes root";
+    }
+    WriteFile("setting.dat", Defaults);
+    const passwd* nobody = ::getpwnam("nobody");
+    const uid_t owner = nobody ? nobody->pw_uid : 65534;
+    const gid_t group = nobody ? nobody->pw_gid : 65534;
+    ASSERT_EQ(::chown("setting.dat", owner, group), 0);
+    ASSERT_EQ(::chmod("setting.dat", 0600), 0);
+    const ToolRun root = Run({"--file", "setting.dat", "set", "status.0=2"});
+    ASSERT_EQ(root.status, 0) << root.err;
+    struct stat status {};
+    ASSERT_EQ(::stat("setting.dat", &status), 0);
+    EXPECT_EQ(status.st_uid, owner);
+    EXPECT_EQ(status.st_gid, group);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
+    ToolSetup setup;
+    setup.environment = {"PATH=/usr/sbin:/usr/bin:/sbin:/bin", "LANG=C.UTF-8",
+                         "HOME=" + directory().string()};
+    setup.unprivileged = true;
+    const ToolRun show = RunSettingsCommand({"--file", "setting.dat", "show"}, setup);
+    EXPECT_EQ(show.status, 0) << show.err;
+    EXPECT_NE(show.out.find("2"), std::string::npos) << show.out;
+    const ToolRun set = RunSettingsCommand({"--file", "setting.dat", "set", "status.0=3"}, setup);
+    EXPECT_EQ(set.status, 0) << set.err;
+    EXPECT_EQ(testsupport::DirectoryEntries(), std::set<std::string>{"setting.dat"});
+}
+
+// A refusal about the lock file names the lock file, not the settings file, with its reason.
+TEST_F(SettingsCommand, ARefusalAboutTheLockFileNamesIt) {
+    WriteFile("setting.dat", Defaults);
+    std::filesystem::create_symlink("elsewhere.dat", ".setting.dat.lock");
+    const ToolRun run = Run({"--file", "setting.dat", "set", "status.0=2"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "bidquill-settings: .setting.dat.lock: File access denied (a link, not "
+                       "followed)\n");
+    EXPECT_EQ(ReadFile("setting.dat"), Defaults);
 }
 
 } // namespace

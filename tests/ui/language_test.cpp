@@ -109,11 +109,10 @@ QString WithoutSpace(QString text) {
 class LanguageTest : public WindowFixture {
     Q_OBJECT
 
-    const Texts& Want() {
+    // The texts pinned for the language; none for one without them (the pseudo-language).
+    const Texts* Want() {
         const auto found = Expected().find(Language());
-        if (found == Expected().end())
-            qFatal("no texts for %s", qPrintable(Language()));
-        return found->second;
+        return found == Expected().end() ? nullptr : &found->second;
     }
 
   private slots:
@@ -131,7 +130,9 @@ class LanguageTest : public WindowFixture {
     void cleanup() { Finish(); }
 
     void labelsListsAndNote() {
-        const Texts& want = Want();
+        if (Want() == nullptr)
+            QSKIP("no texts pinned for this language");
+        const Texts& want = *Want();
         Open();
         QCOMPARE(form_->Label6->text(), want.value);
         QCOMPARE(form_->Label5->text(), want.bidMade);
@@ -148,6 +149,9 @@ class LanguageTest : public WindowFixture {
         QVERIFY2(form_->Memo1->toPlainText().startsWith(want.noteStart),
                  qPrintable(form_->Memo1->toPlainText()));
         QCOMPARE(form_->Memo1->accessibleName(), want.noteName);
+        // The game the note names by default, described in the language.
+        QCOMPARE(form_->Memo1->toPlainText().contains(QLatin1String("your club-management game")),
+                 Language() == u"en");
         QCOMPARE(form_->spe_Value->accessibleName(), want.value);
         QCOMPARE(form_->cbx_status->accessibleName(), want.status);
         // Numbers as ever: digits alone, no grouping.
@@ -157,7 +161,9 @@ class LanguageTest : public WindowFixture {
 
     // The real error box: its text and its button in the language.
     void errorBox() {
-        const Texts& want = Want();
+        if (Want() == nullptr)
+            QSKIP("no texts pinned for this language");
+        const Texts& want = *Want();
         OpenActive();
         TBidquillApplication::SetErrorBox({});
         QString text;
@@ -176,7 +182,9 @@ class LanguageTest : public WindowFixture {
 
     // The messages of the window, of the fields and of the settings file.
     void errorTexts() {
-        const Texts& want = Want();
+        if (Want() == nullptr)
+            QSKIP("no texts pinned for this language");
+        const Texts& want = *Want();
         Open();
         Enter(form_->spe_Value, QStringLiteral("abc"));
         form_->cbx_status->setCurrentIndex(0);

@@ -1,5 +1,6 @@
 // The main window driven as a user drives it, on real settings files in a fresh directory.
 #include "pricing/multipliers.h"
+#include "settings/primitives.h"
 #include "settings/settings_file.h"
 #include "ui/Unit1.h"
 #include "ui/bidquill_application.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -478,6 +480,25 @@ class WindowTest : public WindowFixture {
         QVERIFY(boxes_.isEmpty());
     }
 
+    // Where the file system cannot lock, the write goes on and says so in the one report the
+    // button has, as the settings command and the factors window do.
+    void button2SaysItWroteWithoutTheLock() {
+        WriteSettings(SettingsBytes(AllTwo));
+        Open({QStringLiteral("debug")});
+        settings::ActivePrimitives().tryLock = [](settings::Handle) {
+            return settings::LockOutcome::Unsupported;
+        };
+        QTest::mouseClick(form_->Button2, Qt::LeftButton);
+        settings::ActivePrimitives() = settings::RealPrimitives();
+        QCOMPARE(ReadSettings(), SettingsBytes(Defaults));
+        QCOMPARE(boxes_.size(), 1);
+        QCOMPARE(boxes_[0].text,
+                 QStringLiteral("Written without the writers' lock, which this file system cannot "
+                                "take: a change another program made at the same moment may be "
+                                "lost."));
+        QVERIFY(form_->Button2->isVisible());
+    }
+
     void button2CreatesAMissingFile() {
         Open({QStringLiteral("debug")});
         QCOMPARE(boxes_.size(), 1);
@@ -585,6 +606,46 @@ class WindowTest : public WindowFixture {
         QCOMPARE(memo->toPlainText(), expected);
         QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    }
+
+    // A list set smaller than the window so that its entries fit opens in that size too.
+    void listPopupsInTheListsFont() {
+        WriteSettings(SettingsBytes(Defaults));
+        Open();
+        for (QComboBox* list : {form_->cbx_status, form_->cbx_reseon}) {
+            QVERIFY(list->font().pointSizeF() < form_->font().pointSizeF());
+            list->showPopup();
+            QTRY_VERIFY(list->view()->isVisible());
+            QCOMPARE(list->view()->font(), list->font());
+            QCOMPARE(list->view()->window()->font(), list->font());
+            list->hidePopup();
+            QTRY_VERIFY(!list->view()->isVisible());
+        }
+    }
+
+    // The fields in the base colour of editable fields, as every other program paints them;
+    // the button face for the window and the note alone. Seen in what is painted.
+    void colours() {
+        WriteSettings(SettingsBytes(Defaults));
+        Open();
+        const auto share = [](QWidget* widget, const QColor& colour) {
+            const QImage image = widget->grab().toImage();
+            qsizetype same = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    same += image.pixelColor(x, y) == colour;
+            return double(same) / double(image.width() * image.height());
+        };
+        const QColor base = QApplication::palette().color(QPalette::Base);
+        const QColor face = QApplication::palette().color(QPalette::Button);
+        QVERIFY(base != face);
+        for (QWidget* field :
+             {static_cast<QWidget*>(form_->spe_Value), static_cast<QWidget*>(form_->spe_Bid),
+              static_cast<QWidget*>(form_->spe_NewBid)}) {
+            QVERIFY2(share(field, base) > 0.5, qPrintable(field->objectName()));
+        }
+        QVERIFY(share(form_->Memo1->viewport(), face) > 0.5);
+        QCOMPARE(form_->palette().color(QPalette::Window), face);
     }
 
     void layout() {

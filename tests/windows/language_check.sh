@@ -184,15 +184,15 @@ check_language() {
 
     # The factors window beside its setting.dat, a value changed, then closed.
     start "$lang" "$folder" "$folder/bidquill-factors.exe"
-    if ! wait_for "Bidquill Factors"; then
-        fail "$name: no window titled Bidquill Factors"
+    if ! wait_for "setting.dat — Bidquill Factors"; then
+        fail "$name: no window titled setting.dat — Bidquill Factors"
         stop
         return
     fi
     local main=$window
     xdotool windowfocus --sync "$main" key --delay 40 ctrl+a 2>/dev/null || true
     xdotool type --delay 40 5
-    if ! wait_for "Bidquill Factors* - Bidquill Factors"; then
+    if ! wait_for "setting.dat* — Bidquill Factors"; then
         fail "$name: the factors window shows no change"
         stop
         return
