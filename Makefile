@@ -24,7 +24,7 @@ RUN_BUILD := build-run
 BIDQUILL_VERSION := $(shell scripts/release/version.sh $(CURDIR) 2>/dev/null | sed -n 's/^version=//p')
 VERSION_CACHE     = $(if $(BIDQUILL_VERSION),-DBIDQUILL_VERSION=$(BIDQUILL_VERSION))
 
-.PHONY: all deps test-deps configure build test check run package bench clean
+.PHONY: all deps test-deps configure build test check run bench clean
 
 all: build
 
@@ -40,7 +40,9 @@ configure: deps
 build: configure
 	@cmake --build --preset default -j$(JOBS)
 
-test: test-deps build test-sanitize cross-test cross-test-i686 cross-test-windows
+# deb-test: the Debian package built (make deb) and tested as installed by autopkgtest
+# (debian.mk).
+test: test-deps build test-sanitize cross-test cross-test-i686 cross-test-windows deb-test
 	ctest --preset default -j$(JOBS)
 
 # The quick inner loop: the default tree alone, set up (packages, configure) only when it is not
@@ -58,15 +60,6 @@ run:
 	@cmake --preset run $(VERSION_CACHE) >/dev/null
 	@cmake --build --preset run -j$(JOBS)
 	@scripts/run.sh $(RUN_BUILD) $(ARGS)
-
-# The Debian package, in build-package/: a build tree of its own with what the package holds
-# and nothing else (preset package: no tests, no benchmarks).
-PACKAGE_BUILD := build-package
-package:
-	@scripts/install-deps.sh $(RUN_PACKAGES) dpkg-dev
-	@cmake --preset package >/dev/null
-	@cmake --build --preset package -j$(JOBS)
-	cd $(PACKAGE_BUILD) && cpack -G DEB
 
 bench: build bench-startup
 	scripts/bid_bench.sh $(BUILD)
@@ -159,4 +152,5 @@ mutate: test-deps
 	scripts/mutate.py
 
 include windows.mk
+include debian.mk
 include release.mk

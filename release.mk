@@ -6,6 +6,7 @@
 #                      commit tagged vX; any other commit gives X+git.<hash>, not a release.
 # make release SIGN_KEY=<gpg key id>
 #                      the same, with SHA256SUMS.asc, gpg's detached signature of SHA256SUMS
+#                      Before it: make deb-test, deb-clean and deb-reprotest (debian.mk)
 # make release WINDOWS_CERT=<certificate, PEM> WINDOWS_KEY=<its key, PEM>
 #              [WINDOWS_TIMESTAMP=<RFC 3161 time-stamping address>]
 #                      the same, with the Windows programs, the installer and its uninstaller
@@ -23,12 +24,14 @@ DIST ?= dist
 SIGN_KEY ?=
 AGAINST ?=
 # The packages the release is built with, which its record lists with what they depend on.
-RELEASE_ENV = BIDQUILL_BUILD_PACKAGES='$(sort $(BUILD_PACKAGES) $(WINDOWS_PACKAGES) $(RELEASE_PACKAGES))'
+RELEASE_ENV = BIDQUILL_BUILD_PACKAGES='$(sort $(BUILD_PACKAGES) $(WINDOWS_PACKAGES) $(RELEASE_PACKAGES) $(DEB_PACKAGES))'
 
-release-deps: deps windows-deps
+release-deps: deps windows-deps deb-deps
 	@scripts/install-deps.sh $(RELEASE_PACKAGES)
 
-release: release-deps
+# Before the release, the Debian package's own checks (debian.mk): tested as installed
+# (autopkgtest), built clean without network to the same bytes, reproducible under reprotest.
+release: release-deps deb-test deb-clean deb-reprotest
 	$(RELEASE_ENV) $(WINDOWS_SIGNING) SIGN_KEY='$(SIGN_KEY)' scripts/release/release.sh $(DIST)
 
 release-check: release-deps

@@ -87,28 +87,15 @@ say "$out/$name.tar.xz"
 # Paths of the scratch folder are kept out of what is built.
 flags="-ffile-prefix-map=$work=/usr/src"
 
-# The Debian package, with dpkg-buildflags' hardening (buildflags.sh); the version is the
-# archive's (release-info).
-deb_ld=$("$src/scripts/release/buildflags.sh" ld)
-cmake -S "$src" -B "$work/build-deb" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DBIDQUILL_BUILD_TESTS=OFF -DBIDQUILL_BUILD_BENCH=OFF \
-    -DCMAKE_CXX_FLAGS="$("$src/scripts/release/buildflags.sh" cxx) $flags" \
-    -DCMAKE_EXE_LINKER_FLAGS="$deb_ld" -DCMAKE_SHARED_LINKER_FLAGS="$deb_ld" \
-    -DCMAKE_MODULE_LINKER_FLAGS="$deb_ld" >/dev/null
-cmake --build "$work/build-deb" -j"${JOBS:-2}" >/dev/null
-(cd "$work/build-deb" && cpack -G DEB >/dev/null)
-deb=$(find "$work/build-deb" -maxdepth 1 -name 'bidquill_*.deb' -print -quit)
-# Packed again by dpkg-deb: entries sorted, times no later than SOURCE_DATE_EPOCH, owner root.
-# Modes as Debian has them, whatever the umask of the build: folders and programs 755, other
-# files 644.
-dpkg-deb -R "$deb" "$work/deb-root"
-find "$work/deb-root" -type d -exec chmod 755 {} +
-find "$work/deb-root" -type f -perm /111 -exec chmod 755 {} +
-find "$work/deb-root" -type f ! -perm /111 -exec chmod 644 {} +
-find "$work/deb-root" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+# The Debian package: the source archive's source package (scripts/debian/source.sh) built by
+# dpkg-buildpackage (build.sh), with dpkg-buildflags' hardening and SOURCE_DATE_EPOCH from its
+# changelog, the commit's time; the same bytes as the clean build's (make deb-clean).
+dsc=$("$src/scripts/debian/source.sh" "$src" "$work/debian-source")
+deb=$(JOBS=${JOBS:-2} "$src/scripts/debian/build.sh" "$dsc" "$work/debian")
+dpkg-deb -x "$deb" "$work/deb-root"
 "$src/scripts/release/hardening.sh" "$work/deb-root" >"$work/hardening.log" ||
     { cat "$work/hardening.log" >&2; say "the .deb's programs are not hardened"; exit 1; }
-dpkg-deb --root-owner-group -Zxz -z9 -b "$work/deb-root" "$out/$(basename "$deb")" >/dev/null
+cp "$deb" "$out/"
 say "$out/$(basename "$deb")"
 
 # The Corresponding Source of the Qt DLLs, with the script that built them; its

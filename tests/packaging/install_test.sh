@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Debian package, installs it, starts the installed launcher with a fresh empty
-# home in the X server of DISPLAY, and removes the package again. Installs with dpkg when
-# run as root on a system without the package, else unpacks it into a scratch root.
-# Usage: deb_test.sh BUILD_DIR  (run under with-xvfb.sh)
+# What the build installs (cmake --install, into a scratch root with the prefix /usr, as
+# debian/rules installs it): the files in place, then the installed launcher started with a
+# fresh empty home in the X server of DISPLAY. The package itself is checked where it is made
+# (scripts/debian/fields.sh, lint.sh) and tested as installed by autopkgtest (debian/tests).
+# Usage: install_test.sh BUILD_DIR  (run under with-xvfb.sh)
 set -u
 build=$1
 . "$(dirname "$0")/check.sh"
@@ -12,45 +13,18 @@ mapfile -t languages < <(sed -n 's/^\([^#[:space:]][^[:space:]]*\).*/\1/p' \
 
 scratch=$(mktemp -d)
 app=
-installed_here=no
 cleanup() {
     [ -n "$app" ] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null
-    [ "$installed_here" = yes ] && dpkg -r bidquill >/dev/null 2>&1
     rm -rf "$scratch"
 }
 trap cleanup EXIT
 
-(cd "$build" && cpack -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1) || {
-    cat "$scratch/cpack.log"
-    echo "FAILED: cpack"
+DESTDIR=$scratch/root cmake --install "$build" --prefix /usr >"$scratch/install.log" 2>&1 || {
+    cat "$scratch/install.log"
+    echo "FAILED: cmake --install"
     exit 1
 }
-deb=$(ls "$scratch"/out/bidquill_*.deb)
-echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
-echo "depends: $(dpkg-deb -f "$deb" Depends)"
-depends=$(dpkg-deb -f "$deb" Depends)
-check "package declares its run-time libraries" grep -q libqt6widgets6 <<<"$depends"
-for needed in fonts-liberation2 qt6-qpa-plugins; do
-    check "package depends on $needed" grep -qw "$needed" <<<"$depends"
-done
-echo "recommends: $(dpkg-deb -f "$deb" Recommends)"
-# The Wayland platform plugin, for the window to come up natively on a Wayland desktop.
-check "package recommends qt6-wayland" grep -qw qt6-wayland <<<"$(dpkg-deb -f "$deb" Recommends)"
-
-# Debian's own checks: errors fail the test, warnings are printed.
-lintian --fail-on error --display-info "$deb" >"$scratch/lintian.log" 2>&1
-lintian_status=$?
-grep -v 'running with root privileges' "$scratch/lintian.log" | sed 's/^/lintian: /'
-check "lintian finds no error" test "$lintian_status" -eq 0
-
-if [ "$(id -u)" -eq 0 ] && ! dpkg -s bidquill >/dev/null 2>&1; then
-    dpkg -i "$deb" >"$scratch/dpkg.log" 2>&1 || { cat "$scratch/dpkg.log"; exit 1; }
-    installed_here=yes
-    root=
-else
-    dpkg-deb -x "$deb" "$scratch/root"
-    root=$scratch/root
-fi
+root=$scratch/root
 check "launcher installed" test -x "$root/usr/bin/bidquill-launch"
 check "program has no built-in library search path" \
     bash -c "! readelf -d '$root/usr/bin/bidquill' | grep -E 'R(UN)?PATH'"
@@ -59,14 +33,11 @@ for language in "${languages[@]}"; do
     check "translation $language installed" \
         test -s "$root/usr/share/bidquill/translations/bidquill_$language.qm"
 done
-check "package recommends Qt's translations" \
-    grep -qw qt6-translations-l10n <<<"$(dpkg-deb -f "$deb" Recommends)"
 # The launcher's messages: its catalogues, read by gettext (gettext-base), English without it.
 for language in "${languages[@]}" en; do
     check "launcher's catalogue $language installed" \
         msgunfmt -o /dev/null "$root/usr/share/locale/$language/LC_MESSAGES/bidquill-launch.mo"
 done
-check "package recommends gettext-base" grep -qw gettext-base <<<"$(dpkg-deb -f "$deb" Recommends)"
 entry=$root/usr/share/applications/example.bidquill.Bidquill.desktop
 check "desktop entry starts the launcher" grep -q '^Exec=bidquill-launch' "$entry"
 # The value of KEY in the entry's group GROUP (without brackets).
@@ -188,15 +159,6 @@ if [ -n "$app" ]; then
     kill "$app" 2>/dev/null
     wait "$app" 2>/dev/null
     app=
-fi
-
-if [ "$installed_here" = yes ]; then
-    dpkg -r bidquill >/dev/null 2>&1
-    installed_here=no
-    check "package removed" test "$(dpkg-query -W -f='${Status}' bidquill 2>/dev/null)" != "install ok installed"
-    check "program removed" test ! -e /usr/bin/bidquill -a ! -e /usr/bin/bidquill-launch
-    check "factors window removed" test ! -e /usr/bin/bidquill-factors
-    check "data removed" test ! -e /usr/share/bidquill
 fi
 
 summary
