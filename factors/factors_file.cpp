@@ -175,17 +175,24 @@ void MakeDirectoryFor(const std::string& path) {
     }
 }
 
-} // namespace
-
-Written ReplaceFactorsFile(const std::string& path, const pricing::MultiplierTable& table,
-                           const WriteOptions& options) {
+// The replacement's options for a write with options, the file's directory made first where
+// asked.
+settings::ReplacementOptions PreparedReplacement(const std::string& path,
+                                                 const WriteOptions& options) {
     if (options.makeDirectory) {
         MakeDirectoryFor(path);
     }
     settings::ReplacementOptions replacementOptions;
     replacementOptions.refuseLongerFile = !options.force;
     replacementOptions.keepWaiting = options.keepWaiting;
-    settings::SettingsFileReplacement replacement(path, replacementOptions);
+    return replacementOptions;
+}
+
+} // namespace
+
+Written ReplaceFactorsFile(const std::string& path, const pricing::MultiplierTable& table,
+                           const WriteOptions& options) {
+    settings::SettingsFileReplacement replacement(path, PreparedReplacement(path, options));
     replacement.Commit(table);
     return Written{replacement.LockUnsupported()};
 }
@@ -217,15 +224,9 @@ ChangesWritten WriteChangedFactors(const std::string& path,
                                    const std::vector<FactorChange>& changes,
                                    const pricing::MultiplierTable& complete, OnConflict onConflict,
                                    const WriteOptions& options) {
-    if (options.makeDirectory) {
-        MakeDirectoryFor(path);
-    }
-    settings::ReplacementOptions replacementOptions;
-    replacementOptions.refuseLongerFile = !options.force;
-    replacementOptions.keepWaiting = options.keepWaiting;
     // Read, changed and written under one lock: a writer that comes meanwhile waits, and its
     // change is made to this one's file.
-    settings::SettingsFileReplacement replacement(path, replacementOptions);
+    settings::SettingsFileReplacement replacement(path, PreparedReplacement(path, options));
     ChangesWritten result;
     bool whole = true;
     try {
