@@ -223,6 +223,17 @@ void FailOnUnansweredDialogs() {
     timer.start(100);
 }
 
+// Puts text on the clipboard; false where the platform keeps none for the test. A
+// compositor without a seat keeps none, and Qt's Wayland clipboard then holds what it was
+// given for good: it is not asked there at all.
+bool PutOnClipboard(const QString& text) {
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        return false;
+    }
+    QGuiApplication::clipboard()->setText(text);
+    return QTest::qWaitFor([&] { return QGuiApplication::clipboard()->text() == text; }, 2000);
+}
+
 } // namespace
 
 class FactorsWindowTest : public QObject {
@@ -1009,20 +1020,15 @@ class FactorsWindowTest : public QObject {
         const QByteArray text = "# shared in a chat\nIndispensable = 4\nstatus.1 = 3\n"
                                 "status.2 = 2.5\nstatus.3 = 1\nstatus.4 = 1\nreason.0 = 1\n"
                                 "reason.1 = 1\nreason.2 = 1\nreason.3 = 0.5\n";
-        if (how == "paste" || how == "action") {
-            QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
-            if (!QTest::qWaitFor(
-                    [&] { return QGuiApplication::clipboard()->text() == QString::fromUtf8(text); },
-                    2000)) {
-                QSKIP("this platform keeps no clipboard for the test");
-            }
+        if ((how == "paste" || how == "action") && !PutOnClipboard(QString::fromUtf8(text))) {
+            QSKIP("this platform keeps no clipboard for the test");
         }
-        if (how == "paste" && QGuiApplication::platformName() != QLatin1String("wayland")) {
+        if (how == "paste") {
             window_->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(window_.get()));
             Button(QStringLiteral("Close"))->setFocus();
             QTest::keyClick(window_.get(), Qt::Key_V, Qt::ControlModifier);
-        } else if (how == "paste" || how == "action") {
+        } else if (how == "action") {
             window_->findChild<QAction*>(QStringLiteral("importFromClipboard"))->trigger();
         } else {
             QMimeData data;
@@ -1053,8 +1059,7 @@ class FactorsWindowTest : public QObject {
     // Ctrl+V in a field pastes into the field, as everywhere: no import.
     void ctrlVInAFieldPastesIntoIt() {
         Open(BytesOf(pricing::DefaultMultipliers));
-        QGuiApplication::clipboard()->setText(QStringLiteral("12"));
-        if (!QTest::qWaitFor([&] { return QGuiApplication::clipboard()->text() == "12"; }, 2000)) {
+        if (!PutOnClipboard(QStringLiteral("12"))) {
             QSKIP("this platform keeps no clipboard for the test");
         }
         Type(4, QString());
