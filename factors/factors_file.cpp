@@ -16,6 +16,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+// windows.h names its own ReplaceFileA so; this file means settings::ReplaceFile.
+#undef ReplaceFile
 #endif
 
 namespace factors {
