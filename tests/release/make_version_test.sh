@@ -13,7 +13,7 @@ trap 'rm -rf "$scratch"' EXIT
 export HOME=$scratch/home XDG_CACHE_HOME=$scratch/cache GIT_CONFIG_NOSYSTEM=1
 mkdir -p "$HOME" "$scratch/repo/scripts/release"
 repo=$scratch/repo
-cp "$source_dir"/{Makefile,windows.mk,release.mk,CMakeLists.txt} "$repo/"
+cp "$source_dir"/Makefile "$source_dir"/*.mk "$source_dir"/CMakeLists.txt "$repo/"
 cp "$source_dir/scripts/release/version.sh" "$repo/scripts/release/"
 project=$(sed -n 's/^project(bidquill VERSION \([0-9.]*\).*/\1/p' "$repo/CMakeLists.txt")
 git -C "$repo" init -q
