@@ -30,12 +30,30 @@ done < <(env)
 # report to the debugger; this keeps them on the program's own output.
 export WINEQT_FORCE_STDERR_LOGGING=1
 export WINEDEBUG=${WINEDEBUG:--all}
-if [ -z "${DISPLAY:-}" ]; then
-    exec wine "$@"
-fi
+
+# Wine's client sometimes loses its connection to the prefix's server at start-up while other
+# programs come and go ("wine client error:0: recvmsg: Connection reset by peer"), before the
+# program runs. That is Wine's fault, not the program's: the run is made once more, and only
+# then. Wine's messages are kept for that check and passed on as they come.
+log=$(mktemp "${TMPDIR:-/tmp}/bidquill-wine-run-XXXXXX")
+trap 'rm -f "$log"' EXIT
+run_wine() {
+    local status=0 attempt
+    for attempt in 1 2; do
+        status=0
+        wine "$@" 2> >(tee "$log" >&2) || status=$?
+        wait $! 2>/dev/null || true # tee, done with the messages
+        if [ $status -eq 0 ] || [ $attempt -eq 2 ] || ! grep -q '^wine client error:' "$log"; then
+            break
+        fi
+        echo "wine-run.sh: Wine lost its server; the program is run again" >&2
+    done
+    return $status
+}
+
+status=0
+run_wine "$@" || status=$?
 # With a display, the session (its desktop process among them) is bound to that display: it
 # must end before the display does, so a program with windows waits for it.
-status=0
-wine "$@" || status=$?
-wineserver -w
+[ -z "${DISPLAY:-}" ] || wineserver -w
 exit $status
