@@ -8,7 +8,10 @@
 #                      machine (the null runner; run as root, the tests make an ordinary user)
 # make deb-clean       the source package built again in a minimal Debian 12 system made on
 #                      the spot, without network (scripts/debian/clean-build.sh), into
-#                      build-deb-clean/; its .debs must be build-deb/'s, byte for byte
+#                      build-deb-clean/; its .debs must be build-deb/'s, byte for byte. Where
+#                      this machine's build packages are older than the archive's, they are
+#                      first brought to the versions the clean build used
+#                      (scripts/debian/match-build-packages.sh) and build-deb/ made again
 # make deb-reprotest   reprotest on the source package under every variation that applies,
 #                      against build-deb/ as the ordinary build
 #                      (scripts/debian/reprotest.sh)
@@ -45,6 +48,13 @@ deb-clean: deb
 	@scripts/install-deps.sh $(DEB_CLEAN_PACKAGES)
 	@rm -rf $(DEB_CLEAN)
 	JOBS=$(JOBS) scripts/debian/clean-build.sh $(DEB_BUILD)/bidquill_*.dsc $(DEB_CLEAN)
+	@changed=$$(scripts/debian/match-build-packages.sh \
+	    $(DEB_CLEAN)/bidquill_*_$(DEB_ARCH).buildinfo) || exit 1; \
+	if [ -n "$$changed" ]; then \
+	    echo "This machine's build packages taken to the clean build's versions:" $$changed; \
+	    echo "The ordinary build again, with them:"; \
+	    $(MAKE) --no-print-directory deb; \
+	fi
 	scripts/debian/compare.sh $(DEB_BUILD) $(DEB_CLEAN)
 
 deb-reprotest: deb
