@@ -25,7 +25,7 @@ DEB_PACKAGES   = debhelper dpkg-dev devscripts lintian cmake ninja-build gettext
 DEB_TEST_PACKAGES = autopkgtest at-spi2-core dbus gir1.2-atspi-2.0 python3-pyatspi xauth \
                  xdotool xvfb x11-utils
 DEB_CLEAN_PACKAGES = mmdebstrap util-linux
-DEB_REPROTEST_PACKAGES = reprotest faketime disorderfs diffoscope-minimal locales
+DEB_REPROTEST_PACKAGES = reprotest faketime disorderfs diffoscope-minimal locales sudo acl
 
 deb-deps:
 	@scripts/install-deps.sh $(DEB_PACKAGES)
