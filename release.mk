@@ -6,7 +6,7 @@
 #                      commit tagged vX; any other commit gives X+git.<hash>, not a release.
 # make release SIGN_KEY=<gpg key id>
 #                      the same, with SHA256SUMS.asc, gpg's detached signature of SHA256SUMS
-#                      Before it: make deb-test, deb-clean and deb-reprotest (debian.mk)
+#                      Before it: make deb-clean, deb-test and deb-reprotest (debian.mk)
 # make release WINDOWS_CERT=<certificate, PEM> WINDOWS_KEY=<its key, PEM>
 #              [WINDOWS_TIMESTAMP=<RFC 3161 time-stamping address>]
 #                      the same, with the Windows programs, the installer and its uninstaller
@@ -29,9 +29,10 @@ RELEASE_ENV = BIDQUILL_BUILD_PACKAGES='$(sort $(BUILD_PACKAGES) $(WINDOWS_PACKAG
 release-deps: deps windows-deps deb-deps
 	@scripts/install-deps.sh $(RELEASE_PACKAGES)
 
-# Before the release, the Debian package's own checks (debian.mk): tested as installed
-# (autopkgtest), built clean without network to the same bytes, reproducible under reprotest.
-release: release-deps deb-test deb-clean deb-reprotest
+# Before the release, the Debian package's own checks (debian.mk): built clean without network
+# to the same bytes (which may make build-deb/ again, with the archive's packages), then that
+# package tested as installed (autopkgtest), and reproducible under reprotest.
+release: release-deps deb-clean deb-test deb-reprotest
 	$(RELEASE_ENV) $(WINDOWS_SIGNING) SIGN_KEY='$(SIGN_KEY)' scripts/release/release.sh $(DIST)
 
 release-check: release-deps
