@@ -116,7 +116,7 @@ std::string Escaped(std::string_view text) {
     return out;
 }
 
-std::string Quoted(std::string_view text) {
+Argument QuotedArgument(std::string_view text) {
     if (text.size() <= LongestQuotedText) {
         return "'" + Escaped(text) + "'";
     }
@@ -125,7 +125,15 @@ std::string Quoted(std::string_view text) {
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
         --cut;
     }
-    return "'" + Escaped(text.substr(0, cut)) + "'... (" + std::to_string(text.size()) + " bytes)";
+    return Argument(format::Cut, "'" + Escaped(text.substr(0, cut)) + "'", text.size());
+}
+
+std::string Quoted(std::string_view text) {
+    return QuotedArgument(text).English();
+}
+
+std::string Argument::English() const {
+    return format.text == nullptr ? text : factors::English(format, {text}, count);
 }
 
 std::string Filled(std::string_view format, const std::vector<std::string>& arguments,
@@ -157,15 +165,27 @@ std::string English(const Format& format, const std::vector<std::string>& argume
     return Filled(text == nullptr ? "" : text, arguments, count);
 }
 
+namespace {
+
+std::vector<std::string> InEnglish(const std::vector<Argument>& arguments) {
+    std::vector<std::string> texts;
+    for (const Argument& argument : arguments) {
+        texts.push_back(argument.English());
+    }
+    return texts;
+}
+
+} // namespace
+
 std::string Wording::Text() const {
     std::string text;
     if (error) {
         text = IOErrorText(*error);
         if (format.text != nullptr) {
-            text = English(format::AndThen, {text, English(format, arguments, count)});
+            text = English(format::AndThen, {text, English(format, InEnglish(arguments), count)});
         }
     } else {
-        text = English(format, arguments, count);
+        text = English(format, InEnglish(arguments), count);
     }
     if (!label.empty()) {
         text = English(format::Where, {label, text});
@@ -296,13 +316,14 @@ int FactorByName(std::string_view name) {
     }
     if (matches.empty()) {
         if (const std::optional<std::string> meant = LikelyMeant(name)) {
-            throw Refusal(Wording{{}, format::DidYouMean, {Quoted(name), Quoted(*meant)}, {}});
+            throw Refusal(Wording{
+                {}, format::DidYouMean, {QuotedArgument(name), QuotedArgument(*meant)}, {}});
         }
-        throw Refusal(Wording{{}, format::NoSuchFactor, {Quoted(name)}, {}});
+        throw Refusal(Wording{{}, format::NoSuchFactor, {QuotedArgument(name)}, {}});
     }
     if (matches.size() > 1) {
         // Only "none" stands in both lists.
-        std::vector<std::string> arguments{Quoted(name)};
+        std::vector<Argument> arguments{QuotedArgument(name)};
         for (const int k : matches) {
             const pricing::MultiplierName& entry = pricing::MultiplierNames[k];
             arguments.push_back(std::string(entry.position) + " (" + entry.group + ")");
@@ -327,10 +348,10 @@ double ParseFactorValue(std::string_view text) {
     const char* const end = text.data() + text.size();
     const std::from_chars_result result = std::from_chars(text.data(), end, value);
     if (result.ec == std::errc::result_out_of_range && result.ptr == end) {
-        throw Refusal(Wording{{}, format::OutOfRange, {Quoted(given)}, {}});
+        throw Refusal(Wording{{}, format::OutOfRange, {QuotedArgument(given)}, {}});
     }
     if (text.empty() || result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) {
-        throw Refusal(Wording{{}, format::NotADecimal, {Quoted(given)}, {}});
+        throw Refusal(Wording{{}, format::NotADecimal, {QuotedArgument(given)}, {}});
     }
     return value;
 }
@@ -443,7 +464,7 @@ pricing::MultiplierTable ReadFactorsText(std::istream& in, const std::string& so
         anyFactor = true;
         const std::size_t equals = text.find('=');
         if (equals == std::string_view::npos) {
-            problem(lineNumber, Wording{{}, format::NotNameValue, {Quoted(text)}, {}});
+            problem(lineNumber, Wording{{}, format::NotNameValue, {QuotedArgument(text)}, {}});
             continue;
         }
         const std::string_view name = Trimmed(text.substr(0, equals));

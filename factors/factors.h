@@ -17,20 +17,37 @@
 
 namespace factors {
 
+// A text that fills a message's format: plain (a factor name, a number), or a format filled
+// in turn, so that a translation words it too: a quotation cut short names the text's whole
+// length.
+struct Argument {
+    Argument(std::string text) : text(std::move(text)) {}
+    Argument(const char* text) : text(text) {}
+    Argument(Format format, std::string text, unsigned long long count)
+        : text(std::move(text)), format(format), count(count) {}
+
+    std::string text; // the whole argument, or its format's %1
+    Format format;    // none for a plain text
+    unsigned long long count = 0;
+
+    // The argument in English.
+    std::string English() const;
+};
+
 // A message as a translation can word it again: a named format (formats.h) and the texts that
 // fill it (factor names, quoted user text, numbers), after where it is about (a file, or
 // "file:LINE") and the factor it is about, which no translation changes. A file that could not
 // be read keeps its error, so that a window can word the error and its reason too; a format
 // beside an error adds to it.
 struct Wording {
-    Wording(std::string where = {}, Format format = {}, std::vector<std::string> arguments = {},
+    Wording(std::string where = {}, Format format = {}, std::vector<Argument> arguments = {},
             std::optional<settings::IOError> error = {}, unsigned long long count = 0)
         : where(std::move(where)), format(format), arguments(std::move(arguments)),
           error(std::move(error)), count(count) {}
 
     std::string where;
     Format format;
-    std::vector<std::string> arguments;
+    std::vector<Argument> arguments;
     std::optional<settings::IOError> error;
     unsigned long long count = 0; // for a format with %n
     std::string label;            // the factor a value was given for
@@ -89,7 +106,10 @@ class Problems {
 std::string Escaped(std::string_view text);
 
 // User text for a message: 'text' escaped between single quotes, and cut after 60 bytes,
-// with the whole length, where it is longer.
+// with the whole length, where it is longer (format::Cut).
+Argument QuotedArgument(std::string_view text);
+
+// QuotedArgument in English.
 std::string Quoted(std::string_view text);
 
 // Text without the blanks around it.

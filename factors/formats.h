@@ -26,6 +26,9 @@ namespace format {
 inline constexpr Format Where = QT_TRANSLATE_NOOP("FactorNotes", "%1: %2");
 inline constexpr Format Reason = QT_TRANSLATE_NOOP("FactorNotes", "%1 (%2)");
 inline constexpr Format AndThen = QT_TRANSLATE_NOOP("FactorNotes", "%1; %2");
+// A quotation of user text cut short: its start, in quotes, and the whole text's length.
+inline constexpr Format Cut =
+    Format(QT_TRANSLATE_N_NOOP("FactorNotes", "%1... (%n bytes)"), "%1... (%n byte)");
 
 // What stands out in a factor.
 inline constexpr Format NotANumber =

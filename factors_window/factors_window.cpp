@@ -115,6 +115,19 @@ QString Translated(const Format& format, const std::vector<std::string>& argumen
     return Text(Filled(text.toStdString(), arguments));
 }
 
+// A message's arguments in the program's language: a quotation cut short says its length in
+// the language's words.
+std::vector<std::string> TranslatedArguments(const std::vector<factors::Argument>& arguments) {
+    std::vector<std::string> texts;
+    for (const factors::Argument& argument : arguments) {
+        texts.push_back(
+            argument.format.text == nullptr
+                ? argument.text
+                : Translated(argument.format, {argument.text}, argument.count).toStdString());
+    }
+    return texts;
+}
+
 QString Translated(const Format& format, const QString& first, const QString& second) {
     return Translated(format, {first.toStdString(), second.toStdString()});
 }
@@ -139,11 +152,12 @@ QString WordingText(const Wording& wording) {
     if (wording.error) {
         text = ErrorText(*wording.error);
         if (wording.format.text != nullptr) {
-            text = Translated(format::AndThen, text,
-                              Translated(wording.format, wording.arguments, wording.count));
+            text = Translated(
+                format::AndThen, text,
+                Translated(wording.format, TranslatedArguments(wording.arguments), wording.count));
         }
     } else {
-        text = Translated(wording.format, wording.arguments, wording.count);
+        text = Translated(wording.format, TranslatedArguments(wording.arguments), wording.count);
     }
     if (!wording.label.empty()) {
         text = Translated(format::Where, Text(wording.label), text);

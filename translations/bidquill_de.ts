@@ -243,6 +243,13 @@
             <numerusform>%n Bytes nach den neun Faktoren, die Bidquill nicht liest; „Speichern“ fragt, bevor sie überschrieben werden.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1... (%n bytes)</source>
+        <translation>
+            <numerusform>%1... (%n Byte)</numerusform>
+            <numerusform>%1... (%n Bytes)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Factors</name>

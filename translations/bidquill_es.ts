@@ -243,6 +243,13 @@
             <numerusform>%n bytes tras los nueve factores, que Bidquill no lee; «Guardar» pregunta antes de sobrescribirlos.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1... (%n bytes)</source>
+        <translation>
+            <numerusform>%1... (%n byte)</numerusform>
+            <numerusform>%1... (%n bytes)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Factors</name>

@@ -243,6 +243,13 @@
             <numerusform>%n octets après les neuf facteurs, que Bidquill ne lit pas&#x202f;; «&#xa0;Enregistrer&#xa0;» demande avant de les écraser.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1... (%n bytes)</source>
+        <translation>
+            <numerusform>%1... (%n octet)</numerusform>
+            <numerusform>%1... (%n octets)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Factors</name>

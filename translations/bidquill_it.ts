@@ -243,6 +243,13 @@
             <numerusform>%n byte dopo i nove fattori, che Bidquill non legge; «Salva» chiede prima di sovrascriverli.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1... (%n bytes)</source>
+        <translation>
+            <numerusform>%1... (%n byte)</numerusform>
+            <numerusform>%1... (%n byte)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Factors</name>

@@ -243,6 +243,13 @@
             <numerusform>%n bytes na de negen factoren, die Bidquill niet leest; ‘Opslaan’ vraagt het voordat ze worden overschreven.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1... (%n bytes)</source>
+        <translation>
+            <numerusform>%1... (%n byte)</numerusform>
+            <numerusform>%1... (%n bytes)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Factors</name>

@@ -246,6 +246,14 @@
             <numerusform>Za dziewięcioma współczynnikami jest %n dodatkowych bajtów, których Bidquill nie czyta; „Zapisz” zapyta przed ich nadpisaniem.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1... (%n bytes)</source>
+        <translation>
+            <numerusform>%1... (%n bajt)</numerusform>
+            <numerusform>%1... (%n bajty)</numerusform>
+            <numerusform>%1... (%n bajtów)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Factors</name>

@@ -243,6 +243,13 @@
             <numerusform>%n bytes depois dos nove fatores, que o Bidquill não lê; “Salvar” pergunta antes de sobrescrevê-los.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1... (%n bytes)</source>
+        <translation>
+            <numerusform>%1... (%n byte)</numerusform>
+            <numerusform>%1... (%n bytes)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Factors</name>

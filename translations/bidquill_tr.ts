@@ -240,6 +240,12 @@
             <numerusform>Dokuz katsayıdan sonra Bidquill&apos;in okumadığı %n bayt var; “Kaydet” üzerine yazmadan önce sorar.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1... (%n bytes)</source>
+        <translation>
+            <numerusform>%1... (%n bayt)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Factors</name>

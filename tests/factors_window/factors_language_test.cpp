@@ -404,7 +404,8 @@ class FactorsLanguageTest : public QObject {
                                  "none = 1\n"
                                  "status.0 = 3.5\n"
                                  "status.1 = abc\n"
-                                 "status.2 = 1e999\n";
+                                 "status.2 = 1e999\n" +
+                                 std::string(100, 'x') + "\n";
         const std::string folder = scratch_.path().toStdString();
         std::vector<factors::Refusal> refusals;
         const auto refused = [&](auto read) {
@@ -431,6 +432,7 @@ class FactorsLanguageTest : public QObject {
             std::istringstream in(many);
             factors::ReadFactorsText(in, "many.txt");
         });
+        int cuts = 0;
         for (const factors::Refusal& refusal : refusals) {
             const QStringList shown = factors::RefusalText(refusal).split(u'\n');
             QCOMPARE(shown.size(), static_cast<qsizetype>(refusal.messages().size()));
@@ -448,13 +450,26 @@ class FactorsLanguageTest : public QObject {
                 QVERIFY2(shown[i].startsWith(QString::fromStdString(wording.where)),
                          qPrintable(shown[i]));
                 // A file's error is worded again whole; other arguments are kept.
-                for (const std::string& argument :
-                     wording.error ? std::vector<std::string>{} : wording.arguments)
-                    QVERIFY2(shown[i].contains(QString::fromStdString(argument)),
+                for (const factors::Argument& argument :
+                     wording.error ? std::vector<factors::Argument>{} : wording.arguments) {
+                    QVERIFY2(shown[i].contains(QString::fromStdString(argument.text)),
                              qPrintable(shown[i]));
+                    // A quotation cut short says the text's length in the language's words.
+                    if (argument.format.text != nullptr) {
+                        const QString cut = QCoreApplication::translate(
+                                                factors::FormatContext, argument.format.text,
+                                                nullptr, static_cast<int>(argument.count))
+                                                .replace(QStringLiteral("%1"),
+                                                         QString::fromStdString(argument.text));
+                        QVERIFY2(shown[i].contains(cut),
+                                 qPrintable(shown[i] + QStringLiteral(" / ") + cut));
+                        ++cuts;
+                    }
+                }
             }
         }
-        QCOMPARE(refusals[0].messages().size(), std::size_t{8});
+        QCOMPARE(refusals[0].messages().size(), std::size_t{9});
+        QVERIFY(Language() == u"en" || cuts > 0);
         QVERIFY(refusals[1].wordings()[0].error.has_value());
     }
 };
