@@ -515,7 +515,7 @@ void FactorsWindow::CheckField(int k) {
             .arg(bidquill::FactorName(name.group), QLatin1String(name.position),
                  Text(FactorText(pricing::MultiplierEntry(pricing::DefaultMultipliers, k))));
     if (!note.isEmpty()) {
-        description += QStringLiteral("; ") + note;
+        description = Translated(format::AndThen, description, note);
     }
     row.field->setAccessibleDescription(description);
 }

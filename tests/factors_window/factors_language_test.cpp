@@ -230,6 +230,12 @@ class FactorsLanguageTest : public QObject {
         QVERIFY(Note(0)->text().isEmpty());
         Field(1)->setText(QStringLiteral("abc"));
         QCOMPARE(Note(1)->text(), want.notDecimal);
+        // The field's description adds its note as the language joins a second part.
+        const QString glue = QCoreApplication::translate(factors::FormatContext, "%1; %2")
+                                 .section(QStringLiteral("%1"), 1)
+                                 .section(QStringLiteral("%2"), 0, 0);
+        QVERIFY2(Field(1)->accessibleDescription().endsWith(glue + want.notDecimal),
+                 qPrintable(Field(1)->accessibleDescription()));
         Field(1)->setText(QString());
         QCOMPARE(Note(1)->text(), want.noValue);
         Field(1)->setText(QStringLiteral("3.15"));
