@@ -2,12 +2,13 @@
 # The factors window from the Windows zip in a real window: unpacked into a scratch folder and
 # started under Wine from another working folder, in a fresh prefix, on a private Xvfb
 # display, with nothing on its DLL search path but its own folder. It must show one window
-# titled "Bidquill Factors" and no error box, with the keyboard focus in its first value field
-# ("Indispensable"); a value typed there over the old one (Ctrl+A) and saved (Ctrl+S) must land
-# in the zip's setting.dat beside it, as the little-endian binary64 of that factor (8 bytes at
-# offset 0), the others kept; the zip's bidquill-settings.exe must then show it; the window
-# must exit when closed and leave the rest of its folder as it found it (the folder itself
-# changes: setting.dat is replaced, not written over).
+# titled with its file, "setting.dat — Bidquill Factors", and no error box, with the keyboard
+# focus in its first value field ("Indispensable"); a value typed there over the old one
+# (Ctrl+A) and saved (Ctrl+S) must land in the zip's setting.dat beside it, as the
+# little-endian binary64 of that factor (8 bytes at offset 0), the others kept; the zip's
+# bidquill-settings.exe must then show it; the window must exit when closed and leave the rest
+# of its folder as it found it (the folder itself changes: setting.dat is replaced, not
+# written over).
 # With SCREENSHOT.png, the window once saved is written there (xwd and netpbm).
 # Usage: factors_window_check.sh ZIP [SCREENSHOT.png]
 set -euo pipefail
@@ -52,13 +53,14 @@ mkdir "$scratch/elsewhere"
 program=$!
 
 running() { kill -0 "$program" 2>/dev/null; }
+title="setting.dat — Bidquill Factors"
 window=
 find_window() {
     running || return 0 # gone: stop waiting
     # The search ignores case and takes a pattern; the title must match exactly.
     local id
-    for id in $(xdotool search --onlyvisible --name '^Bidquill Factors$' 2>/dev/null); do
-        if [ "$(xdotool getwindowname "$id")" = "Bidquill Factors" ]; then
+    for id in $(xdotool search --onlyvisible --name '^setting\.dat — Bidquill Factors$' 2>/dev/null); do
+        if [ "$(xdotool getwindowname "$id")" = "$title" ]; then
             window=$id
             return 0
         fi
@@ -67,16 +69,16 @@ find_window() {
 }
 within 120 find_window || true
 if [ -z "$window" ]; then
-    fail "no window titled Bidquill Factors appeared"
+    fail "no window titled $title appeared"
     cat "$scratch/program.log"
     exit 1
 fi
-pass "window titled Bidquill Factors"
+pass "window titled $title"
 
 visible=$(xdotool search --onlyvisible --name '.' 2>/dev/null | while read -r id; do
     xdotool getwindowname "$id"
 done)
-if [ "$visible" = "Bidquill Factors" ]; then
+if [ "$visible" = "$title" ]; then
     pass "no other window (no error box)"
 else
     fail "visible windows: $(echo "$visible" | tr '\n' '|')"
