@@ -20,30 +20,34 @@ root=$(cd "$here/../.." && pwd)
 
 # Under Xvfb, with the prefix made: with the program running (its window titled TITLE), the
 # installer and the uninstaller must stop (exit code 2) and change nothing. With --edit, a
-# value typed into the focused field first, so that the window has changes not saved. With
-# --ask, the installer is then started as a user starts it, in English and in German: its box
-# asking to close the program is read (its caption, and its controls' texts by window_probe)
-# and answered Cancel.
+# value typed into the focused field first, so that the window has changes not saved and is
+# titled CHANGED. With --ask, the installer is then started as a user starts it, in English
+# and in German: its box asking to close the program is read (its caption, and its controls'
+# texts by window_probe) and answered Cancel.
+# Usage: installer_check.sh --while-running SETUP PROGRAM TITLE [--edit CHANGED | --ask]
 if [ "${1:-}" = --while-running ]; then
-    setup=$2 program=$3 title=$4 edit=${5:-}
+    setup=$2 program=$3 title=$4 edit=${5:-} changed=${6:-}
     cd "$(dirname "$program")"
     wine "$program" >/dev/null 2>&1 &
     pid=$!
-    # Polls for the window until the title matches, the program ends or 120 s pass.
+    # A title as xdotool's pattern that matches it alone ("setting.dat*" has a star).
+    exactly() { printf '^%s$' "$(sed 's/[][\.*^$+?(){}|]/\\&/g' <<<"$1")"; }
+    # Polls for the window until the title is TITLE, the program ends or 120 s pass.
     window_titled() {
         local deadline=$((SECONDS + 120))
-        until xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do
+        until xdotool search --onlyvisible --name "$(exactly "$1")" >/dev/null 2>&1; do
             [ $SECONDS -lt $deadline ] && kill -0 $pid 2>/dev/null || return 1
             sleep 0.1
         done
     }
-    window_titled "^$title\$" || { echo "FAILED: $title did not start"; exit 1; }
+    window_titled "$title" || { echo "FAILED: $title did not start"; exit 1; }
     if [ "$edit" = --edit ]; then
-        xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "^$title\$" | head -n1)"
+        xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "$(exactly "$title")" | head -n1)"
         xdotool key --delay 40 ctrl+a
         xdotool type --delay 40 5
-        window_titled "^$title\\* - $title\$" || { echo "FAILED: $title shows no change"; exit 1; }
+        window_titled "$changed" || { echo "FAILED: $title shows no change"; exit 1; }
         echo "changes not saved"
+        title=$changed
     fi
     before=$(find "$(dirname "$program")" -type f -printf '%P %s %T@\n' | LC_ALL=C sort)
     status=0
@@ -87,7 +91,7 @@ if [ "${1:-}" = --while-running ]; then
             echo "answered Cancel under $lang: exit $status"
         done
     fi
-    xdotool search --onlyvisible --name "^$title" >/dev/null 2>&1 && echo "still running"
+    xdotool search --onlyvisible --name "$(exactly "$title")" >/dev/null 2>&1 && echo "still running"
     kill $pid 2>/dev/null || true
     exit 0
 fi
@@ -263,14 +267,17 @@ check "it keeps the settings file that is there" test "$(sha256sum <"$settings")
 
 # While Bidquill or the factors window runs (started from the shortcuts' folder), neither
 # goes on: the factors window also with changes not saved, which its title shows.
-for case in "bidquill.exe|Bidquill|--ask" "bidquill-factors.exe|Bidquill Factors|" \
-            "bidquill-factors.exe|Bidquill Factors|--edit"; do
-    IFS='|' read -r exe title edit <<<"$case"
-    what=$title
+factors_title="setting.dat — Bidquill Factors"
+for case in "bidquill.exe|Bidquill|Bidquill|--ask|" \
+            "bidquill-factors.exe|Bidquill Factors|$factors_title||" \
+            "bidquill-factors.exe|Bidquill Factors|$factors_title|--edit|setting.dat* — Bidquill Factors"; do
+    IFS='|' read -r exe name title edit changed <<<"$case"
+    what=$name
     [ "$edit" != --edit ] || what+=" with changes not saved"
-    running=$("$root/scripts/with-xvfb.sh" "$0" --while-running "$setup" "$program/$exe" "$title" $edit 2>&1) || true
+    running=$("$root/scripts/with-xvfb.sh" "$0" --while-running "$setup" "$program/$exe" "$title" \
+              $edit ${changed:+"$changed"} 2>&1) || true
     if [ "$edit" = --edit ]; then
-        check "$title shows its changes" grep -q 'changes not saved' <<<"$running"
+        check "$name shows its changes" grep -q 'changes not saved' <<<"$running"
     fi
     if [ "$edit" = --ask ]; then
         # Caption, buttons, text.
@@ -288,7 +295,7 @@ for case in "bidquill.exe|Bidquill|--ask" "bidquill-factors.exe|Bidquill Factors
     check "the installer stops while $what runs" grep -q 'installer while running: exit 2' <<<"$running"
     check "the uninstaller stops while $what runs" grep -q 'uninstaller while running: exit 2' <<<"$running"
     check "and they change nothing" grep -q 'files unchanged' <<<"$running"
-    check "and leave $title running" grep -q 'still running' <<<"$running"
+    check "and leave $name running" grep -q 'still running' <<<"$running"
     wineserver -w
 done
 
